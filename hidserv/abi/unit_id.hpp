@@ -1,0 +1,102 @@
+// Identification of one HID collection (top-level usage) of the keyboard, as handed to the HID
+// service library, and the check value computed over it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "request_tag.hpp"
+
+namespace hidserv {
+
+inline constexpr uint32_t kUnitSelector = 15;
+inline constexpr uint16_t kVendorId = 0x0C45;
+inline constexpr uint16_t kProductId = 0x5004;
+
+// Four-character unit tag words, first character in the most significant byte.
+inline constexpr uint32_t kUnitTagCommand = 0x4354524C;   // "CTRL"
+inline constexpr uint32_t kUnitTagConsumer = 0x434F4E53;  // "CONS"
+inline constexpr uint32_t kUnitTagLed = 0x004C4544;       // "LED"
+
+struct UnitId {
+  uint32_t selector = kUnitSelector;
+  uint16_t vendorId = kVendorId;
+  uint16_t productId = kProductId;
+  uint16_t usagePage = 0;
+  uint16_t usage = 0;
+  uint32_t reserved = 0;
+
+  static constexpr std::size_t kSize = 16;
+  using Bytes = std::array<uint8_t, kSize>;
+
+  constexpr Bytes Encode() const {
+    Bytes b{};
+    PutLe(b, 0, selector, 4);
+    PutLe(b, 4, vendorId, 2);
+    PutLe(b, 6, productId, 2);
+    PutLe(b, 8, usagePage, 2);
+    PutLe(b, 10, usage, 2);
+    PutLe(b, 12, reserved, 4);
+    return b;
+  }
+
+  static constexpr UnitId Decode(std::span<const uint8_t, kSize> b) {
+    UnitId u;
+    u.selector = static_cast<uint32_t>(GetLe(b, 0, 4));
+    u.vendorId = static_cast<uint16_t>(GetLe(b, 4, 2));
+    u.productId = static_cast<uint16_t>(GetLe(b, 6, 2));
+    u.usagePage = static_cast<uint16_t>(GetLe(b, 8, 2));
+    u.usage = static_cast<uint16_t>(GetLe(b, 10, 2));
+    u.reserved = static_cast<uint32_t>(GetLe(b, 12, 4));
+    return u;
+  }
+
+  friend constexpr bool operator==(const UnitId&, const UnitId&) = default;
+
+ private:
+  static constexpr void PutLe(Bytes& b, std::size_t at, uint32_t v, std::size_t width) {
+    for (std::size_t i = 0; i < width; ++i) b[at + i] = static_cast<uint8_t>(v >> (8 * i));
+  }
+  static constexpr uint32_t GetLe(std::span<const uint8_t, kSize> b, std::size_t at,
+                                  std::size_t width) {
+    uint32_t v = 0;
+    for (std::size_t i = 0; i < width; ++i) v |= static_cast<uint32_t>(b[at + i]) << (8 * i);
+    return v;
+  }
+};
+static_assert(UnitId::kSize == 16);
+
+inline constexpr UnitId kCommandUnit{.usagePage = 0xFF1C, .usage = 0x0092};
+inline constexpr UnitId kConsumerUnit{.usagePage = 0x000C, .usage = 0x0001};
+inline constexpr UnitId kLedUnit{.usagePage = 0x0008, .usage = 0x0089};
+
+// The 24-byte descriptor under which a unit is handed to the library: the unit id, the handler
+// word and the unit tag word. Both words are 0 for synchronous use of the command unit.
+struct HidUnit {
+  UnitId id;
+  uint32_t handler = 0;
+  uint32_t unitTag = 0;
+
+  static constexpr std::size_t kSize = 24;
+};
+
+// The handler word of an asynchronous registration: the callback's address, cut to 32 bits.
+inline uint32_t HandlerWordOf(const void* callback) {
+  return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(callback));
+}
+
+// The tag of a call: the unit's 24 descriptor bytes (words little-endian), then its data.
+constexpr uint32_t RequestTagOf(const HidUnit& unit, std::span<const uint8_t> data = {}) {
+  const UnitId::Bytes id = unit.id.Encode();
+  std::array<uint8_t, 8> words{};
+  for (int i = 0; i < 4; ++i) {
+    words[i] = static_cast<uint8_t>(unit.handler >> (8 * i));
+    words[4 + i] = static_cast<uint8_t>(unit.unitTag >> (8 * i));
+  }
+  uint32_t tag = AddToRequestTag(0, id);
+  tag = AddToRequestTag(tag, words);
+  return AddToRequestTag(tag, data);
+}
+
+}  // namespace hidserv
