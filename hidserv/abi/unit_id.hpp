@@ -99,4 +99,14 @@ constexpr uint32_t RequestTagOf(const HidUnit& unit, std::span<const uint8_t> da
   return AddToRequestTag(tag, data);
 }
 
+// The check a library makes of a call: the tag over the descriptor the call names (its unit id,
+// the callback as handler word and the unit tag word) and the call's data bytes.
+inline bool RequestTagMatches(const uint8_t* unitId, const void* callback, uint32_t unitTag,
+                              std::span<const uint8_t> data, uint32_t requestTag) {
+  if (unitId == nullptr) return false;
+  const HidUnit unit{UnitId::Decode(std::span<const uint8_t, UnitId::kSize>(unitId, UnitId::kSize)),
+                     HandlerWordOf(callback), unitTag};
+  return RequestTagOf(unit, data) == requestTag;
+}
+
 }  // namespace hidserv
