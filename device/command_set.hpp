@@ -1,0 +1,67 @@
+// The keyboard's numbered commands, each one checksummed request and its reply, with the
+// chunking of transfers larger than one report.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <span>
+
+#include "device/command_numbers.hpp"
+#include "device/device_info.hpp"
+#include "device/report_packet.hpp"
+#include "device/transaction_engine.hpp"
+
+namespace device {
+
+using KeyMatrixBytes = std::span<uint8_t, kKeyMatrixSize>;
+using ConstKeyMatrixBytes = std::span<const uint8_t, kKeyMatrixSize>;
+
+class CommandSet {
+ public:
+  explicit CommandSet(TransactionEngine& engine);
+
+  int CmdBegin();
+  int CmdEnd();  // waits the end pause before it sends
+  int CmdReadInfo(std::span<uint8_t, kDeviceInfoSize> destination);
+  int CmdWriteInfo(std::span<const uint8_t, kDeviceInfoSize> source);
+  // Copies all 56 payload bytes, whatever the length asked for.
+  int CmdReadSettings(std::span<uint8_t, kPayloadSize> destination, int length, int address);
+  int CmdWriteSettings(std::span<const uint8_t> data, int address);
+  int CmdReadKeyMatrix(KeyMatrixBytes destination, int profile);
+  int CmdWriteKeyMatrix(ConstKeyMatrixBytes source, int profile);
+  int CmdReadMacros(std::span<uint8_t> destination);
+  int CmdWriteMacros(std::span<const uint8_t> source);
+  int CmdReadDefaultMatrix(KeyMatrixBytes destination);
+  // Writes colours of consecutive LEDs from firstLed in the lighting profile's colour store.
+  int CmdWriteKeyColors(std::span<const uint8_t> data, int firstLed, int lightingProfile);
+
+  // The active profile, read from the keyboard only when the cache is empty; -1 on failure.
+  int GetActiveProfile();
+  void SetActiveProfile(int profile);
+  // Empties the cache, so the next GetActiveProfile reads the keyboard (the keyboard went away).
+  void ForgetActiveProfile() { activeProfile_ = -1; }
+
+  // Holds off every other thread's commands until released: a configuration exchange from its
+  // begin to its end is one unit. Re-entrant, so the commands inside take it again.
+  [[nodiscard]] std::unique_lock<std::recursive_mutex> LockExchange() {
+    return std::unique_lock(exchange_);
+  }
+
+  TransactionEngine& Engine() { return engine_; }
+
+ private:
+  enum class Direction { Read, Write };
+
+  // One request and its reply mapped to a result code; reply receives the reply report.
+  int Exchange(const ReportPacket& request, ReportPacket& reply);
+  int Send(uint8_t command, int length, int address, std::span<const uint8_t> payload = {});
+  int Chunked(uint8_t command, Direction direction, std::span<uint8_t> readInto,
+              std::span<const uint8_t> writeFrom, int baseAddress);
+
+  TransactionEngine& engine_;
+  std::recursive_mutex exchange_;
+  std::atomic<int> activeProfile_{-1};
+};
+
+}  // namespace device

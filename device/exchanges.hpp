@@ -1,0 +1,64 @@
+// The configuration exchanges the program issues as one unit: each holds off every other
+// thread's commands from its first command to its last.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "device/command_set.hpp"
+
+namespace device {
+
+using SettingsBlock = std::array<uint8_t, kSettingsBlockSize>;
+using KeyMatrix = std::array<uint8_t, kKeyMatrixSize>;
+
+// Reads the information block, then the three settings blocks inside begin/end. When the
+// information block cannot be read nothing else is sent and the result is -1. Otherwise the
+// result is kOk, or the code of the first settings read that failed.
+int ReadSettingsBlocks(CommandSet& commands, DeviceInfo& info,
+                       std::array<SettingsBlock, kProfileCount>& blocks);
+
+// Writes one field (1 or 3 bytes) of a profile's settings block.
+int WriteSetting(CommandSet& commands, int profile, int fieldOffset,
+                 std::span<const uint8_t> bytes);
+
+// Writes the colour (red, green, blue) of one LED of the lighting profile.
+int WriteKeyColor(CommandSet& commands, int lightingProfile, int led,
+                  std::span<const uint8_t, 3> rgb);
+
+// Writes all 126 colours of the lighting profile in eight writes of 18 LEDs; the last write's
+// slots beyond LED 125 carry black.
+int WriteProfileColors(CommandSet& commands, int lightingProfile,
+                       std::span<const uint8_t, kLedCount * 3> colors);
+
+struct ProfileMatrix {
+  int profile;
+  ConstKeyMatrixBytes entries;
+};
+
+// Writes the macro image, then each key matrix. kOk only when the macro image and every key
+// matrix were written; else the code of the first write that failed.
+int WriteProfiles(CommandSet& commands, std::span<const uint8_t> macroImage,
+                  std::span<const ProfileMatrix> matrices);
+
+struct KeyboardBackup {
+  int activeProfile = -1;
+  std::array<KeyMatrix, kProfileCount> matrices{};
+  std::vector<uint8_t> macroImage;  // empty when the keyboard holds no macro image
+};
+
+// Reads what a backup of the keyboard needs: the active profile (which must be 0 to 3), the
+// three key matrices and the macro image. kOk, or the first failure (-1 for the profile).
+int ReadBackup(CommandSet& commands, KeyboardBackup& backup);
+
+struct ArrivalReads {
+  int defaultMatrixResult = 0;
+  int infoResult = 0;
+};
+
+// What every arrival of a keyboard reads: its default matrix, then its information block.
+ArrivalReads ReadOnArrival(CommandSet& commands, KeyMatrix& defaultMatrix, DeviceInfo& info);
+
+}  // namespace device

@@ -1,0 +1,26 @@
+// Binding the HID service library at run time.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "device/hidserv_api.hpp"
+
+namespace device {
+
+inline constexpr const char* kHidServLibrary = "libHidServ.so";
+inline constexpr const char* kHidServVariable = "ZELVOR_HIDSERV";
+
+// The library to load: $ZELVOR_HIDSERV when set (a bare file name is looked up in the program
+// folder), else libHidServ.so in the program folder.
+std::filesystem::path HidServLibraryPath(const std::filesystem::path& programDir);
+
+// Loads the library and looks up all twelve exports; nothing when it does not load or an export
+// is missing. The library is never unloaded.
+std::optional<HidServApi> BindHidService(const std::filesystem::path& library);
+
+// What the program does at start: bind and Init(0). A library that does not load, a missing
+// export or Init <= 0 ends the process at once with exit code 0 and no message.
+HidServApi BindHidServiceOrExit(const std::filesystem::path& programDir);
+
+}  // namespace device
