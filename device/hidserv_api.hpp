@@ -5,19 +5,6 @@
 
 namespace device {
 
-struct HidServApi {
-  HidServDebugFn Debug = nullptr;
-  HidServInitFn Init = nullptr;
-  HidServEndFn End = nullptr;
-  HidServRequestGetDeviceCountFn RequestGetDeviceCount = nullptr;
-  HidServDeleteRequestFromUnitIdFn DeleteRequestFromUnitId = nullptr;
-  HidServDeleteRequestFromHandleFn DeleteRequestFromHandle = nullptr;
-  HidServRequestWriteFn RequestWrite = nullptr;
-  HidServRequestWriteOneFn RequestWriteOne = nullptr;
-  HidServRequestStatusWriteFn RequestStatusWrite = nullptr;
-  HidServRequestStatusGetFn RequestStatusGet = nullptr;
-  HidServRequestAsyncReadFn RequestAsyncRead = nullptr;
-  HidServRequestStatusSetFeatureFn RequestStatusSetFeature = nullptr;
-};
+using HidServApi = HidServFunctions;
 
 }  // namespace device

@@ -63,6 +63,22 @@ typedef int32_t (*HidServRequestStatusSetFeatureFn)(const uint8_t* unitId, HidSe
                                                     int32_t length, uint32_t requestTag,
                                                     HidServHandle* handle);
 
+/* The twelve entry points of a library, once bound. */
+typedef struct HidServFunctions {
+  HidServDebugFn Debug;
+  HidServInitFn Init;
+  HidServEndFn End;
+  HidServRequestGetDeviceCountFn RequestGetDeviceCount;
+  HidServDeleteRequestFromUnitIdFn DeleteRequestFromUnitId;
+  HidServDeleteRequestFromHandleFn DeleteRequestFromHandle;
+  HidServRequestWriteFn RequestWrite;
+  HidServRequestWriteOneFn RequestWriteOne;
+  HidServRequestStatusWriteFn RequestStatusWrite;
+  HidServRequestStatusGetFn RequestStatusGet;
+  HidServRequestAsyncReadFn RequestAsyncRead;
+  HidServRequestStatusSetFeatureFn RequestStatusSetFeature;
+} HidServFunctions;
+
 /* The exports, by the names the program looks up. */
 #define HIDSERV_EXPORT_NAMES                                                                  \
   "Debug", "Init", "End", "RequestGetDeviceCount", "DeleteRequestFromUnitId",                 \

@@ -1,0 +1,128 @@
+#include "hidserv/virtual/keyboard_stores.hpp"
+
+#include <algorithm>
+
+#include "model/factory_entry.hpp"
+#include "model/key_positions.hpp"
+
+namespace hidserv::virt {
+namespace {
+
+// Positions of the nine G keys: lights that no key button uses.
+constexpr std::array<std::size_t, 9> kGKeyPositions = {13, 17, 18, 19, 20, 55, 77, 78, 79};
+constexpr std::size_t kFnPosition = model::kFnLed;
+
+constexpr std::array<uint8_t, 8> kFactoryLighting = {0x01, 0x05, 0x03, 0x00,
+                                                     0xFF, 0xFF, 0xFF, 0xFF};
+
+void PutEntry(std::array<uint8_t, kMatrixSize>& matrix, std::size_t position,
+              std::array<uint8_t, 3> entry) {
+  std::copy(entry.begin(), entry.end(), matrix.begin() + static_cast<std::ptrdiff_t>(position * 3));
+}
+
+constexpr std::array<uint8_t, 4> kStateMagic = {'Z', 'V', 'S', '1'};
+constexpr std::array<Store, 6> kAllStores = {Store::Info,          Store::Settings, Store::Matrix,
+                                             Store::DefaultMatrix, Store::Macros,   Store::Colors};
+
+void PutU32(std::vector<uint8_t>& out, uint32_t v) {
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+}
+
+uint32_t GetU32(std::span<const uint8_t> in, std::size_t at) {
+  uint32_t v = 0;
+  for (std::size_t i = 0; i < 4; ++i) v |= static_cast<uint32_t>(in[at + i]) << (8 * i);
+  return v;
+}
+
+std::array<uint8_t, kInfoSize> FactoryInfo() {
+  std::array<uint8_t, kInfoSize> info{'Z', 'V', 'K', 'B', 0x01, 0x00, 0x00, 0x00};
+  info[8] = kFactoryFirmwareVersion & 0xFF;
+  info[9] = kFactoryFirmwareVersion >> 8;
+  info[10] = 0;
+  info[11] = kFactoryMacroCapacityUnits;
+  for (uint8_t mode = 1; mode <= 18; ++mode) info[12 + mode - 1] = mode;
+  info[12 + 18] = 20;
+  return info;
+}
+
+}  // namespace
+
+std::span<uint8_t> KeyboardStores::Bytes(Store store) {
+  switch (store) {
+    case Store::Info: return info;
+    case Store::Settings: return settings;
+    case Store::Matrix: return matrices;
+    case Store::DefaultMatrix: return defaultMatrix;
+    case Store::Macros: return macros;
+    case Store::Colors: return colors;
+  }
+  return {};
+}
+
+std::span<const uint8_t> KeyboardStores::Bytes(Store store) const {
+  return const_cast<KeyboardStores*>(this)->Bytes(store);
+}
+
+std::vector<uint8_t> EncodeStores(const KeyboardStores& stores) {
+  std::vector<uint8_t> out(kStateMagic.begin(), kStateMagic.end());
+  for (Store store : kAllStores) {
+    const auto bytes = stores.Bytes(store);
+    PutU32(out, static_cast<uint32_t>(bytes.size()));
+    out.insert(out.end(), bytes.begin(), bytes.end());
+  }
+  return out;
+}
+
+// Each store is a 32-bit size and its bytes; every fixed store must have its own size and the
+// macro store the size its capacity byte gives.
+std::optional<KeyboardStores> DecodeStores(std::span<const uint8_t> in) {
+  if (in.size() < kStateMagic.size() || !std::equal(kStateMagic.begin(), kStateMagic.end(), in.begin())) {
+    return std::nullopt;
+  }
+  KeyboardStores stores;
+  std::size_t at = kStateMagic.size();
+  for (Store store : kAllStores) {
+    if (in.size() - at < 4) return std::nullopt;
+    const std::size_t size = GetU32(in, at);
+    at += 4;
+    if (store == Store::Macros) stores.macros.resize(static_cast<std::size_t>(stores.info[11]) * 128);
+    const auto target = stores.Bytes(store);
+    if (size != target.size() || in.size() - at < size) return std::nullopt;
+    std::copy_n(in.begin() + static_cast<std::ptrdiff_t>(at), size, target.begin());
+    at += size;
+  }
+  if (at != in.size()) return std::nullopt;
+  return stores;
+}
+
+std::array<uint8_t, kMatrixSize> FactoryDefaultMatrix() {
+  std::array<uint8_t, kMatrixSize> matrix{};
+  for (const model::KeyPosition& key : model::KeyPositionTable) {
+    PutEntry(matrix, key.Led, model::FactoryEntryOf(key.Code));
+  }
+  for (std::size_t g = 0; g < kGKeyPositions.size(); ++g) {
+    PutEntry(matrix, kGKeyPositions[g], {0x06, 0xA2, static_cast<uint8_t>(g + 1)});
+  }
+  PutEntry(matrix, kFnPosition, {0x05, 0x02, 0x00});
+  return matrix;
+}
+
+KeyboardStores FactoryStores() {
+  KeyboardStores s;
+  s.info = FactoryInfo();
+  for (std::size_t p = 0; p < 3; ++p) {
+    std::copy(kFactoryLighting.begin(), kFactoryLighting.end(), s.settings.begin() + p * 42);
+  }
+  s.defaultMatrix = FactoryDefaultMatrix();
+  for (std::size_t p = 0; p < 3; ++p) {
+    std::copy(s.defaultMatrix.begin(), s.defaultMatrix.end(), s.matrices.begin() + p * kMatrixSize);
+  }
+  // An empty macro image: magic, total 16, no macros, names flag 1.
+  s.macros.assign(static_cast<std::size_t>(kFactoryMacroCapacityUnits) * 128, 0);
+  const std::array<uint8_t, 8> emptyImage = {0xAA, 0x55, 0x10, 0x00, 0x00, 0x00, 0x01, 0x00};
+  std::copy(emptyImage.begin(), emptyImage.end(), s.macros.begin());
+  s.colors.fill(0xFF);
+  return s;
+}
+
+}  // namespace hidserv::virt
