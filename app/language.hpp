@@ -1,0 +1,53 @@
+// The program's language: which one is chosen, where it is kept, and how windows hear of it.
+//
+// The choice is kept in the user's registry as a Windows language id under
+// Software\VX270LX_MQ4417, value dwLanguageId (32-bit number); 0 or no value means not chosen yet,
+// in which case the desktop's language decides and the result is stored.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+
+namespace app {
+
+inline constexpr uint32_t kEnglishLanguageId = 1033;     // Lang0409.ini
+inline constexpr uint32_t kPortugueseLanguageId = 4166;  // Lang1046.ini, Brazilian Portuguese
+
+// The languages by index; slots 2 to 5 are free and never chosen.
+inline constexpr std::array<uint32_t, 6> kLanguageIds{kEnglishLanguageId, kPortugueseLanguageId,
+                                                      0, 0, 0, 0};
+
+inline constexpr std::string_view kLanguageKeyPath = "Software\\VX270LX_MQ4417";
+inline constexpr std::string_view kLanguageIdValue = "dwLanguageId";
+
+// The language notification: every window that receives it with wParam kLanguageTag re-reads its
+// texts in the language whose index is lParam, and ignores it with any other wParam.
+inline constexpr uint32_t kLanguageMessage = 20545;
+inline constexpr uint32_t kLanguageTag = 0x4C414E47;  // the letters "LANG"
+
+// The stored language id, choosing and storing one first when none is stored. When the registry
+// key is not available nothing is read or stored, and the desktop's language decides at each call.
+uint32_t CurrentLanguageId();
+
+// The index of CurrentLanguageId among the slots 0 to 4; 0 when it is not there.
+int CurrentLanguageIndex();
+int LanguageIndexOf(uint32_t languageId);
+
+// The language index that goes into the notification's lParam: 0 for an index of 6 or more.
+int NotificationLanguageIndex(int languageIndex);
+
+// The desktop's language id mapped to the program's: any Portuguese gives 4166 and any English
+// 1033, the two languages the program has; Chinese (Hong Kong) 3076 gives 2052; any other stays.
+uint32_t MapSystemLanguage(uint32_t systemLanguageId);
+
+// The language file of a language index; an index outside 0 to 5 is taken as 0. Formed afresh at
+// each call from the program folder.
+std::filesystem::path LanguageFilePath(int languageIndex);
+
+// Opens or creates the language's registry key; at start-up (ResolveProgramPaths). False when it
+// is not available, which lasts until it is opened again.
+bool OpenLanguageKey();
+
+}  // namespace app
