@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# scripts/install into a staging root, both system-wide and per user, then scripts/uninstall:
+# everything installed is in place and usable, and afterwards nothing of it is left, while the
+# files of others in the same folders stay.
+#   install_uninstall_test.sh SOURCE_DIR PROGRAM_FOLDER
+set -euo pipefail
+source_dir=$1
+dist=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+check() {  # check DESCRIPTION COMMAND...
+  local what=$1; shift
+  if "$@"; then echo "ok: $what"; else echo "FAILED: $what"; failures=$((failures + 1)); fi
+}
+
+# A small program folder stands in when the real one is not built in this configuration.
+if [ ! -d "$dist" ] || [ -z "$(ls -A "$dist" 2>/dev/null)" ]; then
+  dist="$work/dist"
+  mkdir -p "$dist/icons" "$dist/Skins"
+  printf '#!/bin/sh\necho zelvorctl "$@"\n' > "$dist/zelvorctl"
+  chmod 0755 "$dist/zelvorctl"
+  : > "$dist/libHidServ.so"
+  : > "$dist/Skins/Main.ini"
+  : > "$dist/icons/128.png"
+fi
+
+for mode in system user; do
+  root="$work/$mode-root"
+  home="$work/$mode-home"
+  mkdir -p "$root/usr/local/bin" "$home"
+  echo "not ours" > "$root/usr/local/bin/someone-elses-tool"
+  before=$(cd "$root" && find . | sort)
+
+  env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$home" \
+    "$source_dir/scripts/install" --$mode --destdir "$root" --dist "$dist" --prefix /opt/zelvor >/dev/null
+  if [ $mode = system ]; then
+    bin="$root/usr/local/bin"; apps="$root/usr/local/share/applications"; autostart="$root/etc/xdg/autostart"
+  else
+    bin="$root$home/.local/bin"; apps="$root$home/.local/share/applications"; autostart="$root$home/.config/autostart"
+  fi
+  check "$mode: program folder copied" diff -r "$dist" "$root/opt/zelvor" -x share
+  check "$mode: launchers are executable" test -x "$bin/zelvor" -a -x "$bin/zelvorctl"
+  check "$mode: launcher runs the installed program" grep -q "exec '/opt/zelvor/zelvorctl' \"\$@\"" "$bin/zelvorctl"
+  check "$mode: desktop entry starts the program" grep -qx 'Exec="/opt/zelvor/zelvor"' "$apps/zelvor.desktop"
+  if [ -n "$(ls "$dist/icons" 2>/dev/null)" ]; then
+    check "$mode: desktop entry has the program's icon" grep -q '^Icon=/opt/zelvor/icons/' "$apps/zelvor.desktop"
+  fi
+  check "$mode: autostart starts it in the tray" grep -qx 'Exec="/opt/zelvor/zelvor" /Start' "$autostart/zelvor.desktop"
+  check "$mode: uninstall script kept with the program" test -x "$root/opt/zelvor/share/zelvor/uninstall"
+  if [ $mode = system ]; then
+    check "system: udev rule installed" grep -q 'TAG+="uaccess"' "$root/etc/udev/rules.d/70-zelvor-keyboard.rules"
+  else
+    check "user: no udev rule without root" test ! -e "$root/etc/udev/rules.d/70-zelvor-keyboard.rules"
+  fi
+
+  # Installing again (an upgrade) and then uninstalling still removes everything.
+  env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$home" \
+    "$source_dir/scripts/install" --$mode --destdir "$root" --dist "$dist" --prefix /opt/zelvor >/dev/null
+  "$source_dir/scripts/uninstall" --destdir "$root" --prefix /opt/zelvor >/dev/null
+  after=$(cd "$root" && find . | sort)
+  check "$mode: uninstall leaves exactly what was there before" test "$before" = "$after"
+  check "$mode: others' files stay" grep -qx "not ours" "$root/usr/local/bin/someone-elses-tool"
+done
+
+# The udev rule script on its own, staged.
+"$source_dir/scripts/install-udev-rule" --destdir "$work/rule-root" >/dev/null
+check "install-udev-rule stages the rule" test -f "$work/rule-root/etc/udev/rules.d/70-zelvor-keyboard.rules"
+"$source_dir/scripts/install-udev-rule" --destdir "$work/rule-root" --remove >/dev/null
+check "install-udev-rule --remove takes it out" test ! -e "$work/rule-root/etc/udev/rules.d/70-zelvor-keyboard.rules"
+
+# Without a program folder nothing is installed.
+check "install refuses a missing program folder" \
+  bash -c "! '$source_dir/scripts/install' --system --destdir '$work/none' --dist '$work/missing' 2>/dev/null"
+check "and leaves no trace" test ! -e "$work/none/opt"
+
+echo "$failures failed"
+[ $failures -eq 0 ]
