@@ -54,7 +54,10 @@ bool HidrawService::Start() {
     std::lock_guard lock(mutex_);
     if (started_ || stopped_) return started_ && !stopped_;
   }
-  monitor_ = HotplugMonitor::Open(options_.hotplug, options_.rescanPeriod);
+  // udev's events are about the machine's own /sys; a tree elsewhere is watched by rescanning.
+  const HotplugSource source =
+      options_.tree.root == std::filesystem::path("/") ? options_.hotplug : HotplugSource::kRescan;
+  monitor_ = HotplugMonitor::Open(source, options_.rescanPeriod);
   if (!monitor_) return false;
   try {
     for (UnitKind unit : kUnits) {
@@ -136,8 +139,9 @@ void HidrawService::Run() {
 }
 
 // Closes the nodes that left sysfs or ended, opens the new ones, and announces every unit whose
-// count changed. A node that ended but is still listed is opened afresh here, on the timer or on
-// a udev event, never straight after it ended, so a failing node cannot make us spin.
+// count changed. A node that ended but is still listed is opened afresh by the next scan (timer
+// or udev event), never in the pass that closed it: its users see it go and come back, and a
+// node that fails at once cannot make us spin.
 void HidrawService::FullScan(bool announce) {
   std::vector<HidrawNodeInfo> present = EnumerateHidrawNodes(options_.tree, kVendorId, kProductId);
   std::vector<std::shared_ptr<HidrawNode>> closing;
@@ -148,8 +152,10 @@ void HidrawService::FullScan(bool announce) {
       return std::any_of(present.begin(), present.end(),
                          [&](const HidrawNodeInfo& info) { return info.name == name; });
     };
+    std::set<std::string> ended;
     for (auto it = nodes_.begin(); it != nodes_.end();) {
       if (it->second->Ended() || !isPresent(it->first)) {
+        if (it->second->Ended()) ended.insert(it->first);
         closing.push_back(std::move(it->second));
         it = nodes_.erase(it);
       } else {
@@ -158,7 +164,9 @@ void HidrawService::FullScan(bool announce) {
     }
     std::erase_if(noticed_, [&](const std::string& name) { return !isPresent(name); });
     for (HidrawNodeInfo& info : present) {
-      if (nodes_.count(info.name) == 0) arriving.push_back(std::move(info));
+      if (nodes_.count(info.name) == 0 && ended.count(info.name) == 0) {
+        arriving.push_back(std::move(info));
+      }
     }
   }
   closing.clear();  // joins their readers, outside the lock
