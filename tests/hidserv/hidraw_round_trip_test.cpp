@@ -156,6 +156,8 @@ TEST_F(HidrawRoundTripTest, ConsumerCodesAndTheLedBytesTravelTheirUnits) {
   EXPECT_EQ(keyboard.OutputReports("hidraw1", 1), (std::vector<std::vector<uint8_t>>{{0x05, 0x03}}));
   const std::array<uint8_t, 2> bank0{0x05, 0x02};
   ASSERT_EQ(device::WriteLedStatus(hid, bank0, ledHandle), 1);  // deletes the previous one first
+  EXPECT_EQ(keyboard.OutputReports("hidraw1", 2),
+            (std::vector<std::vector<uint8_t>>{{0x05, 0x03}, {0x05, 0x02}}));
   EXPECT_EQ(keyboard.Keyboard().LedStatus(), bank0);
 }
 
