@@ -1,6 +1,7 @@
 #include "hidserv/hidraw/sysfs_enumeration.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
