@@ -43,6 +43,13 @@ std::vector<Registration> Registrations::On(UnitKind unit) const {
   return found;
 }
 
+void Deliver(const Registrations& registrations, UnitKind unit, HidServEvent event) {
+  for (const Registration& r : registrations.On(unit)) {
+    event.unitTag = r.unitTag;
+    r.callback(&event);
+  }
+}
+
 EventDispatcher::EventDispatcher(const Registrations& registrations, UnitKind unit)
     : registrations_(registrations), unit_(unit), thread_([this] { Loop(); }) {}
 
@@ -71,10 +78,7 @@ void EventDispatcher::Loop() {
     HidServEvent event = queue_.front();
     queue_.pop_front();
     lock.unlock();
-    for (const Registration& r : registrations_.On(unit_)) {
-      event.unitTag = r.unitTag;
-      r.callback(&event);
-    }
+    Deliver(registrations_, unit_, event);
     lock.lock();
   }
 }

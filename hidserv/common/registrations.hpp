@@ -40,6 +40,10 @@ class Registrations {
   HidServHandle nextHandle_ = 1;
 };
 
+// Hands an event to every registration with a callback on the unit, on the calling thread; the
+// event's unitTag is set to each registration's own tag.
+void Deliver(const Registrations& registrations, UnitKind unit, HidServEvent event);
+
 // Delivers the events of one unit, in order, on a thread of its own, to every registration with
 // a callback on that unit at the time of delivery. Units have separate dispatchers, so a callback
 // that blocks on one unit never holds up another unit's events.

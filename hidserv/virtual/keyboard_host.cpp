@@ -1,8 +1,15 @@
 #include "hidserv/virtual/keyboard_host.hpp"
 
+#include <sys/prctl.h>
+
 #include <iterator>
 
 namespace hidserv::virt {
+namespace {
+
+constexpr std::chrono::microseconds kSpinWindow{200};
+
+}  // namespace
 
 KeyboardHost::KeyboardHost() : delivery_([this] { DeliveryLoop(); }) {}
 
@@ -102,17 +109,27 @@ void KeyboardHost::Enqueue(Clock::time_point due, Event event) {
 }
 
 void KeyboardHost::DeliveryLoop() {
+  // A reply is due to the microsecond of the keyboard's latency: timed waits overshoot by tens
+  // of microseconds, so the wait ends early and the last stretch is waited out by yielding.
+  prctl(PR_SET_TIMERSLACK, 1UL);
   std::unique_lock lock(mutex_);
   while (!stopping_) {
     if (queue_.empty()) {
       changed_.wait(lock);
       continue;
     }
-    const auto first = queue_.begin();
-    if (first->first.first > Clock::now()) {
-      changed_.wait_until(lock, first->first.first);
+    const Clock::time_point due = queue_.begin()->first.first;
+    if (const auto now = Clock::now(); due > now) {
+      if (due - now > kSpinWindow) {
+        changed_.wait_until(lock, due - kSpinWindow);
+      } else {
+        lock.unlock();
+        while (Clock::now() < due) std::this_thread::yield();
+        lock.lock();
+      }
       continue;
     }
+    const auto first = queue_.begin();
     const Event event = first->second;
     queue_.erase(first);
     delivering_ = event.sink;

@@ -32,14 +32,12 @@ int32_t Service::Debug(int32_t) { return kDone; }
 int32_t Service::Init(int32_t) {
   std::unique_lock lock(mutex_);
   if (endpoint_) return kDone;
-  commandEvents_ = std::make_unique<EventDispatcher>(registrations_, UnitKind::Command);
   consumerEvents_ = std::make_unique<EventDispatcher>(registrations_, UnitKind::Consumer);
   std::unique_ptr<Endpoint> endpoint = makeEndpoint_();
   lock.unlock();  // events may arrive as soon as the endpoint starts
   const bool started = endpoint && endpoint->Start(this);
   lock.lock();
   if (!started) {
-    commandEvents_.reset();
     consumerEvents_.reset();
     return kRefused;
   }
@@ -50,12 +48,11 @@ int32_t Service::Init(int32_t) {
 int32_t Service::End() {
   std::unique_lock lock(mutex_);
   std::unique_ptr<Endpoint> endpoint = std::move(endpoint_);
-  std::unique_ptr<EventDispatcher> commandEvents = std::move(commandEvents_);
   std::unique_ptr<EventDispatcher> consumerEvents = std::move(consumerEvents_);
   registrations_.Clear();
   lock.unlock();
   if (endpoint) endpoint->Stop();
-  return kDone;  // the dispatchers finish their current callback as they are destroyed
+  return kDone;  // the dispatcher finishes its current callback as it is destroyed
 }
 
 int32_t Service::RequestGetDeviceCount(const uint8_t* unitId, HidServCallback callback,
@@ -143,15 +140,15 @@ void Service::OnReply(const Report& reply) {
   event.kind = HIDSERV_EVENT_REPORT;
   event.count = kReportLength;
   std::copy(reply.begin(), reply.end(), event.report);
-  Post(UnitKind::Command, event);
+  Deliver(registrations_, UnitKind::Command, event);
 }
 
 void Service::OnDeviceCount(int count) {
   HidServEvent event{};
   event.kind = HIDSERV_EVENT_DEVICE_COUNT;
   event.count = static_cast<uint32_t>(count);
-  Post(UnitKind::Command, event);
-  Post(UnitKind::Consumer, event);
+  Deliver(registrations_, UnitKind::Command, event);
+  PostConsumerEvent(event);
 }
 
 void Service::OnConsumerCode(uint16_t code) {
@@ -162,15 +159,13 @@ void Service::OnConsumerCode(uint16_t code) {
   event.report[0] = kConsumerReportId;
   event.report[1] = static_cast<uint8_t>(code & 0xFF);
   event.report[2] = static_cast<uint8_t>(code >> 8);
-  Post(UnitKind::Consumer, event);
+  PostConsumerEvent(event);
 }
 
 // Events that arrive while the service starts or ends, with no dispatcher, are dropped.
-void Service::Post(UnitKind unit, const HidServEvent& event) {
+void Service::PostConsumerEvent(const HidServEvent& event) {
   std::shared_lock lock(mutex_);
-  EventDispatcher* dispatcher =
-      unit == UnitKind::Command ? commandEvents_.get() : consumerEvents_.get();
-  if (dispatcher != nullptr) dispatcher->Post(event);
+  if (consumerEvents_) consumerEvents_->Post(event);
 }
 
 Endpoint* Service::Checked(const uint8_t* unitId, const void* callback, uint32_t unitTag,

@@ -56,7 +56,7 @@ class Service final : public KeyboardSink {
   // holds the shared lock.
   Endpoint* Checked(const uint8_t* unitId, const void* callback, uint32_t unitTag,
                     const uint8_t* data, int32_t length, uint32_t requestTag);
-  void Post(UnitKind unit, const HidServEvent& event);
+  void PostConsumerEvent(const HidServEvent& event);
 
   EndpointFactory makeEndpoint_;
   // Operations share it; Init and End take it alone, and only to swap the parts in or out, so a
@@ -64,7 +64,8 @@ class Service final : public KeyboardSink {
   std::shared_mutex mutex_;
   std::unique_ptr<Endpoint> endpoint_;
   Registrations registrations_;
-  std::unique_ptr<EventDispatcher> commandEvents_;
+  // Command-unit events are handed over on the endpoint's thread, as replies are waited for;
+  // consumer events go through a thread of their own, since their callback may block.
   std::unique_ptr<EventDispatcher> consumerEvents_;
 };
 
