@@ -122,6 +122,24 @@ TEST(IniRead, KeysOfASectionInFileOrder) {
   EXPECT_TRUE(ini.Keys("none").empty());
 }
 
+TEST(IniRead, GarbageReadsAsDefaults) {
+  std::string everyByte;
+  for (int i = 0; i < 256; ++i) everyByte += static_cast<char>(i);
+  std::string noise;
+  uint32_t state = 12345;
+  for (int i = 0; i < 100000; ++i) {
+    state = state * 1103515245 + 12345;
+    noise += static_cast<char>(state >> 24);
+  }
+  const std::string blobs[] = {everyByte, noise, std::string(1 << 20, 'x'),
+                               std::string(1000, '\0'), "\xFF\xFE\x00", "\xFF\xFE[", "[[[[]]]]===\r\r"};
+  for (const std::string& blob : blobs) {
+    const IniFile ini = ParseText(blob);
+    EXPECT_EQ(ini.ReadString("TEXT", "MAIN_CAPTION", "#Error"), "#Error");
+    EXPECT_EQ(ini.ReadInt("KEYCOLOR", "DengCheck", 0), 0);
+  }
+}
+
 TEST(IniRead, MissingOrUnreadableFileGivesTheDefault) {
   zelvor_test::TempHome home;
   EXPECT_EQ(ReadIniString(home.Root() / "missing.ini", "S", "K", "#Error"), "#Error");
