@@ -1,45 +1,20 @@
 #include "device/hidserv_binding.hpp"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <array>
 #include <cstdlib>
 #include <string>
+
+#include "support/run_process.hpp"
 
 namespace device {
 namespace {
 
-struct ProcessOutcome {
-  int exitCode = -1;
-  std::string output;  // standard output and error together
-};
+using zelvor_test::ProcessOutcome;
 
 // Runs the probe with ZELVOR_HIDSERV set to the given library.
 ProcessOutcome RunProbe(const std::string& library) {
-  int pipeFds[2];
-  if (pipe(pipeFds) != 0) return {};
-  const pid_t pid = fork();
-  if (pid == 0) {
-    dup2(pipeFds[1], 1);
-    dup2(pipeFds[1], 2);
-    close(pipeFds[0]);
-    setenv("ZELVOR_HIDSERV", library.c_str(), 1);
-    execl(BIND_PROBE, BIND_PROBE, nullptr);
-    _exit(127);
-  }
-  close(pipeFds[1]);
-  ProcessOutcome outcome;
-  std::array<char, 256> buffer;
-  for (ssize_t n; (n = read(pipeFds[0], buffer.data(), buffer.size())) > 0;) {
-    outcome.output.append(buffer.data(), static_cast<std::size_t>(n));
-  }
-  close(pipeFds[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return outcome;
+  return zelvor_test::RunProcess(BIND_PROBE, {}, {{"ZELVOR_HIDSERV", library}});
 }
 
 TEST(HidServBinding, AnUnusableLibraryEndsTheProcessSilentlyWithZero) {
