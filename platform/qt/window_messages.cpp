@@ -1,0 +1,61 @@
+#include "platform/qt/window_messages.hpp"
+
+#include <QThread>
+
+namespace platform {
+
+WindowMessages::WindowMessages(QObject* window) : QObject(window) {}
+
+void WindowMessages::Handle(uint32_t message, Handler handler) {
+  handlers_[message] = std::move(handler);
+}
+
+LResult WindowMessages::Send(uint32_t message, WParam wParam, LParam lParam) {
+  if (QThread::currentThread() == thread()) return Dispatch(message, wParam, lParam);
+  LResult result = 0;
+  QMetaObject::invokeMethod(
+      this, [&] { result = Dispatch(message, wParam, lParam); }, Qt::BlockingQueuedConnection);
+  return result;
+}
+
+void WindowMessages::Post(uint32_t message, WParam wParam, LParam lParam) {
+  QMetaObject::invokeMethod(
+      this, [this, message, wParam, lParam] { Dispatch(message, wParam, lParam); },
+      Qt::QueuedConnection);
+}
+
+void WindowMessages::SetTimer(int id, int periodMs, std::function<void()> onTick) {
+  OnWindowThread([this, id, periodMs, onTick = std::move(onTick)]() mutable {
+    std::unique_ptr<QTimer>& timer = timers_[id];
+    if (!timer) timer = std::make_unique<QTimer>();
+    timer->disconnect();
+    QObject::connect(timer.get(), &QTimer::timeout, this, std::move(onTick));
+    timer->start(periodMs);
+  });
+}
+
+void WindowMessages::KillTimer(int id) {
+  OnWindowThread([this, id] {
+    if (auto found = timers_.find(id); found != timers_.end()) found->second->stop();
+  });
+}
+
+bool WindowMessages::TimerActive(int id) const {
+  const auto found = timers_.find(id);
+  return found != timers_.end() && found->second->isActive();
+}
+
+LResult WindowMessages::Dispatch(uint32_t message, WParam wParam, LParam lParam) {
+  const auto found = handlers_.find(message);
+  return found == handlers_.end() ? 0 : found->second(wParam, lParam);
+}
+
+void WindowMessages::OnWindowThread(std::function<void()> work) {
+  if (QThread::currentThread() == thread()) {
+    work();
+  } else {
+    QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
+  }
+}
+
+}  // namespace platform
