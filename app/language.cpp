@@ -77,7 +77,9 @@ uint32_t CurrentLanguageId() {
   return id;
 }
 
-int CurrentLanguageIndex() { return LanguageIndexOf(CurrentLanguageId()); }
+int CurrentLanguageIndex() {
+  return LanguageIndexOf(CurrentLanguageId());
+}
 
 int LanguageIndexOf(uint32_t languageId) {
   for (int i = 0; i < 5; ++i) {
@@ -86,7 +88,9 @@ int LanguageIndexOf(uint32_t languageId) {
   return 0;
 }
 
-int NotificationLanguageIndex(int languageIndex) { return SlotOrFirst(languageIndex); }
+int NotificationLanguageIndex(int languageIndex) {
+  return SlotOrFirst(languageIndex);
+}
 
 uint32_t MapSystemLanguage(uint32_t systemLanguageId) {
   const uint32_t primary = systemLanguageId & kPrimaryLanguageMask;

@@ -16,8 +16,8 @@ inline constexpr uint32_t kEnglishLanguageId = 1033;     // Lang0409.ini
 inline constexpr uint32_t kPortugueseLanguageId = 4166;  // Lang1046.ini, Brazilian Portuguese
 
 // The languages by index; slots 2 to 5 are free and never chosen.
-inline constexpr std::array<uint32_t, 6> kLanguageIds{kEnglishLanguageId, kPortugueseLanguageId,
-                                                      0, 0, 0, 0};
+inline constexpr std::array<uint32_t, 6> kLanguageIds{
+    kEnglishLanguageId, kPortugueseLanguageId, 0, 0, 0, 0};
 
 inline constexpr std::string_view kLanguageKeyPath = "Software\\VX270LX_MQ4417";
 inline constexpr std::string_view kLanguageIdValue = "dwLanguageId";

@@ -41,7 +41,9 @@ ProgramPaths ProgramPathsIn(const std::filesystem::path& programDir) {
   return paths;
 }
 
-ProgramPaths ResolveProgramPaths() { return ResolveProgramPaths(platform::ProgramDir()); }
+ProgramPaths ResolveProgramPaths() {
+  return ResolveProgramPaths(platform::ProgramDir());
+}
 
 ProgramPaths ResolveProgramPaths(const std::filesystem::path& programDir) {
   ProgramPaths paths = ProgramPathsIn(programDir);

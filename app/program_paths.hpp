@@ -9,7 +9,7 @@ namespace app {
 
 struct ProgramPaths {
   std::filesystem::path programDir;        // the folder of the running executable
-  std::filesystem::path skinsDir;          // Skins/: layouts and pictures
+  std::filesystem::path skinsDir;          // Skins/: layouts and pictures; each layout's folder
   std::filesystem::path mainSkin;          // Skins/Main.ini
   std::filesystem::path compositeSkin;     // Skins/Composite.ini
   std::filesystem::path profileSkin;       // Skins/Profile.ini

@@ -33,23 +33,27 @@ bool TakeNumber(std::string_view format, std::size_t& i, int& number) {
 Conversion ParseConversion(std::string_view format, std::size_t at) {
   Conversion c;
   std::size_t i = at + 1;
-  for (; i < format.size() && std::string_view("-+ #0").find(format[i]) != std::string_view::npos; ++i) {
+  for (; i < format.size() && std::string_view("-+ #0").find(format[i]) != std::string_view::npos;
+       ++i) {
     c.flags += format[i];
   }
   if (i < format.size() && format[i] == '*') {
-    c.usable = false, ++i;
+    c.usable = false;
+    ++i;
   } else if (i < format.size() && format[i] >= '0' && format[i] <= '9') {
     c.usable = TakeNumber(format, i, c.width) && c.usable;
   }
   if (i < format.size() && format[i] == '.') {
     ++i;
     if (i < format.size() && format[i] == '*') {
-      c.usable = false, ++i;
+      c.usable = false;
+      ++i;
     } else {
       c.usable = TakeNumber(format, i, c.precision) && c.usable;
     }
   }
-  while (i < format.size() && std::string_view("hlLqjzt").find(format[i]) != std::string_view::npos) ++i;
+  while (i < format.size() && std::string_view("hlLqjzt").find(format[i]) != std::string_view::npos)
+    ++i;
   if (i < format.size() && format[i] == 'I') {
     ++i;
     if (format.substr(i, 2) == "64" || format.substr(i, 2) == "32") i += 2;
@@ -60,7 +64,9 @@ Conversion ParseConversion(std::string_view format, std::size_t at) {
   return c;
 }
 
-bool IsIntegerType(char type) { return std::string_view("diuxXo").find(type) != std::string_view::npos; }
+bool IsIntegerType(char type) {
+  return std::string_view("diuxXo").find(type) != std::string_view::npos;
+}
 
 std::string FormatInteger(const Conversion& c, long long value) {
   std::string spec = "%" + c.flags;
@@ -90,7 +96,8 @@ std::size_t CharacterCount(std::string_view s) {
 // %s with its precision (characters kept) and width (padding with spaces, '-' to the right).
 std::string FormatString(const Conversion& c, std::string_view value) {
   if (c.precision >= 0) {
-    value = value.substr(0, platform::Utf8PrefixBytes(value, static_cast<std::size_t>(c.precision)));
+    value =
+        value.substr(0, platform::Utf8PrefixBytes(value, static_cast<std::size_t>(c.precision)));
   }
   std::string out(value);
   const std::size_t chars = CharacterCount(value);
@@ -109,7 +116,8 @@ std::string FormatText(std::string_view format, std::initializer_list<TextArg> a
   std::size_t i = 0;
   while (i < format.size()) {
     const auto percent = format.find('%', i);
-    out += format.substr(i, percent == std::string_view::npos ? std::string_view::npos : percent - i);
+    out +=
+        format.substr(i, percent == std::string_view::npos ? std::string_view::npos : percent - i);
     if (percent == std::string_view::npos) break;
     const Conversion c = ParseConversion(format, percent);
     if (c.length == 0) {

@@ -3,6 +3,8 @@
 // path. A language file is the user's to edit, so a text is never handed to printf: FormatText
 // fills the conversions that match the arguments given, in order, and shows every other
 // conversion as it is written. Nothing is read beyond the arguments given and %n writes nothing.
+// New macro names are the program's own "%s%d" with the text of "MACRO_NEW_PREFIX" as the string,
+// so that text is shown as it is, whatever it holds.
 #pragma once
 
 #include <initializer_list>

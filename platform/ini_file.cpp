@@ -61,7 +61,9 @@ std::string CutToBuffer(std::string_view value, std::size_t bufferSize) {
   return std::string(value.substr(0, Utf8PrefixBytes(value, bufferSize - 1)));
 }
 
-bool HasLineBreakOrNul(std::string_view s) { return s.find_first_of(std::string_view("\r\n\0", 3)) != s.npos; }
+bool HasLineBreakOrNul(std::string_view s) {
+  return s.find_first_of(std::string_view("\r\n\0", 3)) != s.npos;
+}
 
 bool IsStorableSection(std::string_view section) {
   return !section.empty() && !HasLineBreakOrNul(section) && section.find(']') == section.npos;
@@ -78,19 +80,75 @@ std::string StoredValue(std::string_view value) {
   return std::string(value);
 }
 
-std::vector<std::string> SplitLines(std::string_view text) {
-  std::vector<std::string> lines;
+std::vector<std::string_view> SplitLines(std::string_view text) {
+  std::vector<std::string_view> lines;
   std::size_t start = 0;
   while (start < text.size()) {
     const auto end = text.find_first_of("\r\n", start);
     if (end == std::string_view::npos) {
-      lines.emplace_back(text.substr(start));
+      lines.push_back(text.substr(start));
       break;
     }
-    lines.emplace_back(text.substr(start, end - start));
+    lines.push_back(text.substr(start, end - start));
     start = end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
   }
   return lines;
+}
+
+// Calls visit(line index, key name) for each entry of every section named `section`, in file
+// order, until visit returns true. Lines are strings or views of them.
+template <typename Lines, typename Visit>
+void ForEachEntry(const Lines& lines, std::string_view section, Visit&& visit) {
+  section = Trim(section);
+  bool inSection = false;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const LineView view = Classify(lines[i]);
+    if (view.kind == LineView::Kind::Section) {
+      inSection = EqualsIgnoringCase(view.name, section);
+    } else if (inSection && view.kind == LineView::Kind::Entry && visit(i, view.name)) {
+      return;
+    }
+  }
+}
+
+template <typename Lines>
+std::optional<std::size_t> FindLine(const Lines& lines, std::string_view section,
+                                    std::string_view key) {
+  key = Trim(key);
+  std::optional<std::size_t> found;
+  ForEachEntry(lines, section, [&](std::size_t i, std::string_view name) {
+    if (!EqualsIgnoringCase(name, key)) return false;
+    found = i;
+    return true;
+  });
+  return found;
+}
+
+template <typename Lines>
+std::optional<std::string> FindValue(const Lines& lines, std::string_view section,
+                                     std::string_view key) {
+  const auto line = FindLine(lines, section, key);
+  if (!line) return std::nullopt;
+  return ValueOf(Classify(lines[*line]).value);
+}
+
+std::optional<std::size_t> FindSection(const std::vector<std::string>& lines,
+                                       std::string_view section) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const LineView view = Classify(lines[i]);
+    if (view.kind == LineView::Kind::Section && EqualsIgnoringCase(view.name, section)) return i;
+  }
+  return std::nullopt;
+}
+
+// One lookup in a file without building an editable copy of it; none when the file, the section
+// or the key is missing or the file cannot be read.
+std::optional<std::string> FindInFile(const std::filesystem::path& file, std::string_view section,
+                                      std::string_view key) {
+  const auto bytes = ReadWholeFile(file);
+  if (!bytes) return std::nullopt;
+  const DecodedText decoded = DecodeText(*bytes);
+  return FindValue(SplitLines(decoded.text), section, key);
 }
 
 // Writes of one process never interleave their read-modify-write of a file.
@@ -108,24 +166,25 @@ int ParseIniInt(std::string_view text) {
   if (text[i] == '-' || text[i] == '+') ++i;
   long long magnitude = 0;
   for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-    if (magnitude <= static_cast<long long>(INT_MAX) + 1) magnitude = magnitude * 10 + (text[i] - '0');
+    if (magnitude <= static_cast<long long>(INT_MAX) + 1)
+      magnitude = magnitude * 10 + (text[i] - '0');
   }
-  if (negative) return magnitude > static_cast<long long>(INT_MAX) ? INT_MIN : static_cast<int>(-magnitude);
+  if (negative)
+    return magnitude > static_cast<long long>(INT_MAX) ? INT_MIN : static_cast<int>(-magnitude);
   return magnitude > INT_MAX ? INT_MAX : static_cast<int>(magnitude);
 }
 
 std::string ReadIniString(const std::filesystem::path& file, std::string_view section,
                           std::string_view key, std::string_view defaultValue,
                           std::size_t bufferSize) {
-  const auto ini = IniFile::Load(file);
-  if (!ini) return CutToBuffer(defaultValue, bufferSize);
-  return ini->ReadString(section, key, defaultValue, bufferSize);
+  const auto value = FindInFile(file, section, key);
+  return CutToBuffer(value ? std::string_view(*value) : defaultValue, bufferSize);
 }
 
 int ReadIniInt(const std::filesystem::path& file, std::string_view section, std::string_view key,
                int defaultValue) {
-  const auto ini = IniFile::Load(file);
-  return ini ? ini->ReadInt(section, key, defaultValue) : defaultValue;
+  const auto value = FindInFile(file, section, key);
+  return value ? ParseIniInt(*value) : defaultValue;
 }
 
 std::vector<std::string> ReadIniKeys(const std::filesystem::path& file, std::string_view section) {
@@ -144,7 +203,7 @@ IniFile IniFile::Parse(std::span<const uint8_t> bytes) {
   DecodedText decoded = DecodeText(bytes);
   IniFile ini;
   ini.encoding_ = decoded.encoding;
-  ini.lines_ = SplitLines(decoded.text);
+  for (std::string_view line : SplitLines(decoded.text)) ini.lines_.emplace_back(line);
   return ini;
 }
 
@@ -155,9 +214,7 @@ std::optional<IniFile> IniFile::Load(const std::filesystem::path& file) {
 }
 
 std::optional<std::string> IniFile::Find(std::string_view section, std::string_view key) const {
-  const auto line = FindLine(section, key);
-  if (!line) return std::nullopt;
-  return ValueOf(Classify(lines_[*line]).value);
+  return FindValue(lines_, section, key);
 }
 
 std::string IniFile::ReadString(std::string_view section, std::string_view key,
@@ -173,7 +230,7 @@ int IniFile::ReadInt(std::string_view section, std::string_view key, int default
 
 std::vector<std::string> IniFile::Keys(std::string_view section) const {
   std::vector<std::string> keys;
-  ForEachEntry(section, [&keys](std::size_t, std::string_view name) {
+  ForEachEntry(lines_, section, [&keys](std::size_t, std::string_view name) {
     for (const auto& known : keys) {
       if (EqualsIgnoringCase(known, name)) return false;
     }
@@ -188,13 +245,13 @@ bool IniFile::Set(std::string_view section, std::string_view key, std::string_vi
   key = Trim(key);
   if (!IsStorableSection(section) || !IsStorableKey(key) || HasLineBreakOrNul(value)) return false;
 
-  if (const auto line = FindLine(section, key)) {
+  if (const auto line = FindLine(lines_, section, key)) {
     // Keep the key as it is spelt in the file.
     lines_[*line] = std::string(Classify(lines_[*line]).name) + "=" + StoredValue(value);
     return true;
   }
   std::string entry = std::string(key) + "=" + StoredValue(value);
-  const auto header = FindSection(section);
+  const auto header = FindSection(lines_, section);
   if (!header) {
     if (!lines_.empty() && !Trim(lines_.back()).empty()) lines_.emplace_back();
     lines_.push_back("[" + std::string(section) + "]");
@@ -224,41 +281,6 @@ std::vector<uint8_t> IniFile::Serialize() const {
 
 bool IniFile::Save(const std::filesystem::path& file) const {
   return WriteFileAtomically(file, Serialize());
-}
-
-// Calls visit(line index, key name) for each entry of every section named `section`, in file
-// order, until visit returns true.
-template <typename Visit>
-void IniFile::ForEachEntry(std::string_view section, Visit&& visit) const {
-  section = Trim(section);
-  bool inSection = false;
-  for (std::size_t i = 0; i < lines_.size(); ++i) {
-    const LineView view = Classify(lines_[i]);
-    if (view.kind == LineView::Kind::Section) {
-      inSection = EqualsIgnoringCase(view.name, section);
-    } else if (inSection && view.kind == LineView::Kind::Entry && visit(i, view.name)) {
-      return;
-    }
-  }
-}
-
-std::optional<std::size_t> IniFile::FindLine(std::string_view section, std::string_view key) const {
-  key = Trim(key);
-  std::optional<std::size_t> found;
-  ForEachEntry(section, [&](std::size_t i, std::string_view name) {
-    if (!EqualsIgnoringCase(name, key)) return false;
-    found = i;
-    return true;
-  });
-  return found;
-}
-
-std::optional<std::size_t> IniFile::FindSection(std::string_view section) const {
-  for (std::size_t i = 0; i < lines_.size(); ++i) {
-    const LineView view = Classify(lines_[i]);
-    if (view.kind == LineView::Kind::Section && EqualsIgnoringCase(view.name, section)) return i;
-  }
-  return std::nullopt;
 }
 
 }  // namespace platform

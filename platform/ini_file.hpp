@@ -11,7 +11,8 @@
 // - Section and key names match without regard to case (ASCII letters).
 // - Blanks (spaces and tabs) around names and values are dropped; a value enclosed in a pair of
 //   matching quotes ("..." or '...') loses the quotes, so "  padded  " keeps its inner blanks.
-// - Lines end in CR LF, LF or a lone CR. Lines starting with ';' or '#' are comments; lines that are
+// - Lines end in CR LF, LF or a lone CR. Lines starting with ';' or '#' are comments; lines that
+// are
 //   neither a [section] nor a key=value are ignored. Keys before the first section belong to none.
 // - When a section or key appears twice, the first one counts.
 // - A value stops at a NUL byte, as it would in a C buffer.
@@ -93,11 +94,6 @@ class IniFile {
   bool Save(const std::filesystem::path& file) const;
 
  private:
-  template <typename Visit>
-  void ForEachEntry(std::string_view section, Visit&& visit) const;
-  std::optional<std::size_t> FindLine(std::string_view section, std::string_view key) const;
-  std::optional<std::size_t> FindSection(std::string_view section) const;
-
   TextEncoding encoding_ = TextEncoding::Bytes;
   std::vector<std::string> lines_;
 };

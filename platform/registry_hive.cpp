@@ -14,7 +14,9 @@ std::string_view Trim(std::string_view s) {
   return s.substr(first, last - first + 1);
 }
 
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+char Lower(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+}
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -35,11 +37,21 @@ std::string Quote(std::string_view s) {
   std::string out = "\"";
   for (char c : s) {
     switch (c) {
-      case '\\': out += "\\\\"; break;
-      case '"': out += "\\\""; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
       default:
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
           char hex[5];
@@ -69,9 +81,15 @@ std::optional<std::string> TakeQuoted(std::string_view& text) {
     }
     if (++i >= text.size()) return std::nullopt;
     switch (text[i]) {
-      case 'n': out += '\n'; break;
-      case 'r': out += '\r'; break;
-      case 't': out += '\t'; break;
+      case 'n':
+        out += '\n';
+        break;
+      case 'r':
+        out += '\r';
+        break;
+      case 't':
+        out += '\t';
+        break;
       case 'x': {
         if (i + 2 >= text.size()) return std::nullopt;
         const int high = HexDigit(text[i + 1]), low = HexDigit(text[i + 2]);
@@ -80,7 +98,8 @@ std::optional<std::string> TakeQuoted(std::string_view& text) {
         i += 2;
         break;
       }
-      default: out += text[i];
+      default:
+        out += text[i];
     }
   }
   return std::nullopt;
@@ -147,7 +166,8 @@ std::string RegistryHive::Serialize() const {
       out += Quote(entry.name) + "=";
       if (entry.value.type == RegistryType::Dword) {
         char number[16];
-        std::snprintf(number, sizeof number, "dword:%08x", static_cast<unsigned>(entry.value.number));
+        std::snprintf(number, sizeof number, "dword:%08x",
+                      static_cast<unsigned>(entry.value.number));
         out += number;
       } else {
         out += Quote(entry.value.text);
@@ -158,7 +178,9 @@ std::string RegistryHive::Serialize() const {
   return out;
 }
 
-bool RegistryHive::HasKey(std::string_view keyPath) const { return FindKey(keyPath) != nullptr; }
+bool RegistryHive::HasKey(std::string_view keyPath) const {
+  return FindKey(keyPath) != nullptr;
+}
 
 const RegistryValue* RegistryHive::Find(std::string_view keyPath, std::string_view name) const {
   const Key* key = FindKey(keyPath);

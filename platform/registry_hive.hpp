@@ -25,7 +25,9 @@ struct RegistryValue {
   std::string text;     // String
   uint32_t number = 0;  // Dword
 
-  static RegistryValue String(std::string text) { return {RegistryType::String, std::move(text), 0}; }
+  static RegistryValue String(std::string text) {
+    return {RegistryType::String, std::move(text), 0};
+  }
   static RegistryValue Dword(uint32_t number) { return {RegistryType::Dword, {}, number}; }
   bool operator==(const RegistryValue&) const = default;
 };

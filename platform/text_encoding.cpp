@@ -14,7 +14,9 @@ bool StartsWith(std::span<const uint8_t> bytes, std::initializer_list<uint8_t> m
   return true;
 }
 
-bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool IsContinuation(unsigned char c) {
+  return (c & 0xC0) == 0x80;
+}
 
 // Length of the well-formed UTF-8 sequence at the start of text (with its code point), or 0 when
 // the first byte does not start one: no overlong forms, no surrogates, nothing above U+10FFFF.
@@ -24,14 +26,21 @@ std::size_t Utf8SequenceAt(std::string_view text, char32_t& codePoint) {
     codePoint = c0;
     return 1;
   }
+  // Lead byte: sequence length, smallest code point it may encode, payload bits.
   std::size_t length = 0;
   char32_t min = 0;
   if ((c0 & 0xE0) == 0xC0) {
-    length = 2, min = 0x80, codePoint = c0 & 0x1F;
+    length = 2;
+    min = 0x80;
+    codePoint = c0 & 0x1F;
   } else if ((c0 & 0xF0) == 0xE0) {
-    length = 3, min = 0x800, codePoint = c0 & 0x0F;
+    length = 3;
+    min = 0x800;
+    codePoint = c0 & 0x0F;
   } else if ((c0 & 0xF8) == 0xF0) {
-    length = 4, min = 0x10000, codePoint = c0 & 0x07;
+    length = 4;
+    min = 0x10000;
+    codePoint = c0 & 0x07;
   } else {
     return 0;
   }
@@ -121,7 +130,10 @@ std::vector<uint8_t> EncodeText(std::string_view text, TextEncoding encoding) {
     while (!text.empty()) {
       char32_t cp = 0;
       std::size_t length = Utf8SequenceAt(text, cp);
-      if (length == 0) cp = kReplacement, length = 1;
+      if (length == 0) {
+        cp = kReplacement;
+        length = 1;
+      }
       AppendUtf16Le(out, cp);
       text.remove_prefix(length);
     }

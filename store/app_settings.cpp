@@ -34,21 +34,29 @@ std::string ProfileValueName(std::size_t number) {
 
 }  // namespace
 
-int ReadFlip() { return ReadSwitch("Flip"); }
+int ReadFlip() {
+  return ReadSwitch("Flip");
+}
 
-bool WriteFlip(int value) { return WriteSwitch("Flip", value); }
+bool WriteFlip(int value) {
+  return WriteSwitch("Flip", value);
+}
 
-int ReadRecordDelay() { return ReadSwitch(RecordDelayValueName()); }
+int ReadRecordDelay() {
+  return ReadSwitch(RecordDelayValueName());
+}
 
-bool WriteRecordDelay(int value) { return WriteSwitch(RecordDelayValueName(), value); }
+bool WriteRecordDelay(int value) {
+  return WriteSwitch(RecordDelayValueName(), value);
+}
 
 bool WriteProfileList(std::span<const std::string> rowPaths) {
   std::vector<platform::RegistryEntry> entries;
   for (std::size_t row = 0; row < rowPaths.size(); ++row) {
     entries.push_back({ProfileValueName(row + 1), platform::RegistryValue::String(rowPaths[row])});
   }
-  entries.push_back({ProfileValueName(0),
-                     platform::RegistryValue::String(std::to_string(rowPaths.size()))});
+  entries.push_back(
+      {ProfileValueName(0), platform::RegistryValue::String(std::to_string(rowPaths.size()))});
   return platform::RegistryStore::ForCurrentUser().Write(kSettingsKeyPath, entries);
 }
 

@@ -44,7 +44,9 @@ bool CreateUserFolder(const UserPaths& paths) {
   std::error_code error;
   std::filesystem::create_directories(paths.userDir.parent_path(), error);
   if (error) return false;
-  std::string staging = (paths.userDir.parent_path() / ("." + paths.userDir.filename().string() + ".XXXXXX")).string();
+  std::string staging =
+      (paths.userDir.parent_path() / ("." + paths.userDir.filename().string() + ".XXXXXX"))
+          .string();
   if (!mkdtemp(staging.data())) return false;
   bool ok = true;
   for (int n = 0; n < kLightingFiles && ok; ++n) {
@@ -73,8 +75,7 @@ UserPaths UserPathsIn(const std::filesystem::path& dataHome,
 }
 
 UserPaths ResolveUserPaths() {
-  UserPaths paths =
-      UserPathsIn(platform::DataHome(), app::CurrentProgramPaths().lightingTemplate);
+  UserPaths paths = UserPathsIn(platform::DataHome(), app::CurrentProgramPaths().lightingTemplate);
   {
     std::lock_guard lock(PathsMutex());
     Resolved() = paths;

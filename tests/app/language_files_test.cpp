@@ -19,6 +19,7 @@ namespace {
 const std::filesystem::path kAssets = ZELVOR_ASSETS_DIR;
 
 // The keys of section TEXT that the windows and dialogs look up.
+// clang-format off
 const char* const kWindowTextKeys[] = {
     "UNKNOWN_KEY", "MACRO_NEW_PREFIX", "MACRO_ACTION_RECORD_DELAY", "IDS_KEYBOARD_MOU_LEFT",
     "IDS_KEYBOARD_MOU_RIGHT", "IDS_KEYBOARD_MOU_MIDDLE", "IDS_KEYBOARD_ROLL_UP",
@@ -41,8 +42,10 @@ const char* const kWindowTextKeys[] = {
     "MACRO_ERR_MAX", "PROFILE_NEW", "PROFILE_TIP", "DEFAULT_PROFILE_NAME", "PROFILE_SELECT_PROMPT",
     "PROFILE_SEELCT_PROMPT2", "PROFILE_FORMAT_ERROR",
 };
+// clang-format on
 
 // The display names of the key table's keys.
+// clang-format off
 const char* const kKeyNameKeys[] = {
     "IDS_KEYBOARD_ESC", "IDS_KEYBOARD_1", "IDS_KEYBOARD_2", "IDS_KEYBOARD_3", "IDS_KEYBOARD_4",
     "IDS_KEYBOARD_5", "IDS_KEYBOARD_6", "IDS_KEYBOARD_7", "IDS_KEYBOARD_8", "IDS_KEYBOARD_9",
@@ -83,9 +86,10 @@ const char* const kKeyNameKeys[] = {
     "IDS_KEYBOARD_FUNC_MINI", "IDS_KEYBOARD_FUNC_MAXI", "IDS_KEYBOARD_FUNC_WORD",
     "IDS_KEYBOARD_FUNC_EXCEL", "IDS_KEYBOARD_FUNC_POWERPOINT", "IDS_KEYBOARD_FUNC_CALENDAR",
 };
+// clang-format on
 
-const char* const kLightKeys[] = {"Usb", "Deng", "Light", "Speed", "FX",
-                                  "Color", "JColor", "DC", "Tool"};
+const char* const kLightKeys[] = {"Usb",   "Deng",   "Light", "Speed", "FX",
+                                  "Color", "JColor", "DC",    "Tool"};
 constexpr int kModeCount = 20;
 
 std::set<std::string> TextKeys() {

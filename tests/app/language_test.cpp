@@ -33,9 +33,12 @@ TEST_F(LanguageTest, FirstStartFollowsTheDesktopAndStoresTheChoice) {
     uint32_t id;
     const char* hello;
   } cases[] = {
-      {"en_US.UTF-8", 1033, "Hello"}, {"en_GB.UTF-8", 1033, "Hello"},
-      {"pt_BR.UTF-8", 4166, "Olá"},   {"pt_PT.UTF-8", 4166, "Olá"},
-      {"zh_HK.UTF-8", 1033, "Hello"}, {"de_DE.UTF-8", 1033, "Hello"},
+      {"en_US.UTF-8", 1033, "Hello"},
+      {"en_GB.UTF-8", 1033, "Hello"},
+      {"pt_BR.UTF-8", 4166, "Olá"},
+      {"pt_PT.UTF-8", 4166, "Olá"},
+      {"zh_HK.UTF-8", 1033, "Hello"},
+      {"de_DE.UTF-8", 1033, "Hello"},
       {"", 1033, "Hello"},
   };
   for (const auto& c : cases) {
@@ -91,9 +94,8 @@ TEST(LanguageMapping, DesktopLanguagesMapToThoseOfTheProgram) {
   const struct {
     uint32_t system;
     uint32_t mapped;
-  } cases[] = {{1033, 1033}, {2057, 1033}, {3081, 1033}, {11273, 1033}, {16393, 1033},
-               {1046, 4166}, {2070, 4166}, {3076, 2052}, {2052, 2052}, {1031, 1031},
-               {0, 0}};
+  } cases[] = {{1033, 1033}, {2057, 1033}, {3081, 1033}, {11273, 1033}, {16393, 1033}, {1046, 4166},
+               {2070, 4166}, {3076, 2052}, {2052, 2052}, {1031, 1031},  {0, 0}};
   for (const auto& c : cases) EXPECT_EQ(MapSystemLanguage(c.system), c.mapped) << c.system;
 }
 

@@ -19,7 +19,9 @@ TEST(FormatText, FillsOnlyTheConversionsThatMatchTheArguments) {
       {"At most %ld, %lld, %hd or %I64d", {1, 2, 3, 4}, "At most 1, 2, 3 or 4"},
       {"%+5d|%-4d|%05d", {3, 4, 5}, "   +3|4   |00005"},
       {"%s%d", {"Macro ", 3}, "Macro 3"},
-      {"The file \"%s\" is damaged.", {"/home/a/%n%s%d.zvp"}, "The file \"/home/a/%n%s%d.zvp\" is damaged."},
+      {"The file \"%s\" is damaged.",
+       {"/home/a/%n%s%d.zvp"},
+       "The file \"/home/a/%n%s%d.zvp\" is damaged."},
       {"%-6s|%6s|%.2s", {"ab", "cd", "h\xC3\xA9llo"}, "ab    |    cd|h\xC3\xA9"},
       {"100%% sure", {}, "100% sure"},
       // What the caller does not pass is shown as written, and the argument waits for its match.
@@ -50,16 +52,11 @@ TEST(FormatPlaceholders, ListsWhatATextExpects) {
     const char* format;
     std::vector<Placeholder> expected;
   } cases[] = {
-      {"Plain text", {}},
-      {"100%% sure", {}},
-      {"Key %d", {P::Integer}},
-      {"Key 0x%04X", {P::Integer}},
-      {"File \"%s\"", {P::String}},
-      {"%s%d", {P::String, P::Integer}},
-      {"%n", {P::Unsupported}},
-      {"%*d", {P::Unsupported}},
-      {"%c", {P::Unsupported}},
-      {"ends with %", {P::Unsupported}},
+      {"Plain text", {}},           {"100%% sure", {}},
+      {"Key %d", {P::Integer}},     {"Key 0x%04X", {P::Integer}},
+      {"File \"%s\"", {P::String}}, {"%s%d", {P::String, P::Integer}},
+      {"%n", {P::Unsupported}},     {"%*d", {P::Unsupported}},
+      {"%c", {P::Unsupported}},     {"ends with %", {P::Unsupported}},
   };
   for (const auto& c : cases) EXPECT_EQ(FormatPlaceholders(c.format), c.expected) << c.format;
 }

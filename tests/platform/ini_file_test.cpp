@@ -111,13 +111,14 @@ TEST(IniRead, NumbersReadLikeTheProgramsOwn) {
   const struct {
     const char* key;
     int expected;
-  } cases[] = {{"one", 1},  {"spaced", 42}, {"neg", -7},           {"word", 0},        {"empty", 0},
+  } cases[] = {{"one", 1},        {"spaced", 42},    {"neg", -7}, {"word", 0},    {"empty", 0},
                {"huge", INT_MAX}, {"tiny", INT_MIN}, {"plus", 3}, {"missing", 99}};
   for (const auto& c : cases) EXPECT_EQ(ini.ReadInt("S", c.key, 99), c.expected) << c.key;
 }
 
 TEST(IniRead, KeysOfASectionInFileOrder) {
-  const IniFile ini = ParseText("[Mode1]\r\n64=a\r\ntool=0\r\n[Other]\r\nx=1\r\n[mode1]\r\nTOOL=1\r\ncolor=2\r\n");
+  const IniFile ini =
+      ParseText("[Mode1]\r\n64=a\r\ntool=0\r\n[Other]\r\nx=1\r\n[mode1]\r\nTOOL=1\r\ncolor=2\r\n");
   EXPECT_EQ(ini.Keys("MODE1"), (std::vector<std::string>{"64", "tool", "color"}));
   EXPECT_TRUE(ini.Keys("none").empty());
 }
@@ -131,8 +132,9 @@ TEST(IniRead, GarbageReadsAsDefaults) {
     state = state * 1103515245 + 12345;
     noise += static_cast<char>(state >> 24);
   }
-  const std::string blobs[] = {everyByte, noise, std::string(1 << 20, 'x'),
-                               std::string(1000, '\0'), "\xFF\xFE\x00", "\xFF\xFE[", "[[[[]]]]===\r\r"};
+  const std::string blobs[] = {
+      everyByte,      noise,       std::string(1 << 20, 'x'), std::string(1000, '\0'),
+      "\xFF\xFE\x00", "\xFF\xFE[", "[[[[]]]]===\r\r"};
   for (const std::string& blob : blobs) {
     const IniFile ini = ParseText(blob);
     EXPECT_EQ(ini.ReadString("TEXT", "MAIN_CAPTION", "#Error"), "#Error");
@@ -172,7 +174,8 @@ TEST_P(IniWriteTest, KeepsEveryOtherLine) {
 INSTANTIATE_TEST_SUITE_P(
     Semantics, IniWriteTest,
     testing::Values(
-        WriteCase{"CreatesTheFile", "", "KEYCOLOR", "DengCheck", "1", "[KEYCOLOR]\r\nDengCheck=1\r\n"},
+        WriteCase{"CreatesTheFile", "", "KEYCOLOR", "DengCheck", "1",
+                  "[KEYCOLOR]\r\nDengCheck=1\r\n"},
         WriteCase{"ReplacesTheValueKeepingTheKeysSpelling",
                   "; lighting\r\n[keycolor]\r\nA=1\r\ndengcheck = 0 \r\n\r\n[T]\r\nx=1\r\n",
                   "KEYCOLOR", "DengCheck", "1",
@@ -202,10 +205,11 @@ TEST(IniWrite, RefusesWhatTheFileCannotHold) {
     const char* section;
     const char* key;
     std::string value;
-  } refused[] = {{"S", "k", "two\r\nlines"},   {"S", "k", "cr\ronly"},  {"S", "k", std::string("a\0b", 3)},
-                 {"S", "a=b", "v"},            {"S", "", "v"},          {"S", "[x", "v"},
-                 {"S", ";x", "v"},             {"a]b", "k", "v"},       {"", "k", "v"},
-                 {"S\n[T", "k", "v"}};
+  } refused[] = {
+      {"S", "k", "two\r\nlines"}, {"S", "k", "cr\ronly"}, {"S", "k", std::string("a\0b", 3)},
+      {"S", "a=b", "v"},          {"S", "", "v"},         {"S", "[x", "v"},
+      {"S", ";x", "v"},           {"a]b", "k", "v"},      {"", "k", "v"},
+      {"S\n[T", "k", "v"}};
   for (const auto& c : refused) {
     IniFile ini = ParseText("[S]\r\nk=old\r\n");
     EXPECT_FALSE(ini.Set(c.section, c.key, c.value)) << c.section << "/" << c.key;

@@ -37,7 +37,8 @@ TEST(RegistryHive, SkipsWhatItCannotUnderstand) {
       "\"trailing\"=\"v\" junk\nname=\"not quoted\"\n\"s\"=\"ok\"\n[unfinished\n\"after\"=\"1\"\n");
   ASSERT_NE(hive.Find("Software\\A", "good"), nullptr);
   EXPECT_EQ(hive.Find("Software\\A", "good")->number, 10u);
-  for (const char* name : {"bad number", "too long", "unterminated", "trailing", "name", "orphan"}) {
+  for (const char* name :
+       {"bad number", "too long", "unterminated", "trailing", "name", "orphan"}) {
     EXPECT_EQ(hive.Find("Software\\A", name), nullptr) << name;
   }
   EXPECT_EQ(hive.Find("Software\\A", "s")->text, "ok");

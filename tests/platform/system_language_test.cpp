@@ -12,11 +12,13 @@ TEST(SystemLanguage, LocaleNamesGiveWindowsLanguageIds) {
     const char* locale;
     uint16_t id;
   } cases[] = {
-      {"en_US.UTF-8", 1033}, {"en_GB.UTF-8", 2057},  {"en_AU", 3081},      {"en", 1033},
-      {"pt_BR.UTF-8", 1046}, {"pt_PT.UTF-8@euro", 2070}, {"pt", 1046},    {"zh_HK.UTF-8", 3076},
-      {"zh_CN.GB18030", 2052}, {"zh_TW", 1028},     {"de_AT@euro", 3079}, {"de_BE", 1031},
-      {"fr-CA", 3084},       {"JA_jp", 1041},        {"C", 1033},         {"POSIX", 1033},
-      {"C.UTF-8", 1033},     {"", 1033},             {"tlh_KX", 0},
+      {"en_US.UTF-8", 1033}, {"en_GB.UTF-8", 2057}, {"en_AU", 3081},
+      {"en", 1033},          {"pt_BR.UTF-8", 1046}, {"pt_PT.UTF-8@euro", 2070},
+      {"pt", 1046},          {"zh_HK.UTF-8", 3076}, {"zh_CN.GB18030", 2052},
+      {"zh_TW", 1028},       {"de_AT@euro", 3079},  {"de_BE", 1031},
+      {"fr-CA", 3084},       {"JA_jp", 1041},       {"C", 1033},
+      {"POSIX", 1033},       {"C.UTF-8", 1033},     {"", 1033},
+      {"tlh_KX", 0},
   };
   for (const auto& c : cases) EXPECT_EQ(LanguageIdOfLocale(c.locale), c.id) << c.locale;
 }

@@ -108,7 +108,7 @@ TEST_F(UserFolderTest, KeyColourSwitchIsOnOnlyForOne) {
   const struct {
     const char* stored;
     bool on;
-  } cases[] = {{"1", true}, {" 1 ", true}, {"01", true}, {"0", false}, {"2", false},
+  } cases[] = {{"1", true},   {" 1 ", true}, {"01", true},  {"0", false}, {"2", false},
                {"-1", false}, {"", false},   {"on", false}, {"11", false}};
   for (const auto& c : cases) {
     WriteFile(paths.switchesFile, std::string("[KEYCOLOR]\r\nDengCheck=") + c.stored + "\r\n");
