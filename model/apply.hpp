@@ -1,0 +1,51 @@
+// Apply: the working model is committed and the keyboard is given the macro image and the key
+// matrices of the committed model, in one begin/write/end exchange.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "device/command_set.hpp"
+#include "model/device_matrix.hpp"
+#include "model/keyboard_facts.hpp"
+#include "model/models.hpp"
+#include "model/notice.hpp"
+
+namespace model {
+
+// What an apply hands to the command set.
+struct KeyboardImages {
+  std::vector<uint8_t> macroImage;
+  std::vector<std::pair<int, DeviceMatrix>> matrices;  // profile index and its entries
+  bool namesLeftOut = false;  // the names did not fit the keyboard's macro storage
+};
+
+// The images of the committed model for the given profiles: the macro image with names when the
+// capacity holds them, else without; none when even the image without names does not fit.
+std::optional<KeyboardImages> BuildKeyboardImages(const CommittedModel& committed,
+                                                  DeviceMatrixView defaults, int macroCapacity,
+                                                  std::span<const int> profiles);
+
+enum class ApplyStatus {
+  Applied,
+  MacrosTooLong,    // nothing was sent
+  NoActiveProfile,  // the current profile could not be read; nothing was sent
+  WriteFailed,      // the keyboard did not take every write
+};
+
+struct ApplyOutcome {
+  ApplyStatus status = ApplyStatus::Applied;
+  int deviceResult = 1;          // the command set's code of the first write that failed
+  std::optional<Notice> notice;  // "EXTRA_MACRO_TOO_LONG" or "EXTRA_PROFILE_SPACE_TIGHT"
+
+  bool Ok() const { return status == ApplyStatus::Applied; }
+};
+
+// Commits the working model (under both locks, model lock first, held to the end) and writes the
+// macros and the key matrices of all profiles, or of the keyboard's active profile only.
+ApplyOutcome CommitAndApply(Models& models, const KeyboardFacts& facts,
+                            device::CommandSet& commands, bool allProfiles);
+
+}  // namespace model

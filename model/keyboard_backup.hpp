@@ -1,0 +1,56 @@
+// Whole configurations between the keyboard, the model and profile files: the backup of the
+// keyboard into a profile file, the restore of a profile file onto the keyboard, and the reload of
+// the working model from the keyboard.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "device/command_set.hpp"
+#include "model/apply.hpp"
+#include "model/keyboard_facts.hpp"
+#include "model/model.hpp"
+#include "model/models.hpp"
+#include "model/notice.hpp"
+#include "model/profile_header.hpp"
+
+namespace model {
+
+// The keyboard's configuration as a model: its three key matrices decoded against the default
+// matrix, its macros (named with the language's "MACRO_NEW_PREFIX" where the keyboard holds no
+// name), no texts, an empty fourth table. None when the keyboard's active profile, a key matrix or
+// the macro image cannot be read.
+std::optional<Model> ReadKeyboardConfiguration(device::CommandSet& commands,
+                                               const KeyboardFacts& facts, int languageIndex);
+
+// Writes the keyboard's configuration to a profile file. False when the keyboard could not be read
+// or the file not written; nothing is written then.
+bool BackupKeyboard(device::CommandSet& commands, const KeyboardFacts& facts,
+                    const std::filesystem::path& path, int languageIndex);
+
+struct RestoreOutcome {
+  bool restored = false;  // the working model now holds the file (the pending state clears)
+  ProfileFileProblem problem = ProfileFileProblem::None;
+  std::optional<ApplyOutcome> apply;  // how the write to the keyboard went, once restored
+  std::vector<Notice> notices;        // what to show, in order
+};
+
+// The restore command without its dialogs: checks the file and, when it is a good profile file,
+// makes it the working model, writes it to the working profile file (when that exists) and applies
+// it to every profile of the keyboard. A file that is not good leaves the model as it was and asks
+// for "PROFILE_FORMAT_ERROR" (for a damaged file) and "MAIN_PROMPT_INPORT".
+RestoreOutcome RestoreProfileFile(Models& models, const KeyboardFacts& facts,
+                                  device::CommandSet& commands, const std::filesystem::path& path);
+
+enum class ReloadSource {
+  Keyboard,  // the working model is the keyboard's configuration
+  NewModel,  // the keyboard could not be read: the working model is a new, empty one
+};
+
+// Rebuilds the working model from the keyboard: takes a backup into the working profile file and
+// loads it; an empty new model when the keyboard cannot be read.
+ReloadSource LoadConfigurationFromKeyboard(Models& models, device::CommandSet& commands,
+                                           const KeyboardFacts& facts, int languageIndex);
+
+}  // namespace model

@@ -1,0 +1,184 @@
+#include "model/profile_file.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <limits>
+
+#include "model/little_endian.hpp"
+#include "platform/atomic_file.hpp"
+#include "store/user_folder.hpp"
+
+namespace model {
+namespace {
+
+constexpr uint64_t kFileSizeLimit = uint64_t{1} << 32;
+constexpr std::size_t kMacroCountAt = 14;
+constexpr std::size_t kTextSizeAt = 16;
+
+// An open profile file, closed when it goes.
+class ProfileReader {
+ public:
+  explicit ProfileReader(const std::filesystem::path& path)
+      : fd_(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+  ~ProfileReader() {
+    if (fd_ >= 0) close(fd_);  // opened read-only: closing cannot lose data
+  }
+  ProfileReader(const ProfileReader&) = delete;
+  ProfileReader& operator=(const ProfileReader&) = delete;
+
+  // The size of a regular file that opened, or the problem.
+  ProfileFileProblem Open(uint64_t& size) const {
+    struct stat st {};
+    if (fd_ < 0 || fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+      return ProfileFileProblem::CannotOpen;
+    }
+    size = static_cast<uint64_t>(st.st_size);
+    if (size >= kFileSizeLimit) return ProfileFileProblem::TooLarge;
+    if (size < kModelImageSize) return ProfileFileProblem::TooSmall;
+    return ProfileFileProblem::None;
+  }
+
+  // Fills `bytes` from the start of the file; false when it holds fewer.
+  bool Read(std::span<uint8_t> bytes) const {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+      const ssize_t n = pread(fd_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return false;
+      done += static_cast<std::size_t>(n);
+    }
+    return true;
+  }
+
+ private:
+  int fd_;
+};
+
+// The text at a record's offset in the block: UTF-16 units up to the terminator, which must lie
+// inside the block.
+std::optional<std::u16string> TextAt(std::span<const uint8_t> block, uint32_t value) {
+  const std::size_t offset = value & ~uint32_t{1};
+  std::u16string text;
+  for (std::size_t at = offset; at + 2 <= block.size(); at += 2) {
+    const char16_t unit = static_cast<char16_t>(le::Get16(block, at));
+    if (unit == 0) return text;
+    text += unit;
+  }
+  return std::nullopt;
+}
+
+ProfileFileProblem DecodeTexts(std::span<const uint8_t> block, Model& model) {
+  for (int slot = 0; slot < kTextSlotCount; ++slot) {
+    const KeyAssignment& record =
+        model.image.tables[slot / kKeyMatrixRecords][slot % kKeyMatrixRecords];
+    if (!KindHasText(record.kind)) continue;
+    std::optional<std::u16string> text = TextAt(block, record.value);
+    if (!text) return ProfileFileProblem::BadText;
+    model.texts.Set(slot, *text);
+  }
+  return ProfileFileProblem::None;
+}
+
+// The bytes of the working model's file, or none; under the model lock.
+std::optional<std::vector<uint8_t>> EncodeWorking(Models& models) {
+  const Models::Lock lock = models.LockModel();
+  return EncodeProfileFile(models.Working());
+}
+
+}  // namespace
+
+ProfileFileProblem ValidateProfileFile(const std::filesystem::path& path) {
+  const ProfileReader file(path);
+  uint64_t size = 0;
+  if (const ProfileFileProblem opened = file.Open(size); opened != ProfileFileProblem::None) {
+    return opened;
+  }
+  std::array<uint8_t, kFileHeaderSize> header{};
+  if (!file.Read(header)) return ProfileFileProblem::ReadFailed;
+  return CheckProfileHeader(header, size);
+}
+
+ProfileFileProblem DecodeProfileFile(std::span<const uint8_t> bytes, Model& out) {
+  if (bytes.size() < kModelImageSize) return ProfileFileProblem::TooSmall;
+  const std::size_t macroCount = le::Get16(bytes, kMacroCountAt);
+  const std::size_t textSize = le::Get32(bytes, kTextSizeAt);
+  if (macroCount > kMaxMacros) return ProfileFileProblem::TooManyMacros;
+  if (bytes.size() < ProfileFileSize(macroCount, textSize)) return ProfileFileProblem::Truncated;
+
+  auto model = std::make_unique<Model>();
+  DecodeModelImage(bytes.first<kModelImageSize>(), model->image);
+  model->macros.resize(macroCount);
+  for (std::size_t i = 0; i < macroCount; ++i) {
+    DecodeMacroRecord(bytes.subspan(kModelImageSize + i * kMacroRecordSize).first<kMacroRecordSize>(),
+                      model->macros[i]);
+  }
+  const auto block = bytes.subspan(kModelImageSize + macroCount * kMacroRecordSize, textSize);
+  if (const ProfileFileProblem texts = DecodeTexts(block, *model);
+      texts != ProfileFileProblem::None) {
+    return texts;
+  }
+  out = std::move(*model);
+  return ProfileFileProblem::None;
+}
+
+std::optional<std::vector<uint8_t>> EncodeProfileFile(Model& model) {
+  if (model.macros.size() > kMaxMacros) return std::nullopt;
+  const uint64_t total = ProfileFileSize(model.macros.size(), model.texts.Total());
+  if (total >= kFileSizeLimit) return std::nullopt;
+  const std::vector<uint8_t> block = PackTexts(model);
+  std::vector<uint8_t> bytes(total);
+  const std::span<uint8_t> out(bytes);
+  EncodeModelImage(model.image, out.first<kModelImageSize>());
+  for (std::size_t i = 0; i < model.macros.size(); ++i) {
+    EncodeMacroRecord(model.macros[i],
+                      out.subspan(kModelImageSize + i * kMacroRecordSize).first<kMacroRecordSize>());
+  }
+  std::copy(block.begin(), block.end(), out.end() - static_cast<std::ptrdiff_t>(block.size()));
+  return bytes;
+}
+
+ProfileFileProblem LoadProfileFile(Models& models, const std::filesystem::path& path) {
+  const ProfileReader file(path);
+  uint64_t size = 0;
+  if (const ProfileFileProblem opened = file.Open(size); opened != ProfileFileProblem::None) {
+    return opened;
+  }
+  std::array<uint8_t, kFileHeaderSize> header{};
+  if (!file.Read(header)) return ProfileFileProblem::ReadFailed;
+  const uint64_t needed = std::max<uint64_t>(
+      kModelImageSize, ProfileFileSize(le::Get16(header, kMacroCountAt), le::Get32(header, kTextSizeAt)));
+  if (le::Get16(header, kMacroCountAt) > kMaxMacros) return ProfileFileProblem::TooManyMacros;
+  if (size < needed) return ProfileFileProblem::Truncated;
+  // Only what the header accounts for is read; anything after it is not part of the file.
+  std::vector<uint8_t> bytes(needed);
+  if (!file.Read(bytes)) return ProfileFileProblem::ReadFailed;
+  Model loaded;
+  if (const ProfileFileProblem decoded = DecodeProfileFile(bytes, loaded);
+      decoded != ProfileFileProblem::None) {
+    return decoded;
+  }
+  const Models::Lock lock = models.LockModel();
+  models.Working() = std::move(loaded);
+  return ProfileFileProblem::None;
+}
+
+bool SaveModelAs(Models& models, const std::filesystem::path& path) {
+  const std::optional<std::vector<uint8_t>> bytes = EncodeWorking(models);
+  return bytes && WriteProfileFile(path, *bytes);
+}
+
+bool SaveWorkingModel(Models& models) {
+  const std::filesystem::path path = store::WorkingProfilePath(0);
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return false;
+  return SaveModelAs(models, path);
+}
+
+bool WriteProfileFile(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
+  return platform::WriteFileAtomically(path, bytes);
+}
+
+}  // namespace model

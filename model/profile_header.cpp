@@ -1,0 +1,85 @@
+#include "model/profile_header.hpp"
+
+#include <numeric>
+
+#include "model/little_endian.hpp"
+#include "model/macro_record.hpp"
+
+namespace model {
+namespace {
+
+constexpr std::size_t kMagicAt = 0;
+constexpr std::size_t kHeaderSizeAt = 2;
+constexpr std::size_t kProfilesAt = 4;
+constexpr std::size_t kVersionAt = 6;
+constexpr std::size_t kTotalSizeAt = 8;
+constexpr std::size_t kKeyRecordsAt = 12;
+constexpr std::size_t kMacroCountAt = 14;
+constexpr std::size_t kTextSizeAt = 16;
+constexpr std::size_t kFlagAt = 30;
+constexpr std::size_t kChecksumAt = 31;
+
+}  // namespace
+
+ProfileHeader ProfileHeader::Decode(std::span<const uint8_t, kFileHeaderSize> b) {
+  ProfileHeader h;
+  h.magic = le::Get16(b, kMagicAt);
+  h.headerSize = le::Get16(b, kHeaderSizeAt);
+  h.profiles = le::Get16(b, kProfilesAt);
+  h.version = le::Get16(b, kVersionAt);
+  h.totalSize = le::Get32(b, kTotalSizeAt);
+  h.keyRecords = le::Get16(b, kKeyRecordsAt);
+  h.macroCount = le::Get16(b, kMacroCountAt);
+  h.textSize = le::Get32(b, kTextSizeAt);
+  h.flag = b[kFlagAt];
+  h.checksum = b[kChecksumAt];
+  return h;
+}
+
+void WriteHeader(ModelImage& image, uint16_t macroCount, uint32_t textSize, uint8_t flag) {
+  WriteHeader(std::span(image.header), macroCount, textSize, flag);
+}
+
+void WriteHeader(std::span<uint8_t, kFileHeaderSize> header, uint16_t macroCount,
+                 uint32_t textSize, uint8_t flag) {
+  std::fill(header.begin(), header.end(), 0);
+  le::Put16(header, kMagicAt, kProfileMagic);
+  le::Put16(header, kHeaderSizeAt, kFileHeaderSize);
+  le::Put16(header, kProfilesAt, kProfiles);
+  le::Put16(header, kVersionAt, kProfileFormatVersion);
+  le::Put32(header, kTotalSizeAt, static_cast<uint32_t>(ProfileFileSize(macroCount, textSize)));
+  le::Put16(header, kKeyRecordsAt, kKeyRecordCount);
+  le::Put16(header, kMacroCountAt, macroCount);
+  le::Put32(header, kTextSizeAt, textSize);
+  header[kFlagAt] = flag;
+  header[kChecksumAt] = HeaderChecksum(header);
+}
+
+uint8_t HeaderChecksum(std::span<const uint8_t, kFileHeaderSize> header) {
+  return static_cast<uint8_t>(std::accumulate(header.begin(), header.begin() + kChecksumAt, 0u));
+}
+
+uint64_t ProfileFileSize(uint64_t macroCount, uint64_t textSize) {
+  return kModelImageSize + macroCount * kMacroRecordSize + textSize;
+}
+
+ProfileFileProblem CheckProfileHeader(std::span<const uint8_t, kFileHeaderSize> bytes,
+                                      uint64_t fileSize) {
+  using enum ProfileFileProblem;
+  const ProfileHeader h = ProfileHeader::Decode(bytes);
+  if (h.magic != kProfileMagic) return BadMagic;
+  if (h.headerSize != kFileHeaderSize) return BadHeaderSize;
+  if (h.profiles != kProfiles) return BadProfileCount;
+  if (h.version != kProfileFormatVersion) return BadVersion;
+  if (h.totalSize < kModelImageSize) return SizeMismatch;
+  if (h.keyRecords != kKeyRecordCount) return BadKeyRecordCount;
+  if (h.macroCount > kMaxMacros) return TooManyMacros;
+  if (h.flag >= 2) return BadFlag;
+  // Summed in 64 bits: a text size near 4 GiB must not wrap round to a matching total.
+  if (h.totalSize != ProfileFileSize(h.macroCount, h.textSize)) return SizeMismatch;
+  if (h.checksum != HeaderChecksum(bytes)) return BadChecksum;
+  if (fileSize < h.totalSize) return Truncated;
+  return None;
+}
+
+}  // namespace model

@@ -1,0 +1,157 @@
+#include "store/user_lighting_file.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+
+#include "platform/atomic_file.hpp"
+#include "platform/ini_file.hpp"
+#include "platform/whole_file.hpp"
+#include "store/user_folder.hpp"
+
+namespace store {
+namespace {
+
+constexpr const char* kPresentSection = "PRESENTMODE";
+constexpr const char* kPresentKey = "mode";
+constexpr const char* kNameSection = "MODENAME";
+constexpr const char* kToolKey = "tool";
+constexpr const char* kBaseColourKey = "jcolor";
+constexpr const char* kPaintColourKey = "color";
+constexpr const char* kDefaultName = "0";
+constexpr const char* kDefaultColour = "0,0,0";
+constexpr const char* kDefaultKeyColourText = "255,0,0,1";
+
+std::filesystem::path FileOf(int profile) { return CurrentUserPaths().LightingFile(profile); }
+
+std::string ModeSection(int mode) {
+  char name[32];
+  std::snprintf(name, sizeof name, "Mode%d", mode);
+  return name;
+}
+
+// Reads up to values.size() comma-separated decimal numbers as "%d,%d,..." does: reading stops at
+// the first text that does not fit, and the numbers not read keep the values given.
+void ScanNumbers(std::string_view text, std::span<int> values) {
+  std::size_t i = 0;
+  for (std::size_t field = 0; field < values.size(); ++field) {
+    if (field > 0) {
+      if (i >= text.size() || text[i] != ',') return;
+      ++i;
+    }
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    const std::size_t start = i;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+    if (i >= text.size() || !std::isdigit(static_cast<unsigned char>(text[i]))) return;
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
+    values[field] = platform::ParseIniInt(text.substr(start, i - start));
+  }
+}
+
+uint32_t ColourOfNumbers(int red, int green, int blue) {
+  const auto byte = [](int v) { return static_cast<uint32_t>(std::clamp(v, 0, 255)); };
+  return byte(red) | (byte(green) << 8) | (byte(blue) << 16);
+}
+
+std::string ColourText(uint32_t colour) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%d,%d,%d", static_cast<int>(colour & 0xFF),
+                static_cast<int>((colour >> 8) & 0xFF), static_cast<int>((colour >> 16) & 0xFF));
+  return text;
+}
+
+uint32_t ParseColour(std::string_view text) {
+  std::array<int, 3> rgb{0, 0, 0};
+  ScanNumbers(text, rgb);
+  return ColourOfNumbers(rgb[0], rgb[1], rgb[2]);
+}
+
+KeyColour ParseKeyColour(std::string_view text) {
+  std::array<int, 4> values{255, 0, 0, 1};
+  ScanNumbers(text, values);
+  return {ColourOfNumbers(values[0], values[1], values[2]), values[3] != 0};
+}
+
+bool Write(int profile, std::string_view section, std::string_view key, std::string_view value) {
+  return platform::WriteIniString(FileOf(profile), section, key, value);
+}
+
+std::string Read(int profile, std::string_view section, std::string_view key,
+                 std::string_view defaultValue) {
+  return platform::ReadIniString(FileOf(profile), section, key, defaultValue);
+}
+
+}  // namespace
+
+int ReadCurrentUserMode(int profile) {
+  return platform::ReadIniInt(FileOf(profile), kPresentSection, kPresentKey, 0);
+}
+
+bool WriteCurrentUserMode(int profile, int mode) {
+  return Write(profile, kPresentSection, kPresentKey, std::to_string(mode));
+}
+
+std::string ReadUserModeName(int profile, int mode) {
+  return Read(profile, kNameSection, std::to_string(mode), kDefaultName);
+}
+
+bool WriteUserModeName(int profile, int mode, std::string_view name) {
+  return Write(profile, kNameSection, std::to_string(mode), name);
+}
+
+KeyColour ReadKeyColour(int profile, int mode, int led) {
+  return ParseKeyColour(Read(profile, ModeSection(mode), std::to_string(led), kDefaultKeyColourText));
+}
+
+bool WriteKeyColour(int profile, int mode, int led, uint32_t colour, bool followsBase) {
+  return Write(profile, ModeSection(mode), std::to_string(led),
+               ColourText(colour) + (followsBase ? ",1" : ",0"));
+}
+
+std::vector<KeyColour> ReadKeyColours(int profile, int mode, std::span<const int> leds) {
+  // A file that cannot be read reads as all defaults, as each single read would.
+  const platform::IniFile file =
+      platform::IniFile::Load(FileOf(profile)).value_or(platform::IniFile::Parse({}));
+  const std::string section = ModeSection(mode);
+  std::vector<KeyColour> colours;
+  colours.reserve(leds.size());
+  for (int led : leds) {
+    colours.push_back(
+        ParseKeyColour(file.ReadString(section, std::to_string(led), kDefaultKeyColourText)));
+  }
+  return colours;
+}
+
+UserModeTools ReadUserModeTools(int profile, int mode) {
+  const std::string section = ModeSection(mode);
+  UserModeTools tools;
+  tools.tool = platform::ReadIniInt(FileOf(profile), section, kToolKey, kToolPaint);
+  tools.baseColour = ParseColour(Read(profile, section, kBaseColourKey, kDefaultColour));
+  tools.paintColour = ParseColour(Read(profile, section, kPaintColourKey, kDefaultColour));
+  return tools;
+}
+
+bool WriteUserModeTools(int profile, int mode, const UserModeTools& tools) {
+  const std::string section = ModeSection(mode);
+  // All three are tried, so one that fails does not hold back the others.
+  const bool tool = Write(profile, section, kToolKey, std::to_string(tools.tool));
+  const bool base = Write(profile, section, kBaseColourKey, ColourText(tools.baseColour));
+  const bool paint = Write(profile, section, kPaintColourKey, ColourText(tools.paintColour));
+  return tool && base && paint;
+}
+
+bool ResetUserModes(int profile) {
+  const UserPaths paths = CurrentUserPaths();
+  // An unreadable template counts as a missing one.
+  const std::vector<uint8_t> bytes = platform::ReadWholeFile(paths.lightingTemplate).value_or(
+      std::vector<uint8_t>{});
+  const std::string text =
+      CopyAsText({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+  return platform::WriteFileAtomically(
+      paths.LightingFile(profile), {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
+}
+
+}  // namespace store
