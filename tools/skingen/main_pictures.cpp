@@ -69,6 +69,11 @@ void DrawLightingCard(QPainter& p) {
   p.setPen(QPen(colour::kCardEdge, 1));
   p.setBrush(colour::kCard);
   p.drawRoundedRect(card, 10, 10);
+  // A thin spectrum along the top edge marks the lighting panel.
+  QLinearGradient spectrum(card.left() + 14, 0, card.right() - 14, 0);
+  for (int i = 0; i <= 6; ++i) spectrum.setColorAt(i / 6.0, QColor::fromHsvF(i / 6.0 * 0.83, 0.75, 0.85));
+  p.setPen(QPen(QBrush(spectrum), 2, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(card.left() + 14, card.top() + 1.5), QPointF(card.right() - 14, card.top() + 1.5));
 }
 
 void DrawFooter(QPainter& p) {
@@ -119,11 +124,12 @@ void DrawFlipPlate(QPainter& p, const SkinControl& c) {
 // F1-F4 and D1-D6 share one strip: F legends on the upper half, D legends on the lower half, so
 // that any slice a key shows of it reads right.
 void DrawFlipStrip(QPainter& p, const WindowLayout& layout, State state) {
-  QRectF zone;
   std::vector<QRectF> fKeys, dKeys;
-  for (int i = 0; i < 4; ++i) fKeys.push_back(Area(layout.At(QStringLiteral("KEY_%1").arg(0x3B + i, 3, 16, QLatin1Char('0')).toUpper())));
-  for (int i = 0; i < 6; ++i) dKeys.push_back(Area(layout.At(QStringLiteral("KEY_D%1").arg(i + 1))));
-  zone = fKeys.front().united(fKeys.back());
+  for (uint16_t code = 0x03B; code <= 0x03E; ++code) {
+    fKeys.push_back(Area(layout.At(KeyLayoutName(code))));
+  }
+  for (int i = 1; i <= 6; ++i) dKeys.push_back(Area(layout.At(QStringLiteral("KEY_D%1").arg(i))));
+  const QRectF zone = fKeys.front().united(fKeys.back());
   DrawCapBody(p, zone, state);
   const QRectF face = CapFace(zone, state);
   const double mid = face.top() + face.height() * 0.55;

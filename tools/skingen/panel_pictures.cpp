@@ -227,6 +227,8 @@ std::vector<NamedPicture> PanelPictures(const WindowLayout& main) {
 
   for (int i = 0; i < kSliderPositions; ++i) {
     add(QStringLiteral("%1.bmp").arg(i), Slider(sizeOf("CONTROL_LightSlider"), i, kSliderPositions));
+  }
+  for (int i = 0; i < kSliderPositions; ++i) {
     add(QStringLiteral("%1.bmp").arg(i + 6),
         Slider(sizeOf("CONTROL_SpeedSlider"), i, kSliderPositions));
   }
