@@ -1,0 +1,175 @@
+#include "ui/controls/base_dialog.hpp"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QMouseEvent>
+
+#include "tests/support/qt_application.hpp"
+#include "tests/support/temp_home.hpp"
+#include "ui/controls/bitmap_slider.hpp"
+#include "ui/controls/png_button.hpp"
+#include "ui/controls/skin_picture.hpp"
+
+namespace ui {
+namespace {
+
+constexpr QRgb kBlue = 0x2040C0;
+constexpr QRgb kWhite = 0xFFFFFF;
+
+void Save(const QImage& image, const std::filesystem::path& file) {
+  ASSERT_TRUE(image.save(QString::fromStdString(file.string()), "BMP"));
+}
+
+QImage Filled(QSize size, QRgb colour) {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(colour);
+  return image;
+}
+
+class BaseDialogTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { zelvor_test::TestApplication(); }
+
+  void SetUp() override {
+    std::filesystem::create_directories(skins_);
+    Save(Filled({120, 80}, kBlue), skins_ / "bg.bmp");
+    QImage mask = Filled({120, 80}, 0x000000);
+    for (int y = 10; y < 20; ++y) {
+      for (int x = 10; x < 20; ++x) mask.setPixel(x, y, kWhite);
+    }
+    mask.setPixel(0, 0, kWhite);
+    mask.setPixel(1, 0, 0xFEFFFF);  // nearly white is still window
+    Save(mask, skins_ / "mask.bmp");
+    Save(Filled({120, 80}, kWhite), skins_ / "white.bmp");
+  }
+
+  void Screen(const std::string& entries) {
+    zelvor_test::WriteFile(layout_, "[SCREEN]\r\n" + entries);
+  }
+
+  zelvor_test::TempHome home_;
+  std::filesystem::path skins_ = home_.ProgramDir() / "Skins";
+  std::filesystem::path layout_ = skins_ / "Main.ini";
+};
+
+TEST_F(BaseDialogTest, TakesTheBackgroundsSizeAndTheMasksShape) {
+  Screen("Main=bg.bmp\r\nMask=mask.bmp\r\n");
+  CBaseDialog dialog(nullptr, layout_, skins_);
+  dialog.InitDialog();
+  EXPECT_EQ(dialog.size(), QSize(120, 80));
+  const QRegion shape = dialog.mask();
+  EXPECT_TRUE(shape.contains(QPoint(5, 5)));
+  EXPECT_TRUE(shape.contains(QPoint(1, 0)));
+  EXPECT_TRUE(shape.contains(QPoint(119, 79)));
+  EXPECT_FALSE(shape.contains(QPoint(0, 0)));
+  EXPECT_FALSE(shape.contains(QPoint(15, 15)));
+  EXPECT_FALSE(shape.contains(QPoint(10, 19)));
+  EXPECT_TRUE(shape.contains(QPoint(20, 15)));
+  EXPECT_EQ(dialog.grab().toImage().pixel(50, 50) & 0xFFFFFF, kBlue);
+}
+
+TEST_F(BaseDialogTest, AMaskWithoutShapeLeavesTheWindowRectangular) {
+  for (const char* mask : {"white.bmp", "absent.bmp"}) {
+    Screen(std::string("Main=bg.bmp\r\nMask=") + mask + "\r\n");
+    CBaseDialog dialog(nullptr, layout_, skins_);
+    dialog.InitDialog();
+    EXPECT_TRUE(dialog.mask().isEmpty()) << mask;
+    EXPECT_EQ(dialog.size(), QSize(120, 80)) << mask;
+  }
+}
+
+TEST_F(BaseDialogTest, WithoutAMaskKeyTheBackgroundIsTheMask) {
+  Screen("Main=bg.bmp\r\n");
+  CBaseDialog dialog(nullptr, layout_, skins_);
+  dialog.InitDialog();
+  EXPECT_TRUE(dialog.mask().xored(QRegion(0, 0, 120, 80)).isEmpty());
+}
+
+TEST_F(BaseDialogTest, ABackgroundThatCannotBeLoadedEndsTheProgramWithExitCodeZero) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  Screen("Main=absent.jpg\r\n");
+  EXPECT_EXIT(
+      {
+        CBaseDialog dialog(nullptr, layout_, skins_);
+        dialog.InitDialog();
+      },
+      testing::ExitedWithCode(0), "");
+}
+
+TEST_F(BaseDialogTest, ClosingReleasesThePicturesAndTheNextOpeningLoadsThemAgain) {
+  Screen("Main=bg.bmp\r\nMask=mask.bmp\r\n");
+  CBaseDialog dialog(nullptr, layout_, skins_);
+  dialog.show();
+  EXPECT_TRUE(dialog.Initialised());
+  EXPECT_FALSE(dialog.Background().isNull());
+  dialog.reject();
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_TRUE(dialog.Background().isNull());
+  EXPECT_TRUE(dialog.MaskPicture().isNull());
+  dialog.show();
+  EXPECT_FALSE(dialog.Background().isNull());
+  dialog.accept();
+}
+
+void SendMouse(QWidget& target, QEvent::Type type, QPoint local, Qt::MouseButtons held) {
+  QMouseEvent event(type, QPointF(local), QPointF(target.mapToGlobal(local)), Qt::LeftButton, held,
+                    Qt::NoModifier);
+  QApplication::sendEvent(&target, &event);
+}
+
+TEST_F(BaseDialogTest, APressOnItsOwnSurfaceDragsTheWindowAndOneOnAControlDoesNot) {
+  Screen("Main=bg.bmp\r\n");
+  CBaseDialog dialog(nullptr, layout_, skins_);
+  auto& button = dialog.AddControl<CPngButton>(1001);
+  button.setGeometry(60, 40, 20, 20);
+  dialog.show();
+  dialog.move(100, 100);
+
+  SendMouse(button, QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton);
+  SendMouse(dialog, QEvent::MouseMove, QPoint(40, 30), Qt::LeftButton);
+  SendMouse(button, QEvent::MouseButtonRelease, QPoint(5, 5), Qt::NoButton);
+  EXPECT_EQ(dialog.pos(), QPoint(100, 100));
+
+  SendMouse(dialog, QEvent::MouseButtonPress, QPoint(10, 10), Qt::LeftButton);
+  SendMouse(dialog, QEvent::MouseMove, QPoint(40, 25), Qt::LeftButton);
+  SendMouse(dialog, QEvent::MouseButtonRelease, QPoint(10, 10), Qt::NoButton);
+  EXPECT_EQ(dialog.pos(), QPoint(130, 115));
+  dialog.hide();
+}
+
+TEST_F(BaseDialogTest, KeepsItsControlsByControlId) {
+  CBaseDialog dialog(nullptr, layout_, skins_);
+  auto& apply = dialog.AddControl<CPngButton>(1006);
+  auto& slider = dialog.AddControl<CBitmapSlider>(1172);
+  EXPECT_EQ(dialog.Control(1006), &apply);
+  EXPECT_EQ(dialog.ControlAs<CPngButton>(1006), &apply);
+  EXPECT_EQ(dialog.ControlAs<CBitmapSlider>(1006), nullptr);
+  EXPECT_EQ(dialog.ControlAs<CBitmapSlider>(1172), &slider);
+  EXPECT_EQ(dialog.Control(1999), nullptr);
+  EXPECT_EQ(ControlIdOf(slider), 1172);
+  EXPECT_EQ(OwnerDialog(slider), &dialog);
+  delete &apply;
+  EXPECT_EQ(dialog.Control(1006), nullptr);
+}
+
+TEST(RegionFromMask, UnitesRowsOfRunsAcrossManyBatches) {
+  zelvor_test::TestApplication();
+  // A checkerboard: 5000 runs of one pixel, more than two batches.
+  QImage board(100, 100, QImage::Format_RGB32);
+  for (int y = 0; y < 100; ++y) {
+    for (int x = 0; x < 100; ++x) board.setPixel(x, y, (x + y) % 2 ? kWhite : 0x000000);
+  }
+  const std::optional<QRegion> region = RegionFromMask(board);
+  ASSERT_TRUE(region.has_value());
+  int mismatches = 0;
+  for (int y = 0; y < 100; ++y) {
+    for (int x = 0; x < 100; ++x)
+      mismatches += region->contains(QPoint(x, y)) != ((x + y) % 2 == 0);
+  }
+  EXPECT_EQ(mismatches, 0);
+  EXPECT_FALSE(RegionFromMask(QImage()).has_value());
+}
+
+}  // namespace
+}  // namespace ui

@@ -1,0 +1,228 @@
+#include "ui/controls/png_button.hpp"
+
+#include <gtest/gtest.h>
+
+#include <QEnterEvent>
+#include <QImage>
+#include <QMouseEvent>
+#include <thread>
+
+#include "tests/support/qt_application.hpp"
+
+namespace ui {
+namespace {
+
+constexpr QRgb kBackdrop = 0xFF00FF;  // never a colour of the coded pictures
+enum Code { kNormal = 10, kHover = 20, kPressed = 30, kDisabled = 40, kChecked = 50 };
+
+// A whole-window picture whose pixel (x, y) is (x, y, code): every pixel tells where it came from.
+QPixmap CodedPicture(int code) {
+  QImage image(120, 120, QImage::Format_RGB32);
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qRgb(x, y, code));
+  }
+  return QPixmap::fromImage(image);
+}
+
+QRgb Coded(int x, int y, int code) {
+  return qRgb(x, y, code) & 0xFFFFFF;
+}
+
+class PngButtonTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { zelvor_test::TestApplication(); }
+
+  void SetUp() override {
+    QPalette palette = host_.palette();
+    palette.setColor(QPalette::Window, QColor::fromRgb(kBackdrop));
+    host_.setPalette(palette);
+    host_.setAutoFillBackground(true);
+    host_.resize(200, 200);
+    button_ = new CPngButton(&host_);
+    button_->setGeometry(10, 20, 30, 40);
+    button_->SetSkinImages(10, 20, {&normal_, &hover_, &pressed_, &disabled_, &checked_});
+    host_.show();
+  }
+
+  // What the window shows where the button lies.
+  QImage Shown() { return host_.grab(button_->geometry()).toImage(); }
+  QRgb ShownAt(int x, int y) { return Shown().pixel(x, y) & 0xFFFFFF; }
+
+  void Enter() {
+    QEnterEvent enter(QPointF(5, 5), QPointF(15, 25), QPointF(15, 25));
+    QApplication::sendEvent(button_, &enter);
+  }
+  void Leave() {
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(button_, &leave);
+  }
+
+  QPixmap normal_ = CodedPicture(kNormal);
+  QPixmap hover_ = CodedPicture(kHover);
+  QPixmap pressed_ = CodedPicture(kPressed);
+  QPixmap disabled_ = CodedPicture(kDisabled);
+  QPixmap checked_ = CodedPicture(kChecked);
+  QWidget host_;
+  CPngButton* button_ = nullptr;
+};
+
+TEST_F(PngButtonTest, ShowsThePicturePartStartingOnePixelAboveAndLeftOfItsOrigin) {
+  EXPECT_EQ(ShownAt(0, 0), Coded(9, 19, kNormal));
+  EXPECT_EQ(ShownAt(29, 39), Coded(38, 58, kNormal));
+  EXPECT_EQ(button_->PictureOrigin(), QPoint(10, 20));
+}
+
+struct LookCase {
+  const char* name;
+  bool enabled, down, hover, checked;
+  int code;
+};
+
+TEST_F(PngButtonTest, ChoosesDisabledThenPressedThenHoverThenCheckedThenNormal) {
+  const LookCase cases[] = {
+      {"normal", true, false, false, false, kNormal},
+      {"checked", true, false, false, true, kChecked},
+      {"checked and hovered", true, false, true, true, kHover},
+      {"pressed while hovered and checked", true, true, true, true, kPressed},
+      {"disabled while hovered and checked", false, false, true, true, kDisabled},
+      {"disabled while pressed", false, true, false, false, kDisabled},
+  };
+  for (const LookCase& c : cases) {
+    button_->setEnabled(c.enabled);
+    button_->setDown(c.down);
+    c.hover ? Enter() : Leave();
+    button_->SetChecked(c.checked, true);
+    EXPECT_EQ(ShownAt(0, 0), Coded(9, 19, c.code)) << c.name;
+    EXPECT_EQ(ShownAt(29, 39), Coded(38, 58, c.code)) << c.name;
+  }
+}
+
+TEST_F(PngButtonTest, ACheckedButtonShowsItsCheckedLookAgainWhenThePointerLeaves) {
+  std::vector<bool> normalFlags;
+  button_->SetDrawCallback(
+      [&](CPngButton&, QPainter&, bool normal) { normalFlags.push_back(normal); });
+  button_->SetChecked(true, true);
+  Enter();
+  EXPECT_EQ(ShownAt(3, 3), Coded(12, 22, kHover));
+  Leave();
+  EXPECT_EQ(ShownAt(3, 3), Coded(12, 22, kChecked));
+  button_->SetChecked(false, true);
+  EXPECT_EQ(ShownAt(3, 3), Coded(12, 22, kNormal));
+  ASSERT_GE(normalFlags.size(), 3u);
+  EXPECT_TRUE(normalFlags.back());
+  EXPECT_FALSE(normalFlags.front());
+}
+
+TEST_F(PngButtonTest, TheColourFrameIsTwoPixelsInsetByOneAndNothingElse) {
+  const QRgb red = 0xFF0000;
+  button_->SetFrameColor(QColor::fromRgb(red), 150, true);
+  EXPECT_EQ(button_->FrameValue(), 100);
+  const QImage shown = Shown();
+  const auto at = [&](int x, int y) { return shown.pixel(x, y) & 0xFFFFFF; };
+  const int w = 30, h = 40;
+  for (int i : {0, w / 2}) {  // the outer ring and the middle are untouched
+    EXPECT_EQ(at(i, 0), kBackdrop);
+    EXPECT_EQ(at(i, h - 1), kBackdrop);
+  }
+  EXPECT_EQ(at(0, h / 2), kBackdrop);
+  EXPECT_EQ(at(w - 1, h / 2), kBackdrop);
+  EXPECT_EQ(at(w / 2, h / 2), kBackdrop);
+  EXPECT_EQ(at(3, 3), kBackdrop);
+  EXPECT_EQ(at(w - 4, h - 4), kBackdrop);
+  for (const QPoint p : {QPoint(1, 1), QPoint(2, 2), QPoint(w / 2, 1), QPoint(w / 2, 2),
+                         QPoint(1, h / 2), QPoint(w - 2, h / 2), QPoint(w - 3, h / 2),
+                         QPoint(w / 2, h - 2), QPoint(w / 2, h - 3), QPoint(w - 2, h - 2)}) {
+    EXPECT_EQ(at(p.x(), p.y()), red) << p.x() << ',' << p.y();
+  }
+
+  button_->SetFrameColor(QColor::fromRgb(red), 150, false);
+  EXPECT_EQ(ShownAt(w / 2, h / 2), Coded(9 + w / 2, 19 + h / 2, kNormal));
+}
+
+TEST_F(PngButtonTest, AButtonWithoutPicturesDrawsNothingButItsCaption) {
+  button_->SetStateImages({});
+  EXPECT_EQ(ShownAt(0, 0), kBackdrop);
+  button_->SetText("MMM");
+  button_->SetTextStyle({.on = true, .pointSize = 14, .normal = Qt::white});
+  const QImage shown = Shown();
+  int white = 0;
+  for (int y = 0; y < shown.height(); ++y) {
+    for (int x = 0; x < shown.width(); ++x) white += (shown.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF;
+  }
+  EXPECT_GT(white, 0);
+}
+
+// The rectangle covered by pixels that are not the backdrop.
+QRect Ink(const QImage& image) {
+  QRect ink;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if ((image.pixel(x, y) & 0xFFFFFF) != kBackdrop) ink |= QRect(x, y, 1, 1);
+    }
+  }
+  return ink;
+}
+
+TEST_F(PngButtonTest, CaptionTakesTheColourOfTheStateAndTurnsAboutTheCentreWhenRotated) {
+  button_->setGeometry(10, 20, 120, 120);
+  button_->SetStateImages({});
+  button_->SetText("MMMM");
+  button_->SetTextStyle({.on = true, .pointSize = 14, .normal = Qt::white, .hover = Qt::green});
+  const QRect flat = Ink(Shown());
+  ASSERT_FALSE(flat.isEmpty());
+  EXPECT_GT(flat.width(), flat.height());
+
+  Enter();
+  const QImage hovered = Shown();
+  bool green = false, white = false;
+  for (int y = 0; y < hovered.height(); ++y) {
+    for (int x = 0; x < hovered.width(); ++x) {
+      green |= (hovered.pixel(x, y) & 0xFFFFFF) == 0x00FF00;
+      white |= (hovered.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF;
+    }
+  }
+  EXPECT_TRUE(green);
+  EXPECT_FALSE(white);
+  Leave();
+
+  button_->SetTextRotation(900, true);
+  const QRect turned = Ink(Shown());
+  ASSERT_FALSE(turned.isEmpty());
+  EXPECT_GT(turned.height(), turned.width());
+  EXPECT_NEAR(turned.center().x(), 60, 4);
+  EXPECT_NEAR(turned.center().y(), 60, 4);
+}
+
+TEST_F(PngButtonTest, ADoubleClickActsAsTwoClicks) {
+  int clicks = 0;
+  QObject::connect(button_, &QAbstractButton::clicked, [&] { ++clicks; });
+  const QPointF at(5, 5);
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                            QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+    const Qt::MouseButtons held =
+        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
+    QMouseEvent event(type, at, button_->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(button_, &event);
+  }
+  EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(PngButtonTest, SettersFromAWorkerThreadTakeEffectOnTheWindowThread) {
+  std::thread worker([&] {
+    button_->SetStateImages(ButtonPictures::AllOf(&hover_), false);
+    button_->SetChecked(true, true);
+    button_->SetText("B1");
+    button_->SetTooltipText("G1: Macro");
+  });
+  worker.join();
+  EXPECT_TRUE(button_->IsChecked());
+  ASSERT_TRUE(zelvor_test::WaitUntil([&] { return button_->text() == "B1"; }));
+  EXPECT_EQ(button_->toolTip(), "G1: Macro");
+  EXPECT_EQ(ShownAt(0, 0), Coded(9, 19, kHover));
+
+  button_->SetTooltipText("hidden", false);
+  EXPECT_TRUE(button_->toolTip().isEmpty());
+}
+
+}  // namespace
+}  // namespace ui

@@ -1,0 +1,93 @@
+// The base of every skinned window. The window is its background picture: the skin settings file
+// names it ("SCREEN"/"Main") and the mask that shapes the window ("SCREEN"/"Mask", by default the
+// background itself), both in the skin folder. The background's size is the window's size; a
+// press on the window's own surface drags it; closing releases both pictures, and the next
+// opening loads them again.
+//
+// A window also owns its message hub (platform::WindowMessages) and keeps its controls by their
+// numeric control ids.
+#pragma once
+
+#include <QDialog>
+#include <QPixmap>
+#include <QPoint>
+#include <QPointer>
+#include <QRegion>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include "platform/qt/window_messages.hpp"
+
+namespace ui {
+
+class CBaseDialog : public QDialog {
+ public:
+  CBaseDialog(QWidget* parent, std::filesystem::path skinFile, std::filesystem::path skinFolder);
+  ~CBaseDialog() override;
+
+  // Runs OnInitDialog unless it has run since the last close. Showing the window runs it too; the
+  // main window calls it at start-up and stays hidden.
+  void InitDialog();
+  bool Initialised() const { return initialised_; }
+
+  const std::filesystem::path& SkinFile() const { return skinFile_; }
+  const std::filesystem::path& SkinFolder() const { return skinFolder_; }
+  const QPixmap& Background() const { return background_; }
+  const QPixmap& MaskPicture() const { return mask_; }
+
+  platform::WindowMessages& Messages() { return *messages_; }
+
+  // Creates a control as a child of this window under its control id; the window owns it.
+  template <class Control, class... Args>
+  Control& AddControl(int id, Args&&... args) {
+    auto* control = new Control(std::forward<Args>(args)..., this);
+    Register(id, control);
+    return *control;
+  }
+  // Puts a control made elsewhere (a child of this window) under its id.
+  void Register(int id, QWidget* control);
+  QWidget* Control(int id) const;
+  template <class T>
+  T* ControlAs(int id) const {
+    return dynamic_cast<T*>(Control(id));
+  }
+
+ protected:
+  // Loads the background and mask, sizes and shapes the window. A window that overrides it calls
+  // this first, then places its controls.
+  virtual void OnInitDialog();
+
+  void setVisible(bool visible) override;
+  // Releases the pictures, then closes as QDialog does.
+  void done(int result) override;
+
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  std::filesystem::path skinFile_;
+  std::filesystem::path skinFolder_;
+  QPixmap background_;
+  QPixmap mask_;
+  bool initialised_ = false;
+  // Where the pointer held the window when the desktop could not move it itself.
+  std::optional<QPoint> dragOffset_;
+  platform::WindowMessages* messages_;  // a child object: lives and dies with the window
+  std::map<int, QPointer<QWidget>> controls_;
+};
+
+// The control id a window registered the control under; 0 for none.
+int ControlIdOf(const QWidget& control);
+// The skinned window a control sits in, if any.
+CBaseDialog* OwnerDialog(const QWidget& control);
+
+// Ends the program at once with exit code 0 and no message, as the program does when a window's
+// background picture cannot be loaded.
+[[noreturn]] void EndForMissingSkin();
+
+}  // namespace ui

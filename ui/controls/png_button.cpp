@@ -1,0 +1,240 @@
+#include "ui/controls/png_button.hpp"
+
+#include <QEnterEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QThread>
+#include <algorithm>
+
+namespace ui {
+namespace {
+
+constexpr int kFrameWidth = 2;
+constexpr int kMaxFrameValue = 100;
+
+struct Choice {
+  const QPixmap* picture;
+  QColor textColour;
+};
+
+Choice ChooseFor(CPngButton::Look look, const ButtonPictures& p, const CaptionStyle& c) {
+  switch (look) {
+    case CPngButton::Look::Disabled:
+      return {p.disabled, c.disabled};
+    case CPngButton::Look::Pressed:
+      return {p.pressed, c.pressed};
+    case CPngButton::Look::Hover:
+      return {p.hover, c.hover};
+    case CPngButton::Look::Checked:
+      return {p.checked, c.checked};
+    case CPngButton::Look::Normal:
+      break;
+  }
+  return {p.normal, c.normal};
+}
+
+// A hollow 2-pixel frame whose outer edge lies one pixel inside the button.
+void DrawFrame(QPainter& painter, const QRect& client, const QColor& colour) {
+  const QRect outer = client.adjusted(1, 1, -1, -1);
+  if (outer.width() <= 0 || outer.height() <= 0) return;
+  const int w = std::min(kFrameWidth, outer.width());
+  const int h = std::min(kFrameWidth, outer.height());
+  painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), h), colour);
+  painter.fillRect(QRect(outer.left(), outer.bottom() - h + 1, outer.width(), h), colour);
+  painter.fillRect(QRect(outer.left(), outer.top(), w, outer.height()), colour);
+  painter.fillRect(QRect(outer.right() - w + 1, outer.top(), w, outer.height()), colour);
+}
+
+}  // namespace
+
+CPngButton::CPngButton(QWidget* parent) : QAbstractButton(parent) {
+  // Hover comes from the first move over the button, as with hover tracking.
+  setMouseTracking(true);
+}
+
+void CPngButton::SetSkinImages(int x, int y, const ButtonPictures& pictures, bool redraw) {
+  {
+    std::lock_guard lock(mutex_);
+    state_.pictures = pictures;
+    state_.origin = QPoint(x, y);
+    state_.hover = false;
+  }
+  Refresh(redraw);
+}
+
+void CPngButton::SetStateImages(const ButtonPictures& pictures, bool redraw) {
+  {
+    std::lock_guard lock(mutex_);
+    state_.pictures = pictures;
+    state_.hover = false;
+  }
+  Refresh(redraw);
+}
+
+void CPngButton::SetChecked(bool on, bool redraw) {
+  {
+    std::lock_guard lock(mutex_);
+    state_.checked = on;
+  }
+  Refresh(redraw);
+}
+
+void CPngButton::SetFrameColor(const QColor& colour, int value, bool on) {
+  {
+    std::lock_guard lock(mutex_);
+    state_.frameColour = colour;
+    state_.frameValue = on ? std::min(value, kMaxFrameValue) : value;
+    state_.frameOn = on;
+  }
+  Refresh(true);
+}
+
+void CPngButton::SetTextStyle(const CaptionStyle& style) {
+  {
+    std::lock_guard lock(mutex_);
+    state_.caption = style;
+  }
+  Refresh(true);
+}
+
+void CPngButton::SetTextInsets(int left, int top, int right, int bottom) {
+  {
+    std::lock_guard lock(mutex_);
+    state_.placement.insets = QMargins(left, top, right, bottom);
+  }
+  Refresh(true);
+}
+
+void CPngButton::SetTextRotation(int escapement, bool rotated) {
+  {
+    std::lock_guard lock(mutex_);
+    state_.placement.escapement = escapement;
+    state_.placement.rotated = rotated;
+  }
+  Refresh(true);
+}
+
+void CPngButton::SetTooltipText(const QString& text, bool activate) {
+  {
+    std::lock_guard lock(mutex_);
+    state_.tooltip = text;
+    state_.tooltipActive = activate;
+  }
+  Refresh(true);
+}
+
+void CPngButton::SetDrawCallback(DrawCallback callback) {
+  {
+    std::lock_guard lock(mutex_);
+    state_.drawCallback = std::move(callback);
+  }
+  Refresh(true);
+}
+
+void CPngButton::SetText(const QString& text) {
+  {
+    std::lock_guard lock(mutex_);
+    state_.text = text;
+  }
+  Refresh(true);
+}
+
+QString CPngButton::Text() const {
+  return Snapshot().text;
+}
+bool CPngButton::IsChecked() const {
+  return Snapshot().checked;
+}
+bool CPngButton::IsHovered() const {
+  return Snapshot().hover;
+}
+bool CPngButton::FrameOn() const {
+  return Snapshot().frameOn;
+}
+QColor CPngButton::FrameColor() const {
+  return Snapshot().frameColour;
+}
+int CPngButton::FrameValue() const {
+  return Snapshot().frameValue;
+}
+QPoint CPngButton::PictureOrigin() const {
+  return Snapshot().origin;
+}
+QString CPngButton::TooltipText() const {
+  return Snapshot().tooltip;
+}
+
+CPngButton::Look CPngButton::CurrentLook() const {
+  const State state = Snapshot();
+  if (!isEnabled()) return Look::Disabled;
+  if (isDown()) return Look::Pressed;
+  if (state.hover) return Look::Hover;
+  if (state.checked) return Look::Checked;
+  return Look::Normal;
+}
+
+void CPngButton::paintEvent(QPaintEvent*) {
+  const State state = Snapshot();
+  const Look look = CurrentLook();
+  const Choice choice = ChooseFor(look, state.pictures, state.caption);
+  QPainter painter(this);
+  if (state.frameOn) {
+    DrawFrame(painter, rect(), state.frameColour);
+  } else if (choice.picture && !choice.picture->isNull()) {
+    painter.drawPixmap(QPoint(0, 0), *choice.picture, QRect(state.origin - QPoint(1, 1), size()));
+  }
+  if (state.caption.on) {
+    DrawCaption(painter, rect(), state.text, state.caption, state.placement, choice.textColour);
+  }
+  if (state.drawCallback) state.drawCallback(*this, painter, look == Look::Normal);
+}
+
+void CPngButton::enterEvent(QEnterEvent* event) {
+  QAbstractButton::enterEvent(event);
+  SetHover(true);
+}
+
+void CPngButton::leaveEvent(QEvent* event) {
+  QAbstractButton::leaveEvent(event);
+  SetHover(false);
+}
+
+void CPngButton::mouseMoveEvent(QMouseEvent* event) {
+  QAbstractButton::mouseMoveEvent(event);
+  SetHover(true);
+  event->accept();
+}
+
+CPngButton::State CPngButton::Snapshot() const {
+  std::lock_guard lock(mutex_);
+  return state_;
+}
+
+void CPngButton::SetHover(bool on) {
+  {
+    std::lock_guard lock(mutex_);
+    if (state_.hover == on) return;
+    state_.hover = on;
+  }
+  update();
+}
+
+void CPngButton::Refresh(bool redraw) {
+  if (QThread::currentThread() == thread()) {
+    SyncWidget(redraw);
+  } else {
+    // Queued with the button as context: dropped if the button is gone by then.
+    QMetaObject::invokeMethod(
+        this, [this, redraw] { SyncWidget(redraw); }, Qt::QueuedConnection);
+  }
+}
+
+void CPngButton::SyncWidget(bool redraw) {
+  const State state = Snapshot();
+  if (text() != state.text) setText(state.text);
+  const QString tip = state.tooltipActive ? state.tooltip : QString();
+  if (toolTip() != tip) setToolTip(tip);
+  if (redraw) update();
+}
+
+}  // namespace ui
