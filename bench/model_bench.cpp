@@ -1,0 +1,136 @@
+// The configuration model's costs on the paths a user waits for: loading and validating a
+// profile file with the most macros a file can hold (100 of 2000 actions, about 1.65 MB), saving
+// it, and an apply's commit and encoding up to the bytes handed to the command set.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+#include "model/apply.hpp"
+#include "model/keyboard_facts.hpp"
+#include "model/key_positions.hpp"
+#include "model/models.hpp"
+#include "model/profile_file.hpp"
+
+namespace {
+
+constexpr int kFullCapacity = 128 * 128;  // the virtual keyboard's 16 KiB
+
+// A folder of its own, removed at the end of the run.
+class BenchFolder {
+ public:
+  BenchFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "zelvor-bench-XXXXXX").string();
+    path_ = mkdtemp(pattern.data());
+  }
+  ~BenchFolder() {
+    std::error_code error;
+    std::filesystem::remove_all(path_, error);
+  }
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// Every key of every profile assigned, texts on a few keys, and `macros` macros of `actions`
+// actions each.
+model::Model BusyModel(int macros, int actions) {
+  model::Model m = model::NewModel();
+  for (int p = 0; p < model::kProfiles; ++p) {
+    m.image.tables[p] = model::ClearedKeyMatrix();
+    int i = 0;
+    for (const model::KeyPosition& key : model::KeyPositionTable) {
+      model::KeyAssignment& a = m.image.tables[p][model::KeyCodeToRow(key.Code)];
+      a.kind = static_cast<uint16_t>(1 + i % 8);
+      a.value = a.kind == model::kKindKey ? 0x01E : static_cast<uint32_t>(i % 11);
+      if (model::KindHasText(a.kind)) {
+        m.texts.Set(model::TextSlotOf(p, model::KeyCodeToRow(key.Code)), u"/usr/bin/program");
+      }
+      ++i;
+    }
+  }
+  for (int i = 0; i < macros; ++i) {
+    model::MacroRecord r{};
+    r.id = static_cast<uint16_t>(i + 1);
+    r.SetName(u"Macro " + std::u16string(1, static_cast<char16_t>(u'A' + i % 26)));
+    r.actionCount = static_cast<uint16_t>(actions);
+    for (int a = 0; a < actions; ++a) {
+      r.actions[a] = {static_cast<uint32_t>(a % 4000) * 10, static_cast<model::KeyCode>(0x01E + a % 20),
+                      static_cast<uint16_t>(a % 2)};
+    }
+    m.macros.push_back(r);
+  }
+  return m;
+}
+
+void Install(model::Models& models, model::Model m) {
+  const auto lock = models.LockModel();
+  models.Working() = std::move(m);
+}
+
+void BM_ValidateAndLoadLargestProfileFile(benchmark::State& state) {
+  BenchFolder folder;
+  model::Models models;
+  Install(models, BusyModel(model::kMaxMacros, model::kMaxMacroActions));
+  const auto path = folder.Path() / "largest.zvp";
+  if (!model::SaveModelAs(models, path)) state.SkipWithError("cannot write the file");
+  for (auto _ : state) {
+    if (model::ValidateProfileFile(path) != model::ProfileFileProblem::None ||
+        model::LoadProfileFile(models, path) != model::ProfileFileProblem::None) {
+      state.SkipWithError("the file did not load");
+    }
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(std::filesystem::file_size(path)));
+}
+BENCHMARK(BM_ValidateAndLoadLargestProfileFile)->Unit(benchmark::kMillisecond);
+
+// Written whole to a temporary file, flushed to the disk and renamed into place.
+void BM_SaveLargestProfileFile(benchmark::State& state) {
+  BenchFolder folder;
+  model::Models models;
+  Install(models, BusyModel(model::kMaxMacros, model::kMaxMacroActions));
+  const auto path = folder.Path() / "largest.zvp";
+  for (auto _ : state) {
+    if (!model::SaveModelAs(models, path)) state.SkipWithError("the file was not written");
+  }
+}
+BENCHMARK(BM_SaveLargestProfileFile)->Unit(benchmark::kMillisecond);
+
+// The apply up to the command set: commit (snapshot and text packing) and the keyboard images of
+// all three profiles, for 100 macros that fill most of the keyboard's storage.
+void BM_CommitAndBuildKeyboardImages(benchmark::State& state) {
+  model::Models models;
+  Install(models, BusyModel(model::kMaxMacros, 35));
+  const model::DeviceMatrix defaults = model::InitialDefaultMatrix();
+  const int profiles[] = {0, 1, 2};
+  for (auto _ : state) {
+    models.Commit();
+    const auto lock = models.LockCommit();
+    auto images = model::BuildKeyboardImages(*models.Committed(), defaults, kFullCapacity, profiles);
+    if (!images) state.SkipWithError("the macros did not fit");
+    benchmark::DoNotOptimize(images);
+  }
+}
+BENCHMARK(BM_CommitAndBuildKeyboardImages)->Unit(benchmark::kMicrosecond);
+
+// The same for the largest model a file can hold: its macros can fit no keyboard, so this is the
+// commit and the measurement that refuses them.
+void BM_CommitLargestModel(benchmark::State& state) {
+  model::Models models;
+  Install(models, BusyModel(model::kMaxMacros, model::kMaxMacroActions));
+  const model::DeviceMatrix defaults = model::InitialDefaultMatrix();
+  const int profiles[] = {0, 1, 2};
+  for (auto _ : state) {
+    models.Commit();
+    const auto lock = models.LockCommit();
+    benchmark::DoNotOptimize(
+        model::BuildKeyboardImages(*models.Committed(), defaults, kFullCapacity, profiles));
+  }
+}
+BENCHMARK(BM_CommitLargestModel)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
