@@ -23,7 +23,9 @@ QCoreApplication& Application() {
   return app ? *app : *QCoreApplication::instance();
 }
 
-QString Trimmed(const QByteArray& bytes) { return QString::fromLatin1(bytes).trimmed(); }
+QString Trimmed(const QByteArray& bytes) {
+  return QString::fromLatin1(bytes).trimmed();
+}
 
 }  // namespace
 
@@ -115,7 +117,9 @@ QByteArray GeneratedSkin::Bytes(const QString& relativePath) const {
   return file.readAll();
 }
 
-const IniFile& GeneratedSkin::Layout(const QString& file) const { return layouts_.at(file); }
+const IniFile& GeneratedSkin::Layout(const QString& file) const {
+  return layouts_.at(file);
+}
 
 const QImage& GeneratedSkin::Picture(const QString& skinFile) const {
   auto it = pictures_.find(skinFile);

@@ -45,8 +45,12 @@ class GeneratedSkin {
 };
 
 // A control shows its pictures from one pixel above and to the left of its position.
-inline QRect PictureRect(const QRect& r) { return r.translated(-1, -1); }
-inline bool IsUnused(const QRect& r) { return r.x() == 1 && r.y() == 1; }
+inline QRect PictureRect(const QRect& r) {
+  return r.translated(-1, -1);
+}
+inline bool IsUnused(const QRect& r) {
+  return r.x() == 1 && r.y() == 1;
+}
 
 // Largest difference of one colour channel between two same-sized regions.
 int MaxDifference(const QImage& a, const QRect& ra, const QImage& b, const QRect& rb);

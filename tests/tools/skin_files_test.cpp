@@ -11,18 +11,19 @@
 namespace skin_test {
 namespace {
 
-const GeneratedSkin& Skin() { return GeneratedSkin::Get(); }
+const GeneratedSkin& Skin() {
+  return GeneratedSkin::Get();
+}
 
 // The key lights a user mode is loaded for: the 106 keys and Fn.
 std::vector<int> LoadedLeds() {
-  std::vector<int> leds = {0,   1,   2,   3,   4,   5,   6,   7,   8,   9,   10,  11,  12,  14,
-                           15,  16,  21,  22,  23,  24,  25,  26,  27,  28,  29,  30,  31,  32,
-                           33,  34,  35,  36,  37,  38,  39,  40,  41,  42,  43,  44,  45,  46,
-                           47,  48,  49,  50,  51,  52,  53,  54,  56,  57,  58,  59,  60,  61,
-                           62,  63,  64,  65,  66,  67,  68,  69,  70,  71,  72,  73,  74,  75,
-                           76,  80,  81,  82,  84,  85,  86,  87,  88,  89,  90,  91,  92,  93,
-                           94,  95,  96,  97,  99,  101, 102, 103, 104, 105, 106, 107, 108, 109,
-                           111, 113, 116, 119, 120, 121, 123, 124, 110};
+  std::vector<int> leds = {
+      0,   1,   2,   3,   4,   5,   6,   7,   8,   9,   10,  11,  12,  14,  15,  16,  21, 22,
+      23,  24,  25,  26,  27,  28,  29,  30,  31,  32,  33,  34,  35,  36,  37,  38,  39, 40,
+      41,  42,  43,  44,  45,  46,  47,  48,  49,  50,  51,  52,  53,  54,  56,  57,  58, 59,
+      60,  61,  62,  63,  64,  65,  66,  67,  68,  69,  70,  71,  72,  73,  74,  75,  76, 80,
+      81,  82,  84,  85,  86,  87,  88,  89,  90,  91,  92,  93,  94,  95,  96,  97,  99, 101,
+      102, 103, 104, 105, 106, 107, 108, 109, 111, 113, 116, 119, 120, 121, 123, 124, 110};
   return leds;
 }
 
@@ -44,13 +45,17 @@ TEST(SkinFiles, TemplateLightingFileHoldsTenNamedUserModes) {
   const QByteArray bytes = Skin().Bytes(QStringLiteral("Skins/UserDengColor_3.userd"));
   ASSERT_FALSE(bytes.isEmpty());
   EXPECT_TRUE(HasCrLfLineEnds(bytes));
-  for (char c : bytes) ASSERT_TRUE(c != 0 && static_cast<unsigned char>(c) < 0x80) << "not 8-bit ASCII text";
+  for (char c : bytes)
+    ASSERT_TRUE(c != 0 && static_cast<unsigned char>(c) < 0x80) << "not 8-bit ASCII text";
   const IniFile ini = IniFile::Parse(bytes);
-  const int current = ini.Value(QStringLiteral("PRESENTMODE"), QStringLiteral("mode")).value_or(QStringLiteral("-1")).toInt();
+  const int current = ini.Value(QStringLiteral("PRESENTMODE"), QStringLiteral("mode"))
+                          .value_or(QStringLiteral("-1"))
+                          .toInt();
   EXPECT_TRUE(current >= 0 && current <= 9);
   std::set<QString> names, looks;
   for (int m = 0; m < 10; ++m) {
-    const QString name = ini.Value(QStringLiteral("MODENAME"), QString::number(m)).value_or(QString());
+    const QString name =
+        ini.Value(QStringLiteral("MODENAME"), QString::number(m)).value_or(QString());
     EXPECT_FALSE(name.isEmpty() || name == QLatin1String("0")) << "mode " << m << " has no name";
     names.insert(name);
     const QString section = QStringLiteral("Mode%1").arg(m);
@@ -58,7 +63,8 @@ TEST(SkinFiles, TemplateLightingFileHoldsTenNamedUserModes) {
     EXPECT_TRUE(tool == QLatin1String("0") || tool == QLatin1String("1")) << section.toStdString();
     std::vector<int> colour;
     for (const char* key : {"jcolor", "color"}) {
-      EXPECT_TRUE(ParseColour(ini.Value(section, QLatin1String(key)).value_or(QString()), 3, colour))
+      EXPECT_TRUE(
+          ParseColour(ini.Value(section, QLatin1String(key)).value_or(QString()), 3, colour))
           << section.toStdString() << " " << key;
     }
     QString look;

@@ -83,8 +83,8 @@ TEST(SkinLayout, EveryUsedControlShowsAPartOfItsWindowPictures) {
 // mode may share a place. Modes 1 to 18 and 20 are the ones the panel knows.
 std::set<int> PanelModes(const QString& key) {
   const auto range = [](std::initializer_list<int> modes) { return std::set<int>(modes); };
-  const std::set<int> all = range({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18,
-                                   20});
+  const std::set<int> all =
+      range({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 20});
   const struct {
     QStringList keys;
     std::set<int> modes;
@@ -162,12 +162,15 @@ int CompositePage(const QString& key) {
     return 1;
   }
   // The loop caption is not hidden with the macro page, so it counts as on every page.
-  if ((k.startsWith(QLatin1String("FUNC_MACRO_")) && k != QLatin1String("FUNC_MACRO_CYCLES_PROMPT")) ||
+  if ((k.startsWith(QLatin1String("FUNC_MACRO_")) &&
+       k != QLatin1String("FUNC_MACRO_CYCLES_PROMPT")) ||
       k == QLatin1String("MARCO_NAME_SETTING")) {
     return 2;
   }
-  if (k == QLatin1String("MEDIA_SETTING_TISHI") || k == QLatin1String("FUNC_MEDIA_SELECT")) return 3;
-  if (k == QLatin1String("FUNCTION_KEY_SETTING_TISHI") || k == QLatin1String("FUNC_FUNCTION_SELECT")) {
+  if (k == QLatin1String("MEDIA_SETTING_TISHI") || k == QLatin1String("FUNC_MEDIA_SELECT"))
+    return 3;
+  if (k == QLatin1String("FUNCTION_KEY_SETTING_TISHI") ||
+      k == QLatin1String("FUNC_FUNCTION_SELECT")) {
     return 4;
   }
   return 0;
@@ -175,8 +178,8 @@ int CompositePage(const QString& key) {
 
 bool CompositeOverlapIsDesigned(const QString& a, const QString& b, const QRect&, const QRect&) {
   const bool aMask = a == QLatin1String("control_mask"), bMask = b == QLatin1String("control_mask");
-  const QRect backdrop = GeneratedSkin::Get().RectOf(QStringLiteral("Composite.ini"),
-                                                     QStringLiteral("CONTROL_MASK"));
+  const QRect backdrop =
+      GeneratedSkin::Get().RectOf(QStringLiteral("Composite.ini"), QStringLiteral("CONTROL_MASK"));
   const auto onBackdrop = [&](const QString& key) {
     return backdrop.contains(GeneratedSkin::Get().RectOf(QStringLiteral("Composite.ini"), key));
   };
@@ -199,8 +202,8 @@ void ExpectOnlyDesignedOverlaps(const QString& file,
       const auto& [a, ra] = used[i];
       const auto& [b, rb] = used[j];
       if (!ra.intersects(rb)) continue;
-      EXPECT_TRUE(designed(a, b, ra, rb)) << file.toStdString() << ": " << a.toStdString()
-                                          << " overlaps " << b.toStdString();
+      EXPECT_TRUE(designed(a, b, ra, rb))
+          << file.toStdString() << ": " << a.toStdString() << " overlaps " << b.toStdString();
     }
   }
 }
@@ -208,18 +211,19 @@ void ExpectOnlyDesignedOverlaps(const QString& file,
 TEST(SkinLayout, ControlsOverlapOnlyWhereTheDesignStacksThem) {
   ExpectOnlyDesignedOverlaps(QStringLiteral("Main.ini"), MainOverlapIsDesigned);
   ExpectOnlyDesignedOverlaps(QStringLiteral("Composite.ini"), CompositeOverlapIsDesigned);
-  ExpectOnlyDesignedOverlaps(QStringLiteral("Profile.ini"),
-                             [](const QString&, const QString&, const QRect&, const QRect&) {
-                               return false;
-                             });
+  ExpectOnlyDesignedOverlaps(
+      QStringLiteral("Profile.ini"),
+      [](const QString&, const QString&, const QRect&, const QRect&) { return false; });
 }
 
 TEST(SkinLayout, StackedControlsReallyLieOnTheirPlates) {
   const GeneratedSkin& skin = GeneratedSkin::Get();
-  const auto rect = [&](const char* key) { return skin.RectOf(QStringLiteral("Main.ini"), QLatin1String(key)); };
+  const auto rect = [&](const char* key) {
+    return skin.RectOf(QStringLiteral("Main.ini"), QLatin1String(key));
+  };
   for (int i = 1; i <= 9; ++i) {
-    EXPECT_TRUE(rect("LOCK_AB").contains(skin.RectOf(QStringLiteral("Main.ini"),
-                                                     QStringLiteral("FUNC_G%1").arg(i))));
+    EXPECT_TRUE(rect("LOCK_AB").contains(
+        skin.RectOf(QStringLiteral("Main.ini"), QStringLiteral("FUNC_G%1").arg(i))));
   }
   QRect fKeys, dKeys;
   for (const char* key : {"KEY_03B", "KEY_03C", "KEY_03D", "KEY_03E"}) fKeys |= rect(key);

@@ -9,6 +9,8 @@
 
 namespace skin_test {
 
+// The lists read best packed.
+// clang-format off
 // Main.ini, section BUTTONINFO: the keys the main window and its lighting panel read by name.
 inline const QStringList kMainKeys = {
     "CONTROL_OK", "CONTROL_CANCEL", "CONTROL2_APPLY", "CONTROL_HELP", "CONTROL_CLOSE",
@@ -134,5 +136,7 @@ inline QStringList LoadedOnlyPictures() {
   for (int i = 1; i <= 8; ++i) files << QStringLiteral("Color%1.bmp").arg(i);
   return files;
 }
+
+// clang-format on
 
 }  // namespace skin_test

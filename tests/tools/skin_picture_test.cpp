@@ -14,14 +14,17 @@ namespace {
 
 // Changes inside a control spread over the JPEG blocks it touches, never further.
 constexpr int kJpegReach = 16;
-constexpr int kSamePixel = 3;      // JPEG noise between two encodings of equal pixels
+constexpr int kSamePixel = 3;  // JPEG noise between two encodings of equal pixels
 constexpr int kVisibleChange = 24;
 
-const GeneratedSkin& Skin() { return GeneratedSkin::Get(); }
+const GeneratedSkin& Skin() {
+  return GeneratedSkin::Get();
+}
 
 QSize BackgroundSize(const char* layoutFile) {
-  const auto name = Skin().Layout(QLatin1String(layoutFile)).Value(QStringLiteral("SCREEN"),
-                                                                   QStringLiteral("Main"));
+  const auto name = Skin()
+                        .Layout(QLatin1String(layoutFile))
+                        .Value(QStringLiteral("SCREEN"), QStringLiteral("Main"));
   return Skin().Picture(name.value_or(QString())).size();
 }
 
@@ -29,14 +32,17 @@ TEST(SkinPictures, WholeWindowPicturesHaveTheWindowSize) {
   const struct {
     const char* layout;
     QStringList pictures;
-  } windows[] = {{"Main.ini", kMainPictures}, {"Composite.ini", kCompositePictures},
+  } windows[] = {{"Main.ini", kMainPictures},
+                 {"Composite.ini", kCompositePictures},
                  {"Profile.ini", kProfilePictures}};
   for (const auto& w : windows) {
     const QSize size = BackgroundSize(w.layout);
     ASSERT_FALSE(size.isEmpty()) << w.layout;
     QStringList all = w.pictures;
-    all << Skin().Layout(QLatin1String(w.layout)).Value(QStringLiteral("SCREEN"),
-                                                        QStringLiteral("Mask")).value_or(QString());
+    all << Skin()
+               .Layout(QLatin1String(w.layout))
+               .Value(QStringLiteral("SCREEN"), QStringLiteral("Mask"))
+               .value_or(QString());
     for (const QString& file : all) {
       const QImage image = Skin().Picture(file);
       EXPECT_FALSE(image.isNull()) << file.toStdString();
@@ -49,16 +55,22 @@ TEST(SkinPictures, PanelPicturesHaveTheSizeOfTheControlShowingThem) {
   for (const PanelPicture& p : kPanelPictures) {
     const QImage image = Skin().Picture(QLatin1String(p.file));
     ASSERT_FALSE(image.isNull()) << p.file;
-    EXPECT_EQ(image.size(), Skin().RectOf(QStringLiteral("Main.ini"), QLatin1String(p.control)).size())
+    EXPECT_EQ(image.size(),
+              Skin().RectOf(QStringLiteral("Main.ini"), QLatin1String(p.control)).size())
         << p.file << " on " << p.control;
   }
   // The direction pictures serve all three places of the direction group.
   for (const char* side : {"L", "R"}) {
-    const QSize plain = Skin().RectOf(QStringLiteral("Main.ini"),
-                                      QStringLiteral("CONTROL_BLFX%1StaPic").arg(QLatin1String(side))).size();
+    const QSize plain = Skin()
+                            .RectOf(QStringLiteral("Main.ini"),
+                                    QStringLiteral("CONTROL_BLFX%1StaPic").arg(QLatin1String(side)))
+                            .size();
     for (const char* variant : {"2", "3"}) {
-      EXPECT_EQ(Skin().RectOf(QStringLiteral("Main.ini"), QStringLiteral("CONTROL_BLFX%1StaPic%2")
-                                                              .arg(QLatin1String(side), QLatin1String(variant))).size(),
+      EXPECT_EQ(Skin()
+                    .RectOf(QStringLiteral("Main.ini"),
+                            QStringLiteral("CONTROL_BLFX%1StaPic%2")
+                                .arg(QLatin1String(side), QLatin1String(variant)))
+                    .size(),
                 plain);
     }
   }
@@ -84,7 +96,8 @@ TEST(SkinPictures, ArrowOriginsLieInsideTheArrowPicture) {
 // Marks every pixel near a used control of the layout.
 std::vector<bool> NearControls(const char* layoutFile, QSize size) {
   std::vector<bool> near(size.width() * size.height(), false);
-  for (const auto& [key, value] : *Skin().Layout(QLatin1String(layoutFile)).Section(QStringLiteral("BUTTONINFO"))) {
+  for (const auto& [key, value] :
+       *Skin().Layout(QLatin1String(layoutFile)).Section(QStringLiteral("BUTTONINFO"))) {
     const QRect r = Skin().RectOf(QLatin1String(layoutFile), key);
     if (IsUnused(r)) continue;
     const QRect grown = PictureRect(r).adjusted(-kJpegReach, -kJpegReach, kJpegReach, kJpegReach) &
@@ -119,8 +132,8 @@ TEST(SkinPictures, StatePicturesDifferOnlyUnderControls) {
           if (d > worst) worst = d, where = QPoint(x, y);
         }
       }
-      EXPECT_LE(worst, kSamePixel) << file.toStdString() << " differs at " << where.x() << ","
-                                   << where.y();
+      EXPECT_LE(worst, kSamePixel)
+          << file.toStdString() << " differs at " << where.x() << "," << where.y();
     }
   }
 }
@@ -133,19 +146,21 @@ bool Differs(const char* layout, const QString& key, const QString& a, const QSt
 TEST(SkinPictures, ButtonsShowTheirHoverPressedAndCheckedLooks) {
   const QString normal = QStringLiteral("main_normal.jpg");
   QStringList clickable = KeyboardButtons();
-  for (const QString disabled : {"FUNC_G6", "FUNC_G7", "FUNC_G8", "FUNC_G9"}) clickable.removeAll(disabled);
-  const QStringList selectable = clickable + QStringList{"FUNC_PROFILE1", "FUNC_PROFILE2",
-                                                         "FUNC_PROFILE3", "FUNC_REPORT1",
-                                                         "FUNC_REPORT2", "FUNC_REPORT3",
-                                                         "FUNC_REPORT4"};
-  clickable << QStringList{"FUNC_PROFILE1", "FUNC_PROFILE2", "FUNC_PROFILE3", "FUNC_PROFILES",
-                           "FUNC_MACRO", "FUNC_DEFAULT", "FUNC_REPORT1", "FUNC_REPORT2",
-                           "FUNC_REPORT3", "FUNC_REPORT4", "CONTROL2_APPLY", "CONTROL_MENU",
-                           "CONTROL_HELP", "CONTROL_MINIMIZE", "CONTROL_CLOSE", "FLIP_1",
-                           "FLIP_2", "CONTROL_Network", "CONTROL_Facebook", "CONTROL_twitter"};
+  for (const QString disabled : {"FUNC_G6", "FUNC_G7", "FUNC_G8", "FUNC_G9"})
+    clickable.removeAll(disabled);
+  const QStringList selectable =
+      clickable + QStringList{"FUNC_PROFILE1", "FUNC_PROFILE2", "FUNC_PROFILE3", "FUNC_REPORT1",
+                              "FUNC_REPORT2",  "FUNC_REPORT3",  "FUNC_REPORT4"};
+  clickable << QStringList{
+      "FUNC_PROFILE1",  "FUNC_PROFILE2", "FUNC_PROFILE3",   "FUNC_PROFILES",    "FUNC_MACRO",
+      "FUNC_DEFAULT",   "FUNC_REPORT1",  "FUNC_REPORT2",    "FUNC_REPORT3",     "FUNC_REPORT4",
+      "CONTROL2_APPLY", "CONTROL_MENU",  "CONTROL_HELP",    "CONTROL_MINIMIZE", "CONTROL_CLOSE",
+      "FLIP_1",         "FLIP_2",        "CONTROL_Network", "CONTROL_Facebook", "CONTROL_twitter"};
   for (const QString& key : clickable) {
-    EXPECT_TRUE(Differs("Main.ini", key, QStringLiteral("main_over.jpg"), normal)) << key.toStdString();
-    EXPECT_TRUE(Differs("Main.ini", key, QStringLiteral("main_down.jpg"), normal)) << key.toStdString();
+    EXPECT_TRUE(Differs("Main.ini", key, QStringLiteral("main_over.jpg"), normal))
+        << key.toStdString();
+    EXPECT_TRUE(Differs("Main.ini", key, QStringLiteral("main_down.jpg"), normal))
+        << key.toStdString();
   }
   // The checked picture is the assigned look of keys, the selected look of the profile and
   // report-rate buttons and the disabled look of Apply.
@@ -154,33 +169,39 @@ TEST(SkinPictures, ButtonsShowTheirHoverPressedAndCheckedLooks) {
         << key.toStdString();
   }
   for (const QString tab : {"CONTROL_KEY", "CONTROL_MACRO", "CONTROL_MEDIA", "CONTROL_FUNCTION"}) {
-    EXPECT_TRUE(Differs("Composite.ini", tab, QStringLiteral("key_over.jpg"), QStringLiteral("key_normal.jpg")));
-    EXPECT_TRUE(Differs("Composite.ini", tab, QStringLiteral("key_down.jpg"), QStringLiteral("key_normal.jpg")));
+    EXPECT_TRUE(Differs("Composite.ini", tab, QStringLiteral("key_over.jpg"),
+                        QStringLiteral("key_normal.jpg")));
+    EXPECT_TRUE(Differs("Composite.ini", tab, QStringLiteral("key_down.jpg"),
+                        QStringLiteral("key_normal.jpg")));
   }
   for (const QString key : {"FUNC_MACRO_ADD", "FUNC_MACRO_DELETE", "FUNC_MACRO_RECORD",
-                             "FUNC_MACRO_UP_TOP", "FUNC_MACRO_UP", "FUNC_MACRO_DOWN",
-                             "FUNC_MACRO_DOWN_BOTTOM", "FUNC_MACRO_DELETE2", "FUNC_MACRO_CLEAR"}) {
+                            "FUNC_MACRO_UP_TOP", "FUNC_MACRO_UP", "FUNC_MACRO_DOWN",
+                            "FUNC_MACRO_DOWN_BOTTOM", "FUNC_MACRO_DELETE2", "FUNC_MACRO_CLEAR"}) {
     for (const QString look : {"macro_over.jpg", "macro_down.jpg", "macro_disable.jpg"}) {
       EXPECT_TRUE(Differs("Composite.ini", key, look, QStringLiteral("macro_normal.jpg")))
           << key.toStdString() << " in " << look.toStdString();
     }
   }
   // In macro-edit mode the other tabs, Clear and the title take the second macro set.
-  for (const QString key : {"CONTROL_KEY", "CONTROL_MEDIA", "CONTROL_FUNCTION", "CONTROL_CLEAR",
-                             "CONTROL_TITLE"}) {
+  for (const QString key :
+       {"CONTROL_KEY", "CONTROL_MEDIA", "CONTROL_FUNCTION", "CONTROL_CLEAR", "CONTROL_TITLE"}) {
     EXPECT_TRUE(Differs("Composite.ini", key, QStringLiteral("macro2_disable.jpg"),
-                        QStringLiteral("key_normal.jpg"))) << key.toStdString();
+                        QStringLiteral("key_normal.jpg")))
+        << key.toStdString();
   }
   for (const QString& key : kProfileKeys) {
     if (key == QLatin1String("PROGRAM_LIST")) continue;
     EXPECT_TRUE(Differs("Profile.ini", key, QStringLiteral("Profile_over.jpg"),
-                        QStringLiteral("Profile_normal.jpg"))) << key.toStdString();
+                        QStringLiteral("Profile_normal.jpg")))
+        << key.toStdString();
   }
 }
 
 TEST(SkinPictures, BankIndicatorShowsBankBInItsHoverPicture) {
-  const QRect plate = PictureRect(Skin().RectOf(QStringLiteral("Main.ini"), QStringLiteral("LOCK_AB")));
-  const QRect g1 = PictureRect(Skin().RectOf(QStringLiteral("Main.ini"), QStringLiteral("FUNC_G1")));
+  const QRect plate =
+      PictureRect(Skin().RectOf(QStringLiteral("Main.ini"), QStringLiteral("LOCK_AB")));
+  const QRect g1 =
+      PictureRect(Skin().RectOf(QStringLiteral("Main.ini"), QStringLiteral("FUNC_G1")));
   const QRect aboveKeys(plate.left(), plate.top(), plate.width(), g1.top() - plate.top());
   ASSERT_GT(aboveKeys.height(), 0);
   EXPECT_GE(MaxDifference(Skin().Picture(QStringLiteral("main_over.jpg")), aboveKeys,
@@ -191,11 +212,14 @@ TEST(SkinPictures, BankIndicatorShowsBankBInItsHoverPicture) {
 TEST(SkinPictures, EachPageHasItsBackdropAndCheckBoxesSitOnPlainGround) {
   const QStringList backdrops = {"key_normal.jpg", "macro_disable.jpg", "media_normal.jpg",
                                  "function_normal.jpg"};
-  const QRect mask = PictureRect(Skin().RectOf(QStringLiteral("Composite.ini"), QStringLiteral("CONTROL_MASK")));
+  const QRect mask =
+      PictureRect(Skin().RectOf(QStringLiteral("Composite.ini"), QStringLiteral("CONTROL_MASK")));
   for (int i = 0; i < backdrops.size(); ++i) {
     for (int j = i + 1; j < backdrops.size(); ++j) {
-      EXPECT_GE(MaxDifference(Skin().Picture(backdrops[i]), mask, Skin().Picture(backdrops[j]), mask),
-                kVisibleChange) << backdrops[i].toStdString() << " vs " << backdrops[j].toStdString();
+      EXPECT_GE(
+          MaxDifference(Skin().Picture(backdrops[i]), mask, Skin().Picture(backdrops[j]), mask),
+          kVisibleChange)
+          << backdrops[i].toStdString() << " vs " << backdrops[j].toStdString();
     }
   }
   // A check box paints the dialog's own pixels under itself while the backdrop shows around it,
@@ -232,14 +256,16 @@ TEST(SkinPictures, SliderKnobSitsWhereAClickSelectsItsPosition) {
       const int x = KnobColumn(slider);
       ASSERT_GE(x, 0);
       // The slider's position of a click at x: (x + 10) / width of the range 0..5, truncated.
-      EXPECT_EQ((x + 10) * 5 / slider.width(), position) << first + position << ".bmp knob at " << x;
+      EXPECT_EQ((x + 10) * 5 / slider.width(), position)
+          << first + position << ".bmp knob at " << x;
     }
   }
 }
 
 TEST(SkinPictures, MasksCutOnlyTheRoundedCorners) {
   for (const char* layout : {"Main.ini", "Composite.ini", "Profile.ini"}) {
-    const QImage mask = Skin().Picture(Skin().Layout(QLatin1String(layout))
+    const QImage mask = Skin().Picture(Skin()
+                                           .Layout(QLatin1String(layout))
                                            .Value(QStringLiteral("SCREEN"), QStringLiteral("Mask"))
                                            .value_or(QString()));
     ASSERT_FALSE(mask.isNull()) << layout;

@@ -19,10 +19,10 @@ SkinControl Control(const char* key, QRect rect, Look look = Look::kNone,
 void AddCompositeFrame(std::vector<SkinControl>& out) {
   out.push_back(Control("CONTROL_TITLE", QRect(16, 8, 40, 40), Look::kTitleEmblem));
   out.push_back(Control("KEY_SETTING", QRect(66, 14, 420, 28)));
-  out.push_back(Control("CONTROL_CLEAR", QRect(540, 12, 40, 32), Look::kGlyphButton,
-                        Glyph::kEraser));
-  out.push_back(Control("CONTROL_OSK", QRect(584, 12, 40, 32), Look::kGlyphButton,
-                        Glyph::kKeyboard));
+  out.push_back(
+      Control("CONTROL_CLEAR", QRect(540, 12, 40, 32), Look::kGlyphButton, Glyph::kEraser));
+  out.push_back(
+      Control("CONTROL_OSK", QRect(584, 12, 40, 32), Look::kGlyphButton, Glyph::kKeyboard));
   const char* tabs[] = {"CONTROL_KEY", "CONTROL_MACRO", "CONTROL_MEDIA", "CONTROL_FUNCTION"};
   const Glyph tabGlyphs[] = {Glyph::kKeyCap, Glyph::kMacro, Glyph::kMedia, Glyph::kFunction};
   for (int i = 0; i < 4; ++i) {
@@ -50,10 +50,10 @@ void AddMacroPage(std::vector<SkinControl>& out) {
   const PageSet m = PageSet::kMacro;
   out.push_back(Control("MARCO_NAME_SETTING", QRect(32, 116, 218, 24)));
   out.push_back(Control("FUNC_MACRO_LIST", QRect(32, 144, 144, 28)));
-  out.push_back(Control("FUNC_MACRO_ADD", QRect(182, 144, 32, 28), Look::kGlyphButton,
-                        Glyph::kPlus, m));
-  out.push_back(Control("FUNC_MACRO_DELETE", QRect(218, 144, 32, 28), Look::kGlyphButton,
-                        Glyph::kMinus, m));
+  out.push_back(
+      Control("FUNC_MACRO_ADD", QRect(182, 144, 32, 28), Look::kGlyphButton, Glyph::kPlus, m));
+  out.push_back(
+      Control("FUNC_MACRO_DELETE", QRect(218, 144, 32, 28), Look::kGlyphButton, Glyph::kMinus, m));
   out.push_back(Control("FUNC_MACRO_RECORD", QRect(32, 196, 218, 38), Look::kCaptionButton,
                         Glyph::kRecord, m));
   out.push_back(Control("FUNC_MACRO_RECORD_DELAY", QRect(34, 256, 18, 18)));
@@ -70,8 +70,8 @@ void AddMacroPage(std::vector<SkinControl>& out) {
   }
   out.push_back(Control("FUNC_MACRO_DELETE2", QRect(490, 270, 118, 30), Look::kCaptionButton,
                         Glyph::kNone, m));
-  out.push_back(Control("FUNC_MACRO_CLEAR", QRect(490, 304, 118, 30), Look::kCaptionButton,
-                        Glyph::kNone, m));
+  out.push_back(
+      Control("FUNC_MACRO_CLEAR", QRect(490, 304, 118, 30), Look::kCaptionButton, Glyph::kNone, m));
 }
 
 // The multimedia and function-key pages: a caption and one list at the same place.
@@ -101,8 +101,7 @@ WindowLayout ProfileLayout() {
   w.size = QSize(kProfileWidth, kProfileHeight);
   auto& c = w.controls;
   c.push_back(Control("FUNC_ADD", QRect(376, 10, 40, 32), Look::kGlyphButton, Glyph::kPlus));
-  c.push_back(Control("FUNC_LOAD", QRect(420, 10, 40, 32), Look::kGlyphButton,
-                      Glyph::kFolderOpen));
+  c.push_back(Control("FUNC_LOAD", QRect(420, 10, 40, 32), Look::kGlyphButton, Glyph::kFolderOpen));
   c.push_back(Control("FUNC_DELETE", QRect(464, 10, 40, 32), Look::kGlyphButton, Glyph::kTrash));
   c.push_back(Control("PROGRAM_LIST", QRect(16, 60, 488, 240), Look::kListWell));
   c.push_back(Control("CONTROL2_APPLY", QRect(180, 312, 100, 34), Look::kApplyButton));

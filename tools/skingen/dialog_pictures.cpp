@@ -10,14 +10,20 @@
 namespace skingen {
 namespace {
 
-QRectF Area(const QRect& r) { return QRectF(PictureRect(r)); }
+QRectF Area(const QRect& r) {
+  return QRectF(PictureRect(r));
+}
 
 State ToState(DialogState s) {
   switch (s) {
-    case DialogState::kOver: return State::kHover;
-    case DialogState::kDown: return State::kDown;
-    case DialogState::kDisable: return State::kDisabled;
-    case DialogState::kNormal: break;
+    case DialogState::kOver:
+      return State::kHover;
+    case DialogState::kDown:
+      return State::kDown;
+    case DialogState::kDisable:
+      return State::kDisabled;
+    case DialogState::kNormal:
+      break;
   }
   return State::kNormal;
 }
@@ -52,10 +58,14 @@ enum class Page { kSingleKey, kMacro, kMedia, kFunction };
 Page PageOf(PageSet set) {
   switch (set) {
     case PageSet::kMacro:
-    case PageSet::kMacro2: return Page::kMacro;
-    case PageSet::kMedia: return Page::kMedia;
-    case PageSet::kFunction: return Page::kFunction;
-    case PageSet::kKey: break;
+    case PageSet::kMacro2:
+      return Page::kMacro;
+    case PageSet::kMedia:
+      return Page::kMedia;
+    case PageSet::kFunction:
+      return Page::kFunction;
+    case PageSet::kKey:
+      break;
   }
   return Page::kSingleKey;
 }
@@ -73,9 +83,15 @@ void DrawBackdrop(QPainter& p, const WindowLayout& layout, const SkinControl& ma
       DrawWell(p, Area(layout.At(QStringLiteral("FUNC_KEY_INPUT")).rect));
       decoration = Glyph::kKeyCap;
       break;
-    case Page::kMacro: DrawWell(p, Area(layout.At(QStringLiteral("FUNC_MACRO_LIST2")).rect)); break;
-    case Page::kMedia: decoration = Glyph::kMedia; break;
-    case Page::kFunction: decoration = Glyph::kFunction; break;
+    case Page::kMacro:
+      DrawWell(p, Area(layout.At(QStringLiteral("FUNC_MACRO_LIST2")).rect));
+      break;
+    case Page::kMedia:
+      decoration = Glyph::kMedia;
+      break;
+    case Page::kFunction:
+      decoration = Glyph::kFunction;
+      break;
   }
   if (decoration != Glyph::kNone) {
     const QRectF art = Area(CompositeIllustration());
@@ -94,13 +110,15 @@ bool TakesMacroEditSet(const SkinControl& c) {
 void DrawCompositeControl(QPainter& p, const SkinControl& c, State state, bool macroEdit) {
   const QRectF area = Area(c.rect);
   switch (c.look) {
-    case Look::kTab: DrawButtonFace(p, area, state, ButtonStyle::kTab); break;
+    case Look::kTab:
+      DrawButtonFace(p, area, state, ButtonStyle::kTab);
+      break;
     case Look::kTitleEmblem:
       DrawEmblem(p, area.adjusted(1, 1, -1, -1), macroEdit ? Glyph::kMacro : Glyph::kKeyCap);
       break;
     case Look::kGlyphButton: {
-      const ButtonStyle style = c.page == static_cast<int>(PageSet::kKey) ? ButtonStyle::kGhost
-                                                                          : ButtonStyle::kPlain;
+      const ButtonStyle style =
+          c.page == static_cast<int>(PageSet::kKey) ? ButtonStyle::kGhost : ButtonStyle::kPlain;
       DrawButtonFace(p, area, state, style);
       DrawGlyph(p, c.glyph, area.center(), 20, ButtonInkColour(state, style));
       break;
@@ -115,7 +133,8 @@ void DrawCompositeControl(QPainter& p, const SkinControl& c, State state, bool m
       }
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -153,7 +172,9 @@ QImage DrawProfilePicture(const WindowLayout& layout, DialogState which) {
     // The pressed picture is also the disabled one: a recessed face reads as both.
     const State state = ToState(which);
     switch (c.look) {
-      case Look::kListWell: DrawWell(p, QRectF(c.rect)); break;  // under the list, unshifted
+      case Look::kListWell:
+        DrawWell(p, QRectF(c.rect));
+        break;  // under the list, unshifted
       case Look::kGlyphButton:
         DrawButtonFace(p, area, state, ButtonStyle::kPlain);
         DrawGlyph(p, c.glyph, area.center(), 20, ButtonInkColour(state, ButtonStyle::kPlain));
@@ -163,11 +184,12 @@ QImage DrawProfilePicture(const WindowLayout& layout, DialogState which) {
                        ButtonStyle::kPlain);
         break;
       case Look::kCaptionButton:
-        DrawButtonFace(p, area, state,
-                       c.key == QLatin1String("CONTROL_OK") ? ButtonStyle::kAccent
-                                                            : ButtonStyle::kPlain);
+        DrawButtonFace(
+            p, area, state,
+            c.key == QLatin1String("CONTROL_OK") ? ButtonStyle::kAccent : ButtonStyle::kPlain);
         break;
-      default: break;
+      default:
+        break;
     }
   }
   return image;

@@ -25,7 +25,8 @@ void ComposeFrame(Scene& s, Page page, bool macroEdit) {
                            : QStringLiteral("key_normal.jpg"));
     if (!disabled) s.Caption(s.Rect(key), QLatin1String(names[i]), kTabInk, 13);
   }
-  const QString frame = macroEdit ? QStringLiteral("macro2_disable.jpg") : QStringLiteral("key_normal.jpg");
+  const QString frame =
+      macroEdit ? QStringLiteral("macro2_disable.jpg") : QStringLiteral("key_normal.jpg");
   s.Button(QStringLiteral("CONTROL_TITLE"), frame);
   s.Button(QStringLiteral("CONTROL_CLEAR"), frame);
   s.Button(QStringLiteral("CONTROL_OSK"), QStringLiteral("key_normal.jpg"));
@@ -36,8 +37,8 @@ void ComposeFrame(Scene& s, Page page, bool macroEdit) {
   s.Button(QStringLiteral("CONTROL_CANCEL"), QStringLiteral("key_over.jpg"));
   s.Caption(s.Rect(QStringLiteral("CONTROL_CANCEL")), QStringLiteral("Cancel"),
             QColor(0xff, 0x82, 0x00));
-  s.Label(QStringLiteral("KEY_SETTING"), macroEdit ? QStringLiteral("Macro editor")
-                                                   : QStringLiteral("Choose what this key does"));
+  s.Label(QStringLiteral("KEY_SETTING"),
+          macroEdit ? QStringLiteral("Macro editor") : QStringLiteral("Choose what this key does"));
 }
 
 NamedPicture SingleKeyPage(const WindowLayout& w, const PictureMap& pics) {
@@ -63,9 +64,12 @@ void ComposeMacroPage(Scene& s) {
   const struct {
     const char* key;
     const char* text;
-  } captions[] = {{"FUNC_MACRO_RECORD", "Record"}, {"FUNC_MACRO_UP_TOP", "Top"},
-                  {"FUNC_MACRO_UP", "Up"},         {"FUNC_MACRO_DOWN", "Down"},
-                  {"FUNC_MACRO_DOWN_BOTTOM", "Bottom"}, {"FUNC_MACRO_DELETE2", "Delete"},
+  } captions[] = {{"FUNC_MACRO_RECORD", "Record"},
+                  {"FUNC_MACRO_UP_TOP", "Top"},
+                  {"FUNC_MACRO_UP", "Up"},
+                  {"FUNC_MACRO_DOWN", "Down"},
+                  {"FUNC_MACRO_DOWN_BOTTOM", "Bottom"},
+                  {"FUNC_MACRO_DELETE2", "Delete"},
                   {"FUNC_MACRO_CLEAR", "Clear all"}};
   for (const auto& c : captions) {
     s.Caption(s.Rect(QLatin1String(c.key)), QLatin1String(c.text), kTabInk);
@@ -80,8 +84,11 @@ void ComposeMacroPage(Scene& s) {
   QPainter& p = s.Painter();
   p.fillRect(QRect(list.left(), list.top(), list.width(), 22), QColor(0x23, 0x27, 0x2e));
   const char* header[] = {"Key", "Action", "Delay ms"};
-  const char* rows[][3] = {{"Shift", "\u2193", "30"}, {"B", "\u2193", "50"}, {"B", "  \u2191", "40"},
-                           {"Shift", "  \u2191", "120"}, {"Enter", "\u2193", "20"}};
+  const char* rows[][3] = {{"Shift", "\u2193", "30"},
+                           {"B", "\u2193", "50"},
+                           {"B", "  \u2191", "40"},
+                           {"Shift", "  \u2191", "120"},
+                           {"Enter", "\u2193", "20"}};
   for (int col = 0; col < 3; ++col) {
     DrawText(p, QRectF(list.left() + 4 + 63 * col, list.top(), 60, 22), QLatin1String(header[col]),
              SansFont(11), colour::kTextSoft, Qt::AlignLeft | Qt::AlignVCenter);
@@ -106,12 +113,16 @@ NamedPicture ListPage(const WindowLayout& w, const PictureMap& pics, Page page) 
   Scene s(w, pics, QStringLiteral("key_normal.jpg"));
   ComposeFrame(s, page, false);
   const bool media = page == Page::kMedia;
-  s.Label(media ? QStringLiteral("MEDIA_SETTING_TISHI") : QStringLiteral("FUNCTION_KEY_SETTING_TISHI"),
-          media ? QStringLiteral("Choose the media function this key starts.")
-                : QStringLiteral("Choose the keyboard function this key performs."));
-  s.Field(s.Rect(media ? QStringLiteral("FUNC_MEDIA_SELECT") : QStringLiteral("FUNC_FUNCTION_SELECT")),
-          media ? QStringLiteral("Play/Pause") : QStringLiteral("Lock the Windows key"), true, true, 15);
-  return {media ? QStringLiteral("scene_assign_media.png") : QStringLiteral("scene_assign_function.png"),
+  s.Label(
+      media ? QStringLiteral("MEDIA_SETTING_TISHI") : QStringLiteral("FUNCTION_KEY_SETTING_TISHI"),
+      media ? QStringLiteral("Choose the media function this key starts.")
+            : QStringLiteral("Choose the keyboard function this key performs."));
+  s.Field(
+      s.Rect(media ? QStringLiteral("FUNC_MEDIA_SELECT") : QStringLiteral("FUNC_FUNCTION_SELECT")),
+      media ? QStringLiteral("Play/Pause") : QStringLiteral("Lock the Windows key"), true, true,
+      15);
+  return {media ? QStringLiteral("scene_assign_media.png")
+                : QStringLiteral("scene_assign_function.png"),
           s.Finish()};
 }
 
@@ -135,7 +146,8 @@ NamedPicture ProfileManager(const WindowLayout& w, const PictureMap& pics) {
     DrawText(p, QRectF(x + 4, list.top(), widths[col], 22), QLatin1String(header[col]),
              SansFont(11), colour::kTextSoft, Qt::AlignLeft | Qt::AlignVCenter);
     for (int row = 0; row < 3; ++row) {
-      const QString text = col == 0 ? (row == 1 ? QStringLiteral("\u2611") : QStringLiteral("\u2610"))
+      const QString text = col == 0
+                               ? (row == 1 ? QStringLiteral("\u2611") : QStringLiteral("\u2610"))
                            : col == 1 ? QStringLiteral("$Profile0")
                                       : QStringLiteral("/home/ana/.local/share/VX270LX_MQ4417/");
       DrawText(p, QRectF(x + 4, list.top() + 24 + 20 * row, widths[col] - 6, 20), text,
@@ -150,9 +162,12 @@ NamedPicture ProfileManager(const WindowLayout& w, const PictureMap& pics) {
 
 std::vector<NamedPicture> DialogScenes(const WindowLayout& composite, const WindowLayout& profile,
                                        const PictureMap& pictures) {
-  return {SingleKeyPage(composite, pictures), MacroPage(composite, pictures, false),
-          MacroPage(composite, pictures, true), ListPage(composite, pictures, Page::kMedia),
-          ListPage(composite, pictures, Page::kFunction), ProfileManager(profile, pictures)};
+  return {SingleKeyPage(composite, pictures),
+          MacroPage(composite, pictures, false),
+          MacroPage(composite, pictures, true),
+          ListPage(composite, pictures, Page::kMedia),
+          ListPage(composite, pictures, Page::kFunction),
+          ProfileManager(profile, pictures)};
 }
 
 }  // namespace skingen

@@ -165,7 +165,8 @@ void DrawGlyph(QPainter& painter, Glyph glyph, QPointF centre, double size, cons
   Grid grid(painter, centre, size, ink);
   QPainter& p = grid.painter();
   switch (glyph) {
-    case Glyph::kNone: break;
+    case Glyph::kNone:
+      break;
     case Glyph::kMenu:
       for (double y : {7.0, 12.0, 17.0}) p.drawLine(QPointF(5, y), QPointF(19, y));
       break;
@@ -173,27 +174,53 @@ void DrawGlyph(QPainter& painter, Glyph glyph, QPointF centre, double size, cons
       p.drawEllipse(QPointF(12, 12), 9, 9);
       DrawText(p, QRectF(3, 3, 18, 18.5), QStringLiteral("?"), SansFont(13, true), ink);
       break;
-    case Glyph::kMinimise: p.drawLine(QPointF(6, 13), QPointF(18, 13)); break;
+    case Glyph::kMinimise:
+      p.drawLine(QPointF(6, 13), QPointF(18, 13));
+      break;
     case Glyph::kClose:
       p.drawLine(QPointF(7, 7), QPointF(17, 17));
       p.drawLine(QPointF(17, 7), QPointF(7, 17));
       break;
-    case Glyph::kGlobe: DrawGlobe(p); break;
-    case Glyph::kFacebook: DrawLetterBadge(p, QStringLiteral("f"), false, ink); break;
-    case Glyph::kTwitter: DrawLetterBadge(p, QStringLiteral("t"), true, ink); break;
-    case Glyph::kEraser: DrawEraser(p); break;
-    case Glyph::kKeyboard: DrawKeyboard(p); break;
+    case Glyph::kGlobe:
+      DrawGlobe(p);
+      break;
+    case Glyph::kFacebook:
+      DrawLetterBadge(p, QStringLiteral("f"), false, ink);
+      break;
+    case Glyph::kTwitter:
+      DrawLetterBadge(p, QStringLiteral("t"), true, ink);
+      break;
+    case Glyph::kEraser:
+      DrawEraser(p);
+      break;
+    case Glyph::kKeyboard:
+      DrawKeyboard(p);
+      break;
     case Glyph::kPlus:
       p.drawLine(QPointF(12, 5), QPointF(12, 19));
       p.drawLine(QPointF(5, 12), QPointF(19, 12));
       break;
-    case Glyph::kMinus: p.drawLine(QPointF(5, 12), QPointF(19, 12)); break;
-    case Glyph::kTrash: DrawTrash(p); break;
-    case Glyph::kFolderOpen: DrawFolder(p); break;
-    case Glyph::kKeyCap: DrawKeyCapGlyph(p); break;
-    case Glyph::kMacro: DrawMacroGlyph(p, ink); break;
-    case Glyph::kMedia: DrawNote(p, ink); break;
-    case Glyph::kFunction: DrawGear(p); break;
+    case Glyph::kMinus:
+      p.drawLine(QPointF(5, 12), QPointF(19, 12));
+      break;
+    case Glyph::kTrash:
+      DrawTrash(p);
+      break;
+    case Glyph::kFolderOpen:
+      DrawFolder(p);
+      break;
+    case Glyph::kKeyCap:
+      DrawKeyCapGlyph(p);
+      break;
+    case Glyph::kMacro:
+      DrawMacroGlyph(p, ink);
+      break;
+    case Glyph::kMedia:
+      DrawNote(p, ink);
+      break;
+    case Glyph::kFunction:
+      DrawGear(p);
+      break;
     case Glyph::kRecord:
       p.setPen(Qt::NoPen);
       p.setBrush(QColor(0xe5, 0x48, 0x4d));
@@ -202,7 +229,9 @@ void DrawGlyph(QPainter& painter, Glyph glyph, QPointF centre, double size, cons
       p.setBrush(Qt::NoBrush);
       p.drawEllipse(QPointF(12, 12), 9, 9);
       break;
-    case Glyph::kProfiles: DrawProfilesGlyph(p); break;
+    case Glyph::kProfiles:
+      DrawProfilesGlyph(p);
+      break;
   }
 }
 
@@ -241,10 +270,18 @@ void DrawChevron(QPainter& p, QPointF c, ArrowDirection d, double size, const QC
   const double a = size / 2, b = size / 4;
   QPointF p1, p2, p3;
   switch (d) {
-    case ArrowDirection::kLeft: p1 = c + QPointF(b, -a), p2 = c - QPointF(b, 0), p3 = c + QPointF(b, a); break;
-    case ArrowDirection::kRight: p1 = c + QPointF(-b, -a), p2 = c + QPointF(b, 0), p3 = c + QPointF(-b, a); break;
-    case ArrowDirection::kUp: p1 = c + QPointF(-a, b), p2 = c - QPointF(0, b), p3 = c + QPointF(a, b); break;
-    case ArrowDirection::kDown: p1 = c + QPointF(-a, -b), p2 = c + QPointF(0, b), p3 = c + QPointF(a, -b); break;
+    case ArrowDirection::kLeft:
+      p1 = c + QPointF(b, -a), p2 = c - QPointF(b, 0), p3 = c + QPointF(b, a);
+      break;
+    case ArrowDirection::kRight:
+      p1 = c + QPointF(-b, -a), p2 = c + QPointF(b, 0), p3 = c + QPointF(-b, a);
+      break;
+    case ArrowDirection::kUp:
+      p1 = c + QPointF(-a, b), p2 = c - QPointF(0, b), p3 = c + QPointF(a, b);
+      break;
+    case ArrowDirection::kDown:
+      p1 = c + QPointF(-a, -b), p2 = c + QPointF(0, b), p3 = c + QPointF(a, -b);
+      break;
   }
   p.save();
   p.setPen(Stroke(ink, width));

@@ -20,7 +20,8 @@ QByteArray IniText(const QStringList& comment, const std::vector<IniSection>& se
   for (const IniSection& section : sections) {
     if (!out.isEmpty()) out += kLineEnd;
     AppendLine(out, QStringLiteral("[%1]").arg(section.name));
-    for (const auto& [key, value] : section.entries) AppendLine(out, key + QLatin1Char('=') + value);
+    for (const auto& [key, value] : section.entries)
+      AppendLine(out, key + QLatin1Char('=') + value);
   }
   return out;
 }
@@ -31,8 +32,8 @@ QString RectValue(const QRect& r) {
 
 QByteArray LayoutFileText(const WindowLayout& layout, const QString& background,
                           const QString& mask, const QString& link) {
-  IniSection screen{QStringLiteral("SCREEN"), {{QStringLiteral("Main"), background},
-                                               {QStringLiteral("Mask"), mask}}};
+  IniSection screen{QStringLiteral("SCREEN"),
+                    {{QStringLiteral("Main"), background}, {QStringLiteral("Mask"), mask}}};
   if (!link.isEmpty()) screen.entries.emplace_back(QStringLiteral("Link"), link);
   IniSection buttons{QStringLiteral("BUTTONINFO"), {}};
   for (const SkinControl& c : layout.controls) {
@@ -41,7 +42,8 @@ QByteArray LayoutFileText(const WindowLayout& layout, const QString& background,
   std::vector<IniSection> sections{screen, buttons};
   if (layout.name == QLatin1String("Main")) {
     IniSection origins{QStringLiteral("BUTTONINFO2"), {}};
-    for (const ArrowOrigin& a : ArrowOrigins()) origins.entries.emplace_back(a.key, RectValue(a.rect));
+    for (const ArrowOrigin& a : ArrowOrigins())
+      origins.entries.emplace_back(a.key, RectValue(a.rect));
     sections.push_back(origins);
   }
   const QStringList comment{

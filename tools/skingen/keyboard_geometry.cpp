@@ -129,7 +129,9 @@ constexpr int kGOuterQuarter = -10;
 
 }  // namespace
 
-const std::vector<KeyCapSpec>& KeyCaps() { return kKeyCaps; }
+const std::vector<KeyCapSpec>& KeyCaps() {
+  return kKeyCaps;
+}
 
 int KeyCodeToRow(uint16_t code) {
   if (code < 0x100) return code;
@@ -141,7 +143,9 @@ QString KeyLayoutName(uint16_t code) {
   return QStringLiteral("KEY_%1").arg(KeyCodeToRow(code), 3, 16, QLatin1Char('0')).toUpper();
 }
 
-bool IsFlipKey(uint16_t code) { return code >= 0x03B && code <= 0x03E; }
+bool IsFlipKey(uint16_t code) {
+  return code >= 0x03B && code <= 0x03E;
+}
 
 int KeyboardGeometry::RowTop(int row) const {
   if (row == 0) return originY;
@@ -187,10 +191,18 @@ QRect KeyboardGeometry::GCluster() const {
   return QRect(topLeft.topLeft(), bottomRight.bottomRight()).adjusted(-6, -6, 6, 6);
 }
 
-int KeyboardGeometry::LeftEdge() const { return originX + kGOuterQuarter * kQuarter; }
-int KeyboardGeometry::RightEdge() const { return originX + 90 * kQuarter - kGap; }
-int KeyboardGeometry::BottomEdge() const { return RowTop(5) + kPitch - kGap; }
+int KeyboardGeometry::LeftEdge() const {
+  return originX + kGOuterQuarter * kQuarter;
+}
+int KeyboardGeometry::RightEdge() const {
+  return originX + 90 * kQuarter - kGap;
+}
+int KeyboardGeometry::BottomEdge() const {
+  return RowTop(5) + kPitch - kGap;
+}
 
-QRect KeyboardGeometry::Fn() const { return Cap(kFnQuarter, 5); }
+QRect KeyboardGeometry::Fn() const {
+  return Cap(kFnQuarter, 5);
+}
 
 }  // namespace skingen

@@ -10,12 +10,12 @@ namespace skingen {
 
 // One key button of the keyboard picture.
 struct KeyCapSpec {
-  uint16_t code;     // key code; the layout key is "KEY_" and its key-table row
-  uint8_t led;       // the key's light, row * 21 + column
+  uint16_t code;  // key code; the layout key is "KEY_" and its key-table row
+  uint8_t led;    // the key's light, row * 21 + column
   const char* legend;
   const char* shifted;  // second legend above the main one, or ""
-  int quarter;       // left edge in quarter key units from the main block's left edge
-  int row;           // 0 the function row, 1 to 5 the rows below
+  int quarter;          // left edge in quarter key units from the main block's left edge
+  int row;              // 0 the function row, 1 to 5 the rows below
   int widthQuarters;
   int heightRows;
 };
@@ -33,9 +33,9 @@ inline constexpr uint8_t kGKeyLed = 125;
 
 // Pixel geometry of the keyboard picture inside the main window.
 struct KeyboardGeometry {
-  static constexpr int kQuarter = 11;     // pixels per quarter key
+  static constexpr int kQuarter = 11;  // pixels per quarter key
   static constexpr int kPitch = 4 * kQuarter;
-  static constexpr int kGap = 4;          // between two caps
+  static constexpr int kGap = 4;  // between two caps
   static constexpr int kFunctionRowGap = 12;
 
   int originX;  // the main block's left edge
@@ -53,8 +53,8 @@ struct KeyboardGeometry {
   QRect GKey(int index) const;     // G1..G9
   QRect GCluster() const;          // the plate under the G keys
   QRect Fn() const;
-  int LeftEdge() const;            // leftmost cap pixel
-  int RightEdge() const;           // one past the rightmost cap pixel
+  int LeftEdge() const;   // leftmost cap pixel
+  int RightEdge() const;  // one past the rightmost cap pixel
   int BottomEdge() const;
 };
 

@@ -71,8 +71,8 @@ class Output {
 
  private:
   QString Path(const QString& folder, const QString& name) {
-    if (!QDir().mkpath(root_ + QLatin1Char('/') + folder)) Fail(root_ + QLatin1Char('/') + folder,
-                                                                QStringLiteral("cannot create"));
+    if (!QDir().mkpath(root_ + QLatin1Char('/') + folder))
+      Fail(root_ + QLatin1Char('/') + folder, QStringLiteral("cannot create"));
     return root_ + QLatin1Char('/') + folder + QLatin1Char('/') + name;
   }
   void Fail(const QString& path, const QString& why) {
@@ -93,10 +93,10 @@ void WriteMainWindow(Output& out, const WindowLayout& main) {
   const struct {
     const char* name;
     MainPicture which;
-  } pictures[] = {{"main_normal.jpg", MainPicture::kNormal}, {"main_over.jpg", MainPicture::kOver},
-                  {"main_down.jpg", MainPicture::kDown}, {"main_disable.jpg", MainPicture::kDisable},
-                  {"main_color0.jpg", MainPicture::kColour0},
-                  {"main_color1.jpg", MainPicture::kColour1}};
+  } pictures[] = {
+      {"main_normal.jpg", MainPicture::kNormal},  {"main_over.jpg", MainPicture::kOver},
+      {"main_down.jpg", MainPicture::kDown},      {"main_disable.jpg", MainPicture::kDisable},
+      {"main_color0.jpg", MainPicture::kColour0}, {"main_color1.jpg", MainPicture::kColour1}};
   for (const auto& p : pictures) {
     out.Picture(skins, QLatin1String(p.name), DrawMainPicture(main, p.which));
   }
@@ -114,14 +114,18 @@ void WriteDialogs(Output& out, const WindowLayout& composite, const WindowLayout
     const char* prefix;
     PageSet set;
     bool ownDisabled;
-  } sets[] = {{"key", PageSet::kKey, false},       {"macro", PageSet::kMacro, true},
-              {"macro2", PageSet::kMacro2, true},  {"media", PageSet::kMedia, false},
+  } sets[] = {{"key", PageSet::kKey, false},
+              {"macro", PageSet::kMacro, true},
+              {"macro2", PageSet::kMacro2, true},
+              {"media", PageSet::kMedia, false},
               {"function", PageSet::kFunction, false}};
   const struct {
     const char* suffix;
     DialogState state;
-  } states[] = {{"_normal.jpg", DialogState::kNormal}, {"_over.jpg", DialogState::kOver},
-                {"_down.jpg", DialogState::kDown}, {"_disable.jpg", DialogState::kDisable}};
+  } states[] = {{"_normal.jpg", DialogState::kNormal},
+                {"_over.jpg", DialogState::kOver},
+                {"_down.jpg", DialogState::kDown},
+                {"_disable.jpg", DialogState::kDisable}};
   for (const auto& set : sets) {
     for (const auto& state : states) {
       if (state.state == DialogState::kDisable && !set.ownDisabled) continue;
@@ -166,7 +170,8 @@ bool WriteLooks(const Options& options, const Output& out, const WindowLayout& m
     PictureMap byName;
     for (const NamedPicture& p : out.pictures()) byName[p.name] = p.image;
     ok = MainWindowRects(main, byName.at(QStringLiteral("main_normal.jpg")))
-             .save(options.preview + QStringLiteral("/main_rects.png")) && ok;
+             .save(options.preview + QStringLiteral("/main_rects.png")) &&
+         ok;
     for (const NamedPicture& scene : Scenes(main, composite, profile, byName)) {
       ok = scene.image.save(options.preview + QLatin1Char('/') + scene.name) && ok;
     }
@@ -195,8 +200,9 @@ bool ParseOptions(const QStringList& args, Options& options) {
 int Run(const QStringList& args) {
   Options options;
   if (!ParseOptions(args, options)) {
-    std::fprintf(stderr, "usage: zelvor_skingen --out DIR [--contact-sheet FILE.png] "
-                         "[--preview DIR]\n");
+    std::fprintf(stderr,
+                 "usage: zelvor_skingen --out DIR [--contact-sheet FILE.png] "
+                 "[--preview DIR]\n");
     return 2;
   }
   if (!LoadFonts()) {

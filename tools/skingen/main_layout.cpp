@@ -24,20 +24,20 @@ void AddTitleBar(std::vector<SkinControl>& out) {
   out.push_back(Control("FUNC_PROFILE2", QRect(394, y, 92, 32), Look::kSegmentButton));
   out.push_back(Control("FUNC_PROFILE3", QRect(488, y, 92, 32), Look::kSegmentButton));
   out.push_back(Control("FUNC_PROFILES", QRect(590, y, 190, 32), Look::kCaptionButton));
-  out.push_back(Control("CONTROL_Network", QRect(848, 12, 30, 28), Look::kGlyphButton, {},
-                        Glyph::kGlobe));
+  out.push_back(
+      Control("CONTROL_Network", QRect(848, 12, 30, 28), Look::kGlyphButton, {}, Glyph::kGlobe));
   out.push_back(Control("CONTROL_Facebook", QRect(882, 12, 30, 28), Look::kGlyphButton, {},
                         Glyph::kFacebook));
-  out.push_back(Control("CONTROL_twitter", QRect(916, 12, 30, 28), Look::kGlyphButton, {},
-                        Glyph::kTwitter));
-  out.push_back(Control("CONTROL_MENU", QRect(980, y, 40, 32), Look::kGlyphButton, {},
-                        Glyph::kMenu));
-  out.push_back(Control("CONTROL_HELP", QRect(1024, y, 40, 32), Look::kGlyphButton, {},
-                        Glyph::kHelp));
+  out.push_back(
+      Control("CONTROL_twitter", QRect(916, 12, 30, 28), Look::kGlyphButton, {}, Glyph::kTwitter));
+  out.push_back(
+      Control("CONTROL_MENU", QRect(980, y, 40, 32), Look::kGlyphButton, {}, Glyph::kMenu));
+  out.push_back(
+      Control("CONTROL_HELP", QRect(1024, y, 40, 32), Look::kGlyphButton, {}, Glyph::kHelp));
   out.push_back(Control("CONTROL_MINIMIZE", QRect(1068, y, 40, 32), Look::kGlyphButton, {},
                         Glyph::kMinimise));
-  out.push_back(Control("CONTROL_CLOSE", QRect(1112, y, 40, 32), Look::kGlyphButton, {},
-                        Glyph::kClose));
+  out.push_back(
+      Control("CONTROL_CLOSE", QRect(1112, y, 40, 32), Look::kGlyphButton, {}, Glyph::kClose));
 }
 
 void AddKeyboard(std::vector<SkinControl>& out) {
@@ -158,13 +158,30 @@ void AddFooter(std::vector<SkinControl>& out) {
 
 // Keys this skin leaves unused: controls that stay hidden or have no place in this design.
 void AddUnused(std::vector<SkinControl>& out) {
-  const char* keys[] = {
-      "CONTROL_OK", "CONTROL_CANCEL", "VORTAL_LINK", "VORTAL_VER", "FUNC_SWITCH", "COLOR_R",
-      "COLOR_G", "COLOR_B", "CONTROL_RGBStatic", "CONTROL_CDsjsStaPic", "CONTROL_CDsjsStatic",
-      "CONTROL_CDysButton", "CONTROL_CDysStatic", "CONTROL_FYCFStatic", "CONTROL_FYdjcfStaPic",
-      "CONTROL_FYdjcfStatic", "CONTROL_FYggcfStaPic", "CONTROL_FYggcfStatc",
-      "CONTROL_JTysButton", "CONTROL_JTysStatic", "CONTROL_TSsjsStaPic", "CONTROL_TSsjsStatic",
-      "CONTROL_TSysButton", "CONTROL_TSysStatic"};
+  const char* keys[] = {"CONTROL_OK",
+                        "CONTROL_CANCEL",
+                        "VORTAL_LINK",
+                        "VORTAL_VER",
+                        "FUNC_SWITCH",
+                        "COLOR_R",
+                        "COLOR_G",
+                        "COLOR_B",
+                        "CONTROL_RGBStatic",
+                        "CONTROL_CDsjsStaPic",
+                        "CONTROL_CDsjsStatic",
+                        "CONTROL_CDysButton",
+                        "CONTROL_CDysStatic",
+                        "CONTROL_FYCFStatic",
+                        "CONTROL_FYdjcfStaPic",
+                        "CONTROL_FYdjcfStatic",
+                        "CONTROL_FYggcfStaPic",
+                        "CONTROL_FYggcfStatc",
+                        "CONTROL_JTysButton",
+                        "CONTROL_JTysStatic",
+                        "CONTROL_TSsjsStaPic",
+                        "CONTROL_TSsjsStatic",
+                        "CONTROL_TSysButton",
+                        "CONTROL_TSysStatic"};
   for (const char* key : keys) out.push_back(Control(key, UnusedRect()));
   for (int i = 1; i <= 8; ++i) {
     out.push_back(Control("", UnusedRect()));
@@ -174,11 +191,21 @@ void AddUnused(std::vector<SkinControl>& out) {
 
 }  // namespace
 
-KeyboardGeometry MainKeyboard() { return KeyboardGeometry{146, 80}; }
-QRect TitleBand() { return QRect(0, 0, kMainWidth, 52); }
-QRect KeyboardDeck() { return QRect(16, 60, kMainWidth - 32, 312); }
-QRect LightingCard() { return QRect(16, 384, kMainWidth - 32, 132); }
-QRect FooterBand() { return QRect(0, 528, kMainWidth, kMainHeight - 528); }
+KeyboardGeometry MainKeyboard() {
+  return KeyboardGeometry{146, 80};
+}
+QRect TitleBand() {
+  return QRect(0, 0, kMainWidth, 52);
+}
+QRect KeyboardDeck() {
+  return QRect(16, 60, kMainWidth - 32, 312);
+}
+QRect LightingCard() {
+  return QRect(16, 384, kMainWidth - 32, 132);
+}
+QRect FooterBand() {
+  return QRect(0, 528, kMainWidth, kMainHeight - 528);
+}
 
 WindowLayout MainWindowLayout() {
   WindowLayout w;

@@ -13,22 +13,29 @@ namespace {
 
 constexpr int kWindowRadius = 12;
 
-QRectF Area(const SkinControl& c) { return QRectF(PictureRect(c.rect)); }
+QRectF Area(const SkinControl& c) {
+  return QRectF(PictureRect(c.rect));
+}
 
 // The state a control of each look takes in each of the window's pictures.
 State StateIn(Look look, MainPicture which) {
   const bool keyLike = look == Look::kKey || look == Look::kFlipStrip || look == Look::kGKey;
   switch (which) {
-    case MainPicture::kOver: return State::kHover;
-    case MainPicture::kDown: return State::kDown;
+    case MainPicture::kOver:
+      return State::kHover;
+    case MainPicture::kDown:
+      return State::kDown;
     case MainPicture::kDisable:
       if (keyLike || look == Look::kSegmentButton || look == Look::kRateButton) {
         return State::kChecked;
       }
       return look == Look::kApplyButton ? State::kDisabled : State::kNormal;
-    case MainPicture::kColour0: return keyLike ? State::kColour0 : State::kNormal;
-    case MainPicture::kColour1: return keyLike ? State::kColour1 : State::kNormal;
-    case MainPicture::kNormal: break;
+    case MainPicture::kColour0:
+      return keyLike ? State::kColour0 : State::kNormal;
+    case MainPicture::kColour1:
+      return keyLike ? State::kColour1 : State::kNormal;
+    case MainPicture::kNormal:
+      break;
   }
   return State::kNormal;
 }
@@ -45,8 +52,8 @@ void DrawTitleBand(QPainter& p) {
   p.setBrush(g);
   p.drawRoundedRect(logo, 6, 6);
   DrawGlyph(p, Glyph::kKeyCap, logo.center(), 20, QColor(0x1a, 0x12, 0x08));
-  DrawText(p, QRectF(54, 9, 220, 20), QStringLiteral("BRENNAR"), SansFont(15, true),
-           colour::kText, Qt::AlignLeft | Qt::AlignVCenter);
+  DrawText(p, QRectF(54, 9, 220, 20), QStringLiteral("BRENNAR"), SansFont(15, true), colour::kText,
+           Qt::AlignLeft | Qt::AlignVCenter);
   DrawText(p, QRectF(54, 28, 240, 16), QStringLiteral("VX270LX-1  \u00b7  Mechanical Keyboard"),
            SansFont(10), colour::kTextMuted, Qt::AlignLeft | Qt::AlignVCenter);
   p.fillRect(QRect(962, 16, 1, 20), colour::kBandEdge);
@@ -61,7 +68,8 @@ void DrawDeck(QPainter& p) {
   p.setBrush(g);
   p.drawRoundedRect(deck, 12, 12);
   p.setPen(QPen(QColor(0x2a, 0x2e, 0x36), 1));
-  p.drawLine(QPointF(deck.left() + 12, deck.top() + 1.5), QPointF(deck.right() - 12, deck.top() + 1.5));
+  p.drawLine(QPointF(deck.left() + 12, deck.top() + 1.5),
+             QPointF(deck.right() - 12, deck.top() + 1.5));
 }
 
 void DrawLightingCard(QPainter& p) {
@@ -71,9 +79,11 @@ void DrawLightingCard(QPainter& p) {
   p.drawRoundedRect(card, 10, 10);
   // A thin spectrum along the top edge marks the lighting panel.
   QLinearGradient spectrum(card.left() + 14, 0, card.right() - 14, 0);
-  for (int i = 0; i <= 6; ++i) spectrum.setColorAt(i / 6.0, QColor::fromHsvF(i / 6.0 * 0.83, 0.75, 0.85));
+  for (int i = 0; i <= 6; ++i)
+    spectrum.setColorAt(i / 6.0, QColor::fromHsvF(i / 6.0 * 0.83, 0.75, 0.85));
   p.setPen(QPen(QBrush(spectrum), 2, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(QPointF(card.left() + 14, card.top() + 1.5), QPointF(card.right() - 14, card.top() + 1.5));
+  p.drawLine(QPointF(card.left() + 14, card.top() + 1.5),
+             QPointF(card.right() - 14, card.top() + 1.5));
 }
 
 void DrawFooter(QPainter& p) {
@@ -195,19 +205,44 @@ void DrawRateButton(QPainter& p, const SkinControl& c, State state) {
 void DrawControl(QPainter& p, const SkinControl& c, MainPicture which) {
   const State state = StateIn(c.look, which);
   switch (c.look) {
-    case Look::kKey: DrawKeyCap(p, Area(c), state, c.legend, c.legend2); break;
-    case Look::kGKey: DrawGKeyCap(p, Area(c), state, c.legend2); break;
-    case Look::kGKeyDisabled: DrawGKeyCap(p, Area(c), State::kDisabled, c.legend2); break;
-    case Look::kBankPlate: DrawBankPlate(p, c, which == MainPicture::kOver); break;
-    case Look::kFlipPlate: DrawFlipPlate(p, c); break;
-    case Look::kFlipArrow: DrawFlipArrowFace(p, Area(c), state); break;
-    case Look::kLockLamp: DrawLockLamp(p, c); break;
-    case Look::kGlyphButton: DrawGlyphButton(p, c, state); break;
-    case Look::kRateButton: DrawRateButton(p, c, state); break;
-    case Look::kCaptionButton: DrawButtonFace(p, Area(c), state, ButtonStyle::kPlain); break;
-    case Look::kSegmentButton: DrawButtonFace(p, Area(c), state, ButtonStyle::kSegment); break;
-    case Look::kApplyButton: DrawButtonFace(p, Area(c), state, ButtonStyle::kAccent); break;
-    default: break;  // the flip strip is drawn whole; the rest has no picture here
+    case Look::kKey:
+      DrawKeyCap(p, Area(c), state, c.legend, c.legend2);
+      break;
+    case Look::kGKey:
+      DrawGKeyCap(p, Area(c), state, c.legend2);
+      break;
+    case Look::kGKeyDisabled:
+      DrawGKeyCap(p, Area(c), State::kDisabled, c.legend2);
+      break;
+    case Look::kBankPlate:
+      DrawBankPlate(p, c, which == MainPicture::kOver);
+      break;
+    case Look::kFlipPlate:
+      DrawFlipPlate(p, c);
+      break;
+    case Look::kFlipArrow:
+      DrawFlipArrowFace(p, Area(c), state);
+      break;
+    case Look::kLockLamp:
+      DrawLockLamp(p, c);
+      break;
+    case Look::kGlyphButton:
+      DrawGlyphButton(p, c, state);
+      break;
+    case Look::kRateButton:
+      DrawRateButton(p, c, state);
+      break;
+    case Look::kCaptionButton:
+      DrawButtonFace(p, Area(c), state, ButtonStyle::kPlain);
+      break;
+    case Look::kSegmentButton:
+      DrawButtonFace(p, Area(c), state, ButtonStyle::kSegment);
+      break;
+    case Look::kApplyButton:
+      DrawButtonFace(p, Area(c), state, ButtonStyle::kAccent);
+      break;
+    default:
+      break;  // the flip strip is drawn whole; the rest has no picture here
   }
 }
 
@@ -259,8 +294,8 @@ QImage DrawArrowPicture(const WindowLayout& layout) {
   Prepare(p);
   for (const ArrowOrigin& a : ArrowOrigins()) {
     const QRect target = PictureRect(a.rect);
-    const QRect under = PictureRect(layout.At(a.left ? QStringLiteral("LEFT_ARROW")
-                                                     : QStringLiteral("RIGHT_ARROW")).rect);
+    const QRect under = PictureRect(
+        layout.At(a.left ? QStringLiteral("LEFT_ARROW") : QStringLiteral("RIGHT_ARROW")).rect);
     p.drawImage(target.topLeft(), chrome.copy(under));
     const State state = a.state == 1 ? State::kNormal : State::kHover;
     DrawButtonFace(p, QRectF(target), state, ButtonStyle::kPlain);

@@ -21,25 +21,43 @@ struct CapColours {
 CapColours CapPalette(State s) {
   switch (s) {
     case State::kHover:
-      return {{0x80, 0x89, 0x9a}, {0x29, 0x2d, 0x36}, {0x4a, 0x51, 0x5e}, {0x3e, 0x44, 0x50},
+      return {{0x80, 0x89, 0x9a},
+              {0x29, 0x2d, 0x36},
+              {0x4a, 0x51, 0x5e},
+              {0x3e, 0x44, 0x50},
               {0x63, 0x6b, 0x79}};
     case State::kDown:
-      return {colour::kAccent, {0x1c, 0x1f, 0x25}, {0x2a, 0x2e, 0x36}, {0x25, 0x28, 0x2f},
+      return {colour::kAccent,
+              {0x1c, 0x1f, 0x25},
+              {0x2a, 0x2e, 0x36},
+              {0x25, 0x28, 0x2f},
               {0x33, 0x37, 0x40}};
     case State::kChecked:
-      return {colour::kAccent, {0x2b, 0x21, 0x18}, {0x44, 0x35, 0x26}, {0x3a, 0x2d, 0x20},
+      return {colour::kAccent,
+              {0x2b, 0x21, 0x18},
+              {0x44, 0x35, 0x26},
+              {0x3a, 0x2d, 0x20},
               {0x58, 0x46, 0x33}};
     case State::kDisabled:
-      return {{0x26, 0x29, 0x30}, {0x1a, 0x1c, 0x21}, {0x21, 0x24, 0x2a}, {0x1f, 0x22, 0x27},
+      return {{0x26, 0x29, 0x30},
+              {0x1a, 0x1c, 0x21},
+              {0x21, 0x24, 0x2a},
+              {0x1f, 0x22, 0x27},
               {0x25, 0x28, 0x2e}};
     case State::kColour0:
     case State::kColour1:
-      return {{0x26, 0x29, 0x30}, {0x11, 0x13, 0x17}, {0x19, 0x1b, 0x20}, {0x16, 0x18, 0x1c},
+      return {{0x26, 0x29, 0x30},
+              {0x11, 0x13, 0x17},
+              {0x19, 0x1b, 0x20},
+              {0x16, 0x18, 0x1c},
               {0x1f, 0x22, 0x28}};
     case State::kNormal:
       break;
   }
-  return {{0x3a, 0x3f, 0x49}, {0x20, 0x23, 0x2a}, {0x36, 0x3a, 0x44}, {0x2d, 0x31, 0x3a},
+  return {{0x3a, 0x3f, 0x49},
+          {0x20, 0x23, 0x2a},
+          {0x36, 0x3a, 0x44},
+          {0x2d, 0x31, 0x3a},
           {0x45, 0x4a, 0x55}};
 }
 
@@ -54,8 +72,8 @@ void DrawLegend(QPainter& p, const QRectF& face, const QString& legend, const QS
   const QColor main = LegendColour(s);
   if (!legend2.isEmpty()) {
     const double half = face.height() / 2;
-    DrawText(p, QRectF(face.left(), face.top() + 1, face.width(), half), legend2,
-             SansFont(10.5), SecondLegendColour(s));
+    DrawText(p, QRectF(face.left(), face.top() + 1, face.width(), half), legend2, SansFont(10.5),
+             SecondLegendColour(s));
     DrawText(p, QRectF(face.left(), face.top() + half - 2, face.width(), half), legend,
              SansFont(12.5, true), main);
     return;
@@ -148,7 +166,8 @@ void DrawCapBody(QPainter& p, const QRectF& area, State state) {
   if (state == State::kChecked) {
     // The assigned look: an accent glow along the front edge and a dot in the corner.
     p.setPen(QPen(colour::kAccent, 2.0, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(cap.left() + 6, cap.bottom() - 2), QPointF(cap.right() - 6, cap.bottom() - 2));
+    p.drawLine(QPointF(cap.left() + 6, cap.bottom() - 2),
+               QPointF(cap.right() - 6, cap.bottom() - 2));
     p.setPen(Qt::NoPen);
     p.setBrush(colour::kAccent);
     p.drawEllipse(QPointF(face.right() - 5, face.top() + 5), 2.5, 2.5);
@@ -163,25 +182,36 @@ void DrawCapBody(QPainter& p, const QRectF& area, State state) {
 
 QColor LegendColour(State state) {
   switch (state) {
-    case State::kHover: return QColor(0xff, 0xff, 0xff);
-    case State::kDown: return colour::kAccentLight;
-    case State::kChecked: return colour::kAccentLight;
-    case State::kDisabled: return colour::kTextDim;
-    case State::kColour0: return QColor(0x80, 0x87, 0x93);
-    case State::kColour1: return QColor(0xff, 0xff, 0xff);
-    case State::kNormal: break;
+    case State::kHover:
+      return QColor(0xff, 0xff, 0xff);
+    case State::kDown:
+      return colour::kAccentLight;
+    case State::kChecked:
+      return colour::kAccentLight;
+    case State::kDisabled:
+      return colour::kTextDim;
+    case State::kColour0:
+      return QColor(0x80, 0x87, 0x93);
+    case State::kColour1:
+      return QColor(0xff, 0xff, 0xff);
+    case State::kNormal:
+      break;
   }
   return colour::kText;
 }
 
 QColor SecondLegendColour(State state) {
   switch (state) {
-    case State::kHover: return colour::kTextSoft;
+    case State::kHover:
+      return colour::kTextSoft;
     case State::kChecked:
-    case State::kDown: return QColor(0xc8, 0x8a, 0x4c);
+    case State::kDown:
+      return QColor(0xc8, 0x8a, 0x4c);
     case State::kDisabled:
-    case State::kColour0: return colour::kTextDim;
-    default: break;
+    case State::kColour0:
+      return colour::kTextDim;
+    default:
+      break;
   }
   return colour::kTextMuted;
 }
@@ -211,10 +241,11 @@ void DrawButtonFace(QPainter& p, const QRectF& area, State state, ButtonStyle st
       if (state == State::kDown) fill = QColor(0x1d, 0x20, 0x25);
       break;
     case ButtonStyle::kAccent:
-      fill = QColor(0xdd, 0x6e, 0x00), fill2 = QColor(0xb8, 0x58, 0x00), border = {0xff, 0x8f, 0x1f};
+      fill = QColor(0xdd, 0x6e, 0x00), fill2 = QColor(0xb8, 0x58, 0x00),
+      border = {0xff, 0x8f, 0x1f};
       if (state == State::kHover) fill = {0xf2, 0x7c, 0x06}, fill2 = {0xcc, 0x64, 0x00};
-      if (state == State::kDown) fill = {0x9e, 0x4c, 0x00}, fill2 = {0x96, 0x48, 0x00},
-                                 border = colour::kAccentDeep;
+      if (state == State::kDown)
+        fill = {0x9e, 0x4c, 0x00}, fill2 = {0x96, 0x48, 0x00}, border = colour::kAccentDeep;
       if (state == State::kDisabled || state == State::kChecked) {
         fill = fill2 = {0x1f, 0x22, 0x27};
         border = {0x2c, 0x30, 0x37};
@@ -260,11 +291,16 @@ void DrawButtonFace(QPainter& p, const QRectF& area, State state, ButtonStyle st
 
 QColor ButtonInkColour(State state, ButtonStyle style) {
   switch (state) {
-    case State::kHover: return QColor(0xff, 0xff, 0xff);
-    case State::kDown: return style == ButtonStyle::kAccent ? colour::kText : colour::kAccentLight;
-    case State::kChecked: return QColor(0xff, 0xff, 0xff);
-    case State::kDisabled: return colour::kTextDim;
-    default: break;
+    case State::kHover:
+      return QColor(0xff, 0xff, 0xff);
+    case State::kDown:
+      return style == ButtonStyle::kAccent ? colour::kText : colour::kAccentLight;
+    case State::kChecked:
+      return QColor(0xff, 0xff, 0xff);
+    case State::kDisabled:
+      return colour::kTextDim;
+    default:
+      break;
   }
   return style == ButtonStyle::kGhost ? QColor(0xa7, 0xae, 0xb9) : colour::kTextSoft;
 }

@@ -7,13 +7,13 @@
 namespace skingen::colour {
 
 inline const QColor kWindow{0x14, 0x16, 0x1b};
-inline const QColor kBand{0x0f, 0x11, 0x15};       // title bar and footer
+inline const QColor kBand{0x0f, 0x11, 0x15};  // title bar and footer
 inline const QColor kBandEdge{0x24, 0x27, 0x2e};
-inline const QColor kOutline{0x30, 0x34, 0x3d};    // window border
+inline const QColor kOutline{0x30, 0x34, 0x3d};  // window border
 inline const QColor kDeckTop{0x1d, 0x20, 0x26};
 inline const QColor kDeckBottom{0x18, 0x1a, 0x1f};
 inline const QColor kDeckEdge{0x2c, 0x30, 0x39};
-inline const QColor kCard{0x19, 0x1c, 0x22};       // lighting panel, dialog pages: flat
+inline const QColor kCard{0x19, 0x1c, 0x22};  // lighting panel, dialog pages: flat
 inline const QColor kCardEdge{0x2a, 0x2e, 0x36};
 inline const QColor kWell{0x10, 0x12, 0x16};
 inline const QColor kWellEdge{0x3a, 0x3f, 0x4a};

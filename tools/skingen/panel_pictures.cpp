@@ -51,7 +51,9 @@ void ChoiceFace(QPainter& p, const QRectF& r, bool chosen) {
   p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
 }
 
-QColor ChoiceInk(bool chosen) { return chosen ? colour::kAccentLight : QColor(0xb9, 0xbf, 0xc8); }
+QColor ChoiceInk(bool chosen) {
+  return chosen ? colour::kAccentLight : QColor(0xb9, 0xbf, 0xc8);
+}
 
 enum class DirectionKind { kLeft, kRight, kUp, kDown, kOutward, kInward };
 
@@ -64,10 +66,18 @@ QImage Direction(QSize size, DirectionKind kind, bool chosen) {
   const QColor ink = ChoiceInk(chosen);
   const QPointF c = r.center();
   switch (kind) {
-    case DirectionKind::kLeft: DrawArrow(p, c, ArrowDirection::kLeft, 18, ink); break;
-    case DirectionKind::kRight: DrawArrow(p, c, ArrowDirection::kRight, 18, ink); break;
-    case DirectionKind::kUp: DrawArrow(p, c, ArrowDirection::kUp, 16, ink); break;
-    case DirectionKind::kDown: DrawArrow(p, c, ArrowDirection::kDown, 16, ink); break;
+    case DirectionKind::kLeft:
+      DrawArrow(p, c, ArrowDirection::kLeft, 18, ink);
+      break;
+    case DirectionKind::kRight:
+      DrawArrow(p, c, ArrowDirection::kRight, 18, ink);
+      break;
+    case DirectionKind::kUp:
+      DrawArrow(p, c, ArrowDirection::kUp, 16, ink);
+      break;
+    case DirectionKind::kDown:
+      DrawArrow(p, c, ArrowDirection::kDown, 16, ink);
+      break;
     case DirectionKind::kOutward:
       DrawArrow(p, c - QPointF(8, 0), ArrowDirection::kLeft, 10, ink);
       DrawArrow(p, c + QPointF(8, 0), ArrowDirection::kRight, 10, ink);
@@ -210,8 +220,10 @@ std::vector<NamedPicture> PanelPictures(const WindowLayout& main) {
   const struct {
     const char* name;
     QColor colour;
-  } dots[] = {{"hong", {0xff, 0x3b, 0x30}}, {"huang", {0xff, 0xd6, 0x0a}},
-              {"lv", {0x30, 0xd1, 0x58}}, {"lan", {0x0a, 0x84, 0xff}}};
+  } dots[] = {{"hong", {0xff, 0x3b, 0x30}},
+              {"huang", {0xff, 0xd6, 0x0a}},
+              {"lv", {0x30, 0xd1, 0x58}},
+              {"lan", {0x0a, 0x84, 0xff}}};
   for (const auto& d : dots) {
     add(QLatin1String(d.name) + QStringLiteral(".bmp"), ColourDot(dot, d.colour, false));
     add(QLatin1String(d.name) + QStringLiteral("ok.bmp"), ColourDot(dot, d.colour, true));
@@ -226,7 +238,8 @@ std::vector<NamedPicture> PanelPictures(const WindowLayout& main) {
   add(QStringLiteral("user2down.bmp"), Tool(tool, true, true));
 
   for (int i = 0; i < kSliderPositions; ++i) {
-    add(QStringLiteral("%1.bmp").arg(i), Slider(sizeOf("CONTROL_LightSlider"), i, kSliderPositions));
+    add(QStringLiteral("%1.bmp").arg(i),
+        Slider(sizeOf("CONTROL_LightSlider"), i, kSliderPositions));
   }
   for (int i = 0; i < kSliderPositions; ++i) {
     add(QStringLiteral("%1.bmp").arg(i + 6),

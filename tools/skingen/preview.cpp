@@ -13,7 +13,9 @@ constexpr int kSheetWidth = 1800;
 constexpr int kMargin = 16;
 constexpr int kLabelHeight = 18;
 
-bool IsWholeWindow(const QImage& image) { return image.width() >= 400; }
+bool IsWholeWindow(const QImage& image) {
+  return image.width() >= 400;
+}
 
 // Small pictures are shown enlarged so that their detail can be judged.
 int ZoomFor(const QImage& image) {
@@ -55,11 +57,15 @@ std::vector<Placement> PlaceAll(const std::vector<NamedPicture>& pictures, int& 
 
 QColor OutlineFor(Look look) {
   switch (look) {
-    case Look::kNone: return QColor(0x4d, 0xd0, 0xe1);
+    case Look::kNone:
+      return QColor(0x4d, 0xd0, 0xe1);
     case Look::kBankPlate:
-    case Look::kFlipPlate: return QColor(0xff, 0x40, 0xc0);
-    case Look::kFlipStrip: return QColor(0xff, 0xeb, 0x3b);
-    default: break;
+    case Look::kFlipPlate:
+      return QColor(0xff, 0x40, 0xc0);
+    case Look::kFlipStrip:
+      return QColor(0xff, 0xeb, 0x3b);
+    default:
+      break;
   }
   return QColor(0x7c, 0xff, 0x7c);
 }
@@ -87,7 +93,9 @@ QImage ContactSheet(const std::vector<NamedPicture>& pictures) {
     const bool pixelated = !IsWholeWindow(pic.image) && !pic.image.hasAlphaChannel();
     p.setRenderHint(QPainter::SmoothPixmapTransform, !pixelated);
     p.drawImage(pl.box, pic.image);
-    const QString caption = QStringLiteral("%1  %2\u00d7%3").arg(pic.name).arg(pic.image.width())
+    const QString caption = QStringLiteral("%1  %2\u00d7%3")
+                                .arg(pic.name)
+                                .arg(pic.image.width())
                                 .arg(pic.image.height());
     DrawText(p, QRectF(pl.box.left(), pl.box.bottom() + 2, std::max(pl.box.width(), 150), 16),
              caption, SansFont(11), kSheetText, Qt::AlignLeft | Qt::AlignTop);

@@ -17,8 +17,7 @@ inline const QColor kLabelInk(0xe4, 0xe4, 0xe4);
 class Scene {
  public:
   Scene(const WindowLayout& layout, const PictureMap& pictures, const QString& background)
-      : layout_(layout), pictures_(pictures), image_(pictures.at(background).copy()),
-        p_(&image_) {
+      : layout_(layout), pictures_(pictures), image_(pictures.at(background).copy()), p_(&image_) {
     Prepare(p_);
   }
 
@@ -45,7 +44,8 @@ class Scene {
     DrawText(p_, QRectF(r), text, SansFont(px), ink);
   }
   void Label(const QString& key, const QString& text) {
-    DrawText(p_, QRectF(Rect(key)), text, SansFont(13), kLabelInk, Qt::AlignLeft | Qt::AlignVCenter);
+    DrawText(p_, QRectF(Rect(key)), text, SansFont(13), kLabelInk,
+             Qt::AlignLeft | Qt::AlignVCenter);
   }
   void Field(const QRect& r, const QString& text, bool dropDown, bool enabled = true,
              double px = 13) {

@@ -103,8 +103,8 @@ QColor Rainbow(const QRect& r, int width) {
 NamedPicture AssignmentView(const WindowLayout& main, const PictureMap& pics) {
   Scene s(main, pics, QStringLiteral("main_normal.jpg"));
   MainState st;
-  st.checked = {"KEY_011", "KEY_01E", "KEY_01F", "KEY_020", "FUNC_G1", "FUNC_G2", "KEY_03C",
-                "FUNC_PROFILE1", "FUNC_REPORT1"};
+  st.checked = {"KEY_011", "KEY_01E", "KEY_01F",       "KEY_020",     "FUNC_G1",
+                "FUNC_G2", "KEY_03C", "FUNC_PROFILE1", "FUNC_REPORT1"};
   st.hovered = {"KEY_025", "FUNC_MACRO"};
   st.pressed = {"KEY_01C"};
   ComposeMainButtons(s, main, st);

@@ -20,8 +20,8 @@ const SkinControl* WindowLayout::Find(const QString& key) const {
 
 const SkinControl& WindowLayout::At(const QString& key) const {
   const SkinControl* c = Find(key);
-  if (c == nullptr) throw std::logic_error("no control " + key.toStdString() + " in " +
-                                           name.toStdString());
+  if (c == nullptr)
+    throw std::logic_error("no control " + key.toStdString() + " in " + name.toStdString());
   return *c;
 }
 

@@ -58,20 +58,20 @@ enum class Glyph {
 };
 
 struct SkinControl {
-  QString key;       // the layout file's key; empty for a look-only element
-  QRect rect;        // client pixels; (1, 1) marks a control this skin does not use
+  QString key;  // the layout file's key; empty for a look-only element
+  QRect rect;   // client pixels; (1, 1) marks a control this skin does not use
   Look look = Look::kNone;
-  QString legend;    // main legend (keys), baked text (rate buttons)
-  QString legend2;   // second legend: the shifted symbol of a key, the "G" number of a G key
+  QString legend;   // main legend (keys), baked text (rate buttons)
+  QString legend2;  // second legend: the shifted symbol of a key, the "G" number of a G key
   Glyph glyph = Glyph::kNone;
-  int page = 0;      // assignment dialog: the page set whose pictures the control takes
+  int page = 0;  // assignment dialog: the page set whose pictures the control takes
 };
 
 // The picture sets of the assignment dialog, in the order the dialog names them.
 enum class PageSet { kKey, kMacro, kMacro2, kMedia, kFunction };
 
 struct WindowLayout {
-  QString name;      // "Main", "Composite", "Profile"
+  QString name;  // "Main", "Composite", "Profile"
   QSize size;
   std::vector<SkinControl> controls;
 
@@ -80,12 +80,18 @@ struct WindowLayout {
 };
 
 // The rectangle written for a control this skin does not use.
-inline QRect UnusedRect() { return QRect(1, 1, 1, 1); }
-inline bool IsUnused(const QRect& r) { return r.x() == 1 && r.y() == 1; }
+inline QRect UnusedRect() {
+  return QRect(1, 1, 1, 1);
+}
+inline bool IsUnused(const QRect& r) {
+  return r.x() == 1 && r.y() == 1;
+}
 
 // A control shows its pictures from one pixel above and to the left of its own position: the
 // part of a state picture that a control at (x, y, w, h) shows.
-inline QRect PictureRect(const QRect& r) { return r.translated(-1, -1); }
+inline QRect PictureRect(const QRect& r) {
+  return r.translated(-1, -1);
+}
 
 WindowLayout MainWindowLayout();
 WindowLayout CompositeLayout();
@@ -94,10 +100,10 @@ WindowLayout ProfileLayout();
 // The image origins of the flip buttons inside the arrow picture: "UP_ARROW_LEFT1" and so on.
 struct ArrowOrigin {
   QString key;
-  QRect rect;   // origin (x, y) and the button's size
-  bool up;      // an up arrow (flip set) or a down arrow
+  QRect rect;  // origin (x, y) and the button's size
+  bool up;     // an up arrow (flip set) or a down arrow
   bool left;
-  int state;    // 1 normal, 2 highlighted
+  int state;  // 1 normal, 2 highlighted
 };
 std::vector<ArrowOrigin> ArrowOrigins();
 QSize ArrowPictureSize();

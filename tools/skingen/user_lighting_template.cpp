@@ -22,8 +22,8 @@ struct LedColour {
 // One light of the keyboard picture: a key, Fn or the G keys' shared light.
 struct Light {
   uint8_t led;
-  uint16_t code;       // 0 for Fn and the G keys
-  double centreX;      // 0 at the left edge of the keys, 1 at the right edge
+  uint16_t code;   // 0 for Fn and the G keys
+  double centreX;  // 0 at the left edge of the keys, 1 at the right edge
 };
 
 struct UserMode {
@@ -44,7 +44,9 @@ std::vector<Light> Lights() {
   return out;
 }
 
-bool In(const std::set<uint16_t>& codes, const Light& l) { return codes.count(l.code) != 0; }
+bool In(const std::set<uint16_t>& codes, const Light& l) {
+  return codes.count(l.code) != 0;
+}
 
 const std::set<uint16_t> kTypingKeys = [] {
   std::set<uint16_t> s;
@@ -58,9 +60,8 @@ const std::set<uint16_t> kGamingExtras = {0x002, 0x003, 0x004, 0x005, 0x006, 0x0
                                           0x012, 0x013, 0x021, 0x02A, 0x01D, 0x039, 0x03A};
 const std::set<uint16_t> kFunctionRow = {0x001, 0x03B, 0x03C, 0x03D, 0x03E, 0x03F, 0x040, 0x041,
                                          0x042, 0x043, 0x044, 0x057, 0x058, 0x137, 0x046, 0x045};
-const std::set<uint16_t> kKeypad = {0x145, 0x135, 0x037, 0x04A, 0x047, 0x048, 0x049, 0x04E,
-                                    0x04B, 0x04C, 0x04D, 0x04F, 0x050, 0x051, 0x11C, 0x052,
-                                    0x053};
+const std::set<uint16_t> kKeypad = {0x145, 0x135, 0x037, 0x04A, 0x047, 0x048, 0x049, 0x04E, 0x04B,
+                                    0x04C, 0x04D, 0x04F, 0x050, 0x051, 0x11C, 0x052, 0x053};
 
 QColor Blend(const QColor& a, const QColor& b, double t) {
   return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t,
@@ -68,14 +69,21 @@ QColor Blend(const QColor& a, const QColor& b, double t) {
                           a.blueF() + (b.blueF() - a.blueF()) * t);
 }
 
-double RowOf(const Light& l) { return (l.led / kLedsPerRow) / 5.0; }
+double RowOf(const Light& l) {
+  return (l.led / kLedsPerRow) / 5.0;
+}
 
 std::vector<UserMode> FactoryModes() {
   const QColor white(255, 255, 255), black(0, 0, 0), accent(255, 130, 0), dim(36, 36, 40);
   return {
-      {"All White", white, accent, [=](const Light&) { return LedColour{white, false}; }},
+      {"All White", white, accent,
+       [=](const Light&) {
+         return LedColour{white, false};
+       }},
       {"Rainbow", white, white,
-       [](const Light& l) { return LedColour{QColor::fromHsvF(l.centreX * 0.83, 1, 1), false}; }},
+       [](const Light& l) {
+         return LedColour{QColor::fromHsvF(l.centreX * 0.83, 1, 1), false};
+       }},
       {"Gaming", QColor(0, 40, 120), QColor(255, 0, 0),
        [](const Light& l) {
          if (In(kGamingKeys, l)) return LedColour{QColor(255, 0, 0), false};
@@ -103,8 +111,14 @@ std::vector<UserMode> FactoryModes() {
        [=](const Light& l) {
          return In(kKeypad, l) ? LedColour{QColor(0, 200, 255), false} : LedColour{dim, true};
        }},
-      {"Off", black, white, [=](const Light&) { return LedColour{black, true}; }},
-      {"Custom", white, accent, [=](const Light&) { return LedColour{white, true}; }},
+      {"Off", black, white,
+       [=](const Light&) {
+         return LedColour{black, true};
+       }},
+      {"Custom", white, accent,
+       [=](const Light&) {
+         return LedColour{white, true};
+       }},
   };
 }
 
@@ -118,8 +132,8 @@ QByteArray UserLightingTemplate() {
   const std::vector<UserMode> modes = FactoryModes();
   const std::vector<Light> lights = Lights();
   std::vector<IniSection> sections;
-  sections.push_back({QStringLiteral("PRESENTMODE"),
-                      {{QStringLiteral("mode"), QString::number(kCurrentMode)}}});
+  sections.push_back(
+      {QStringLiteral("PRESENTMODE"), {{QStringLiteral("mode"), QString::number(kCurrentMode)}}});
   IniSection names{QStringLiteral("MODENAME"), {}};
   for (std::size_t m = 0; m < modes.size(); ++m) {
     names.entries.emplace_back(QString::number(m), QString::fromLatin1(modes[m].name));
@@ -132,9 +146,9 @@ QByteArray UserLightingTemplate() {
     mode.entries.emplace_back(QStringLiteral("color"), Rgb(modes[m].paint));
     for (const Light& l : lights) {
       const LedColour c = modes[m].colourOf(l);
-      mode.entries.emplace_back(QString::number(l.led),
-                                Rgb(c.colour) + (c.followsBase ? QStringLiteral(",1")
-                                                               : QStringLiteral(",0")));
+      mode.entries.emplace_back(
+          QString::number(l.led),
+          Rgb(c.colour) + (c.followsBase ? QStringLiteral(",1") : QStringLiteral(",0")));
     }
     sections.push_back(mode);
   }
