@@ -16,5 +16,10 @@ inline constexpr int kExitNoLibrary = 3;   // the HID service library cannot be 
 
 int InfoCommand(const Args& args);
 int VkbdCommand(const Args& args);
+int ValidateCommand(const Args& args);
+int ShowCommand(const Args& args);
+int BackupCommand(const Args& args);
+int RestoreCommand(const Args& args);
+int LightingCommand(const Args& args);
 
 }  // namespace zelvorctl

@@ -17,6 +17,14 @@ constexpr Command kCommands[] = {
      zelvorctl::InfoCommand},
     {"vkbd", "control the virtual keyboard: plug, unplug, reset, consumer CODE, dump STORE",
      zelvorctl::VkbdCommand},
+    {"validate", "FILE: check a profile file as a restore does; exit 0 when valid",
+     zelvorctl::ValidateCommand},
+    {"show", "FILE: list a profile file's assignments, macros and texts", zelvorctl::ShowCommand},
+    {"backup", "FILE: write the keyboard's configuration to a profile file",
+     zelvorctl::BackupCommand},
+    {"restore", "FILE: write a profile file's configuration to all profiles of the keyboard",
+     zelvorctl::RestoreCommand},
+    {"lighting", "show the lighting settings of each profile", zelvorctl::LightingCommand},
 };
 
 int Help(std::ostream& out) {
