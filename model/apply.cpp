@@ -38,7 +38,7 @@ std::optional<KeyboardImages> BuildKeyboardImages(const CommittedModel& committe
 ApplyOutcome CommitAndApply(Models& models, const KeyboardFacts& facts,
                             device::CommandSet& commands, bool allProfiles) {
   const Models::Lock modelLock = models.LockModel();
-  models.Commit();
+  if (!models.Commit()) return Refused(ApplyStatus::CommitFailed);
   const Models::Lock commitLock = models.LockCommit();
   const CommittedModel& committed = *models.Committed();
   // Measured before anything is asked of the keyboard: macros that cannot fit send nothing.

@@ -32,6 +32,7 @@ enum class ApplyStatus {
   Applied,
   MacrosTooLong,    // nothing was sent
   NoActiveProfile,  // the current profile could not be read; nothing was sent
+  CommitFailed,     // no memory for the snapshot; nothing was sent
   WriteFailed,      // the keyboard did not take every write
 };
 

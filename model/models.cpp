@@ -1,17 +1,24 @@
 #include "model/models.hpp"
 
+#include <new>
+
 namespace model {
 
 Models::Models() : working_(std::make_unique<Model>(NewModel())) {}
 
-void Models::Commit() {
+bool Models::Commit() {
   const Lock modelLock = LockModel();
   const Lock commitLock = LockCommit();
-  auto committed = std::make_unique<CommittedModel>();
-  committed->textBlock = PackTexts(*working_);
-  committed->image = working_->image;
-  committed->macros = working_->macros;
-  committed_ = std::move(committed);
+  try {
+    auto committed = std::make_unique<CommittedModel>();
+    committed->textBlock = PackTexts(*working_);
+    committed->image = working_->image;
+    committed->macros = working_->macros;
+    committed_ = std::move(committed);
+    return true;
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
 }
 
 void NewModel(Models& models) {

@@ -38,8 +38,9 @@ class Models {
   // Under the commit lock; none before the first commit.
   const CommittedModel* Committed() const { return committed_.get(); }
 
-  // Packs the working model's texts and takes the snapshot. Takes both locks.
-  void Commit();
+  // Packs the working model's texts and takes the snapshot. Takes both locks. False when the
+  // memory for the snapshot could not be had; the previous snapshot then stays.
+  bool Commit();
 
  private:
   std::recursive_mutex modelLock_;

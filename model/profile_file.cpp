@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <limits>
+#include <new>
 
 #include "model/little_endian.hpp"
 #include "platform/atomic_file.hpp"
@@ -82,6 +83,20 @@ ProfileFileProblem DecodeTexts(std::span<const uint8_t> block, Model& model) {
   return ProfileFileProblem::None;
 }
 
+// The file of a model whose size is known to fit; packs its texts.
+std::vector<uint8_t> EncodeWithin(Model& model, uint64_t total) {
+  const std::vector<uint8_t> block = PackTexts(model);
+  std::vector<uint8_t> bytes(total);
+  const std::span<uint8_t> out(bytes);
+  EncodeModelImage(model.image, out.first<kModelImageSize>());
+  for (std::size_t i = 0; i < model.macros.size(); ++i) {
+    EncodeMacroRecord(model.macros[i],
+                      out.subspan(kModelImageSize + i * kMacroRecordSize).first<kMacroRecordSize>());
+  }
+  std::copy(block.begin(), block.end(), out.end() - static_cast<std::ptrdiff_t>(block.size()));
+  return bytes;
+}
+
 // The bytes of the working model's file, or none; under the model lock.
 std::optional<std::vector<uint8_t>> EncodeWorking(Models& models) {
   const Models::Lock lock = models.LockModel();
@@ -128,16 +143,11 @@ std::optional<std::vector<uint8_t>> EncodeProfileFile(Model& model) {
   if (model.macros.size() > kMaxMacros) return std::nullopt;
   const uint64_t total = ProfileFileSize(model.macros.size(), model.texts.Total());
   if (total >= kFileSizeLimit) return std::nullopt;
-  const std::vector<uint8_t> block = PackTexts(model);
-  std::vector<uint8_t> bytes(total);
-  const std::span<uint8_t> out(bytes);
-  EncodeModelImage(model.image, out.first<kModelImageSize>());
-  for (std::size_t i = 0; i < model.macros.size(); ++i) {
-    EncodeMacroRecord(model.macros[i],
-                      out.subspan(kModelImageSize + i * kMacroRecordSize).first<kMacroRecordSize>());
+  try {
+    return EncodeWithin(model, total);
+  } catch (const std::bad_alloc&) {
+    return std::nullopt;
   }
-  std::copy(block.begin(), block.end(), out.end() - static_cast<std::ptrdiff_t>(block.size()));
-  return bytes;
 }
 
 ProfileFileProblem LoadProfileFile(Models& models, const std::filesystem::path& path) {
@@ -152,17 +162,21 @@ ProfileFileProblem LoadProfileFile(Models& models, const std::filesystem::path& 
       kModelImageSize, ProfileFileSize(le::Get16(header, kMacroCountAt), le::Get32(header, kTextSizeAt)));
   if (le::Get16(header, kMacroCountAt) > kMaxMacros) return ProfileFileProblem::TooManyMacros;
   if (size < needed) return ProfileFileProblem::Truncated;
-  // Only what the header accounts for is read; anything after it is not part of the file.
-  std::vector<uint8_t> bytes(needed);
-  if (!file.Read(bytes)) return ProfileFileProblem::ReadFailed;
-  Model loaded;
-  if (const ProfileFileProblem decoded = DecodeProfileFile(bytes, loaded);
-      decoded != ProfileFileProblem::None) {
-    return decoded;
+  try {
+    // Only what the header accounts for is read; anything after it is not part of the file.
+    std::vector<uint8_t> bytes(needed);
+    if (!file.Read(bytes)) return ProfileFileProblem::ReadFailed;
+    Model loaded;
+    if (const ProfileFileProblem decoded = DecodeProfileFile(bytes, loaded);
+        decoded != ProfileFileProblem::None) {
+      return decoded;
+    }
+    const Models::Lock lock = models.LockModel();
+    models.Working() = std::move(loaded);
+    return ProfileFileProblem::None;
+  } catch (const std::bad_alloc&) {
+    return ProfileFileProblem::NoMemory;
   }
-  const Models::Lock lock = models.LockModel();
-  models.Working() = std::move(loaded);
-  return ProfileFileProblem::None;
 }
 
 bool SaveModelAs(Models& models, const std::filesystem::path& path) {

@@ -36,6 +36,7 @@ enum class ProfileFileProblem {
   TooSmall,       // shorter than the model image
   TooLarge,       // 4 GiB or more
   ReadFailed,     // an error while reading
+  NoMemory,       // too large to hold in memory
   BadMagic,
   BadHeaderSize,
   BadProfileCount,

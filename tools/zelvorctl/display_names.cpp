@@ -62,6 +62,7 @@ std::string_view ProblemText(model::ProfileFileProblem problem) {
     case TooSmall: return "is shorter than 32832 bytes";
     case TooLarge: return "is 4 GiB or larger";
     case ReadFailed: return "could not be read";
+    case NoMemory: return "is too large to load";
     case BadMagic: return "is not a profile file (wrong magic number)";
     case BadHeaderSize: return "has a wrong header size";
     case BadProfileCount: return "does not hold three profiles";
