@@ -33,6 +33,11 @@ class CBaseDialog : public QDialog {
   void InitDialog();
   bool Initialised() const { return initialised_; }
 
+  // Showing runs InitDialog first.
+  void setVisible(bool visible) override;
+  // Releases the pictures, then closes as QDialog does (accept, reject, the window's close).
+  void done(int result) override;
+
   const std::filesystem::path& SkinFile() const { return skinFile_; }
   const std::filesystem::path& SkinFolder() const { return skinFolder_; }
   const QPixmap& Background() const { return background_; }
@@ -41,9 +46,9 @@ class CBaseDialog : public QDialog {
   platform::WindowMessages& Messages() { return *messages_; }
 
   // Creates a control as a child of this window under its control id; the window owns it.
-  template <class Control, class... Args>
-  Control& AddControl(int id, Args&&... args) {
-    auto* control = new Control(std::forward<Args>(args)..., this);
+  template <class ControlClass, class... Args>
+  ControlClass& AddControl(int id, Args&&... args) {
+    auto* control = new ControlClass(std::forward<Args>(args)..., this);
     Register(id, control);
     return *control;
   }
@@ -59,10 +64,6 @@ class CBaseDialog : public QDialog {
   // Loads the background and mask, sizes and shapes the window. A window that overrides it calls
   // this first, then places its controls.
   virtual void OnInitDialog();
-
-  void setVisible(bool visible) override;
-  // Releases the pictures, then closes as QDialog does.
-  void done(int result) override;
 
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
