@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+
 #include <filesystem>
 
 #include "model/keyboard_backup.hpp"
@@ -222,6 +225,33 @@ TEST_F(ProfileFileTest, AFailedWriteWritesNothing) {
   zelvor_test::WriteFile(home_.File("plain"), "keep");
   EXPECT_FALSE(SaveModelAs(models_, home_.File("plain/x.zvp")));
   EXPECT_EQ(zelvor_test::ReadFile(home_.File("plain")), "keep");
+}
+
+// A write that cannot complete (here: a file-size limit stops it half way, as a full disk would)
+// leaves the old file as it was and reports failure.
+TEST_F(ProfileFileTest, AWriteThatStopsHalfWayLeavesTheOldFile) {
+  const auto path = home_.File("kept.zvp");
+  ASSERT_TRUE(SaveModelAs(models_, path));
+  const Bytes old = Read(path);
+  {
+    const auto lock = models_.LockModel();
+    models_.Working().macros.resize(1);
+  }
+  struct rlimit saved {};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto previousHandler = signal(SIGXFSZ, SIG_IGN);
+  struct rlimit limited = saved;
+  limited.rlim_cur = 40000;  // the new file needs 49344 bytes
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+  const bool written = SaveModelAs(models_, path);
+  setrlimit(RLIMIT_FSIZE, &saved);
+  signal(SIGXFSZ, previousHandler);
+
+  EXPECT_FALSE(written);
+  EXPECT_EQ(Read(path), old);
+  for (const auto& entry : std::filesystem::directory_iterator(path.parent_path())) {
+    EXPECT_EQ(entry.path().filename().string().find(".kept.zvp."), std::string::npos);
+  }
 }
 
 TEST_F(ProfileFileTest, ModelsThatNoFileCanHoldAreNotWritten) {
