@@ -8,8 +8,8 @@
 #include <string>
 
 #include "model/apply.hpp"
-#include "model/keyboard_facts.hpp"
 #include "model/key_positions.hpp"
+#include "model/keyboard_facts.hpp"
 #include "model/models.hpp"
 #include "model/profile_file.hpp"
 
@@ -57,8 +57,8 @@ model::Model BusyModel(int macros, int actions) {
     r.SetName(u"Macro " + std::u16string(1, static_cast<char16_t>(u'A' + i % 26)));
     r.actionCount = static_cast<uint16_t>(actions);
     for (int a = 0; a < actions; ++a) {
-      r.actions[a] = {static_cast<uint32_t>(a % 4000) * 10, static_cast<model::KeyCode>(0x01E + a % 20),
-                      static_cast<uint16_t>(a % 2)};
+      r.actions[a] = {static_cast<uint32_t>(a % 4000) * 10,
+                      static_cast<model::KeyCode>(0x01E + a % 20), static_cast<uint16_t>(a % 2)};
     }
     m.macros.push_back(r);
   }
@@ -82,7 +82,8 @@ void BM_ValidateAndLoadLargestProfileFile(benchmark::State& state) {
       state.SkipWithError("the file did not load");
     }
   }
-  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(std::filesystem::file_size(path)));
+  state.SetBytesProcessed(state.iterations() *
+                          static_cast<int64_t>(std::filesystem::file_size(path)));
 }
 BENCHMARK(BM_ValidateAndLoadLargestProfileFile)->Unit(benchmark::kMillisecond);
 
@@ -108,7 +109,8 @@ void BM_CommitAndBuildKeyboardImages(benchmark::State& state) {
   for (auto _ : state) {
     models.Commit();
     const auto lock = models.LockCommit();
-    auto images = model::BuildKeyboardImages(*models.Committed(), defaults, kFullCapacity, profiles);
+    auto images =
+        model::BuildKeyboardImages(*models.Committed(), defaults, kFullCapacity, profiles);
     if (!images) state.SkipWithError("the macros did not fit");
     benchmark::DoNotOptimize(images);
   }

@@ -25,8 +25,8 @@ std::optional<KeyboardImages> BuildKeyboardImages(const CommittedModel& committe
   if (capacity < sizes.withoutNames) return std::nullopt;
   KeyboardImages images;
   images.namesLeftOut = capacity < sizes.withNames;
-  images.macroImage =
-      images.namesLeftOut ? BuildMacroImage(committed.macros, sizes.withoutNames, false)
+  images.macroImage = images.namesLeftOut
+                          ? BuildMacroImage(committed.macros, sizes.withoutNames, false)
                           : BuildMacroImage(committed.macros, sizes.withNames, true);
   for (int profile : profiles) {
     images.matrices.emplace_back(

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "device/command_set.hpp"
+#include "device/result_codes.hpp"
 #include "model/device_matrix.hpp"
 #include "model/keyboard_facts.hpp"
 #include "model/models.hpp"
@@ -38,8 +39,8 @@ enum class ApplyStatus {
 
 struct ApplyOutcome {
   ApplyStatus status = ApplyStatus::Applied;
-  int deviceResult = 1;          // the command set's code of the first write that failed
-  std::optional<Notice> notice;  // "EXTRA_MACRO_TOO_LONG" or "EXTRA_PROFILE_SPACE_TIGHT"
+  int deviceResult = device::kOk;  // the command set's code of the first write that failed
+  std::optional<Notice> notice;    // "EXTRA_MACRO_TOO_LONG" or "EXTRA_PROFILE_SPACE_TIGHT"
 
   bool Ok() const { return status == ApplyStatus::Applied; }
 };

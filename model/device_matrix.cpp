@@ -4,16 +4,18 @@
 
 #include "model/device_usage.hpp"
 #include "model/media_table.hpp"
-#include "model/modifier_keys.hpp"
 #include "model/model.hpp"
+#include "model/modifier_keys.hpp"
 
 namespace model {
 namespace {
 
-constexpr std::array<std::pair<uint8_t, KeyCode>, 3> kMouseButtons = {{
-    {0x01, kKeyMouseLeft}, {0x02, kKeyMouseRight}, {0x04, kKeyMouseMiddle}}};
+constexpr std::array<std::pair<uint8_t, KeyCode>, 3> kMouseButtons = {
+    {{0x01, kKeyMouseLeft}, {0x02, kKeyMouseRight}, {0x04, kKeyMouseMiddle}}};
 
-uint16_t Usage16(const DeviceKeyEntry& e) { return static_cast<uint16_t>(e.b1 | (e.b2 << 8)); }
+uint16_t Usage16(const DeviceKeyEntry& e) {
+  return static_cast<uint16_t>(e.b1 | (e.b2 << 8));
+}
 
 // Mouse button or wheel step of a type-1 entry; 0 for any other.
 KeyCode MouseKeyOf(const DeviceKeyEntry& e) {
@@ -44,9 +46,9 @@ void DecodeEntry(const DeviceKeyEntry& e, KeyAssignment& record) {
       }
       return;
     case kEntryConsumer: {
-      const auto media = std::find_if(MediaTable.begin(), MediaTable.end(), [&](const MediaEntry& m) {
-        return m.ConsumerUsage == Usage16(e);
-      });
+      const auto media =
+          std::find_if(MediaTable.begin(), MediaTable.end(),
+                       [&](const MediaEntry& m) { return m.ConsumerUsage == Usage16(e); });
       if (media != MediaTable.end()) {
         record.kind = kKindMedia;
         record.value = static_cast<uint32_t>(media - MediaTable.begin());
@@ -160,7 +162,8 @@ DeviceMatrix EncodeDeviceMatrix(const KeyMatrix& table, std::span<const MacroRec
 }
 
 DeviceKeyEntry EntryOfKey(KeyCode key) {
-  if (const uint8_t bit = KeyCodeToModifierBit(key)) return {kEntryKeyboard, kKeyboardModifier, bit};
+  if (const uint8_t bit = KeyCodeToModifierBit(key))
+    return {kEntryKeyboard, kKeyboardModifier, bit};
   if (key == kKeyRollUp) return {kEntryMouse, kMouseWheel, kWheelUp};
   if (key == kKeyRollDown) return {kEntryMouse, kMouseWheel, kWheelDown};
   for (const auto& [mask, button] : kMouseButtons) {

@@ -33,7 +33,8 @@ void EncodeKeyMatrix(const KeyMatrix& table, std::span<uint8_t, kKeyMatrixBytes>
 
 void DecodeKeyMatrix(std::span<const uint8_t, kKeyMatrixBytes> bytes, KeyMatrix& table) {
   for (std::size_t r = 0; r < table.size(); ++r) {
-    table[r] = DecodeKeyAssignment(bytes.subspan(r * kKeyAssignmentSize).first<kKeyAssignmentSize>());
+    table[r] =
+        DecodeKeyAssignment(bytes.subspan(r * kKeyAssignmentSize).first<kKeyAssignmentSize>());
   }
 }
 

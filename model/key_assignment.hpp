@@ -25,7 +25,9 @@ inline constexpr uint16_t kKindFunction = 8;  // value: keyboard function 0 to 1
 inline constexpr int kKeyboardFunctionCount = 11;
 
 // Kinds 3 and 6 keep their text in a text slot.
-constexpr bool KindHasText(uint16_t kind) { return kind == kKindProgram || kind == kKindText; }
+constexpr bool KindHasText(uint16_t kind) {
+  return kind == kKindProgram || kind == kKindText;
+}
 
 // 16 bytes, little-endian, fields in this order.
 struct KeyAssignment {

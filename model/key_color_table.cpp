@@ -22,8 +22,9 @@ uint32_t KeyColorTable::KeyColor(int profile, int led) const {
 void KeyColorTable::SetKeyColor(int profile, int led, uint32_t colour) {
   if (!InRange(profile, led)) return;
   const auto rgb = ColourBytes(colour);
-  std::copy(rgb.begin(), rgb.end(),
-            colours_[static_cast<std::size_t>(profile)].begin() + static_cast<std::ptrdiff_t>(led) * 3);
+  std::copy(
+      rgb.begin(), rgb.end(),
+      colours_[static_cast<std::size_t>(profile)].begin() + static_cast<std::ptrdiff_t>(led) * 3);
 }
 
 std::span<const uint8_t, kProfileColourBytes> KeyColorTable::ProfileBytes(int profile) const {

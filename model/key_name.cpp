@@ -18,7 +18,9 @@ std::u16string KeyName(KeyCode code, int languageIndex, std::size_t capacity) {
   return std::u16string(CutUtf16(Utf8ToUtf16(text), capacity == 0 ? 0 : capacity - 1));
 }
 
-std::u16string KeyName(KeyCode code) { return KeyName(code, app::CurrentLanguageIndex()); }
+std::u16string KeyName(KeyCode code) {
+  return KeyName(code, app::CurrentLanguageIndex());
+}
 
 std::u16string PickName(int pick, int languageIndex) {
   const std::string_view nameKey = PickNameKey(pick);
@@ -26,6 +28,8 @@ std::u16string PickName(int pick, int languageIndex) {
   return Utf8ToUtf16(app::LangText(nameKey, languageIndex));
 }
 
-std::u16string PickName(int pick) { return PickName(pick, app::CurrentLanguageIndex()); }
+std::u16string PickName(int pick) {
+  return PickName(pick, app::CurrentLanguageIndex());
+}
 
 }  // namespace model

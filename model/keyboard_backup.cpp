@@ -67,8 +67,8 @@ RestoreOutcome RestoreProfileFile(Models& models, const KeyboardFacts& facts,
   return outcome;
 }
 
-ReloadSource LoadConfigurationFromKeyboard(Models& models, device::CommandSet& commands,
-                                           const KeyboardFacts& facts, int languageIndex) {
+ReloadSource LoadConfigurationFromKeyboard(Models& models, const KeyboardFacts& facts,
+                                           device::CommandSet& commands, int languageIndex) {
   const std::filesystem::path working = store::WorkingProfilePath(0);
   if (BackupKeyboard(commands, facts, working, languageIndex) &&
       LoadProfileFile(models, working) == ProfileFileProblem::None) {

@@ -50,7 +50,7 @@ enum class ReloadSource {
 
 // Rebuilds the working model from the keyboard: takes a backup into the working profile file and
 // loads it; an empty new model when the keyboard cannot be read.
-ReloadSource LoadConfigurationFromKeyboard(Models& models, device::CommandSet& commands,
-                                           const KeyboardFacts& facts, int languageIndex);
+ReloadSource LoadConfigurationFromKeyboard(Models& models, const KeyboardFacts& facts,
+                                           device::CommandSet& commands, int languageIndex);
 
 }  // namespace model

@@ -14,13 +14,15 @@ uint32_t ColourAt(const device::SettingsBlock& block, int at) {
   return ColourOf(block[at], block[at + 1], block[at + 2]);
 }
 
-bool InRange(int mode, int first, int last) { return mode >= first && mode <= last; }
+bool InRange(int mode, int first, int last) {
+  return mode >= first && mode <= last;
+}
 
 }  // namespace
 
 void DecodeLighting(LightSettings& s, bool storedKeyColourSwitch, bool attachLoad) {
-  const device::SettingsBlock& block =
-      s.blocks[static_cast<std::size_t>(std::clamp(s.lightingProfile, 0, device::kProfileCount - 1))];
+  const device::SettingsBlock& block = s.blocks[static_cast<std::size_t>(
+      std::clamp(s.lightingProfile, 0, device::kProfileCount - 1))];
   s.mode = block[offset::kMode];
   s.brightness = block[offset::kBrightness];
   s.speed = block[offset::kSpeed];

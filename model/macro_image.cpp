@@ -29,7 +29,9 @@ constexpr uint8_t kMouseUsageMiddle = 0xF3;
 constexpr uint8_t kMouseUsageWheelUp = 0xF4;
 constexpr uint8_t kMouseUsageWheelDown = 0xF5;
 
-std::size_t NameUnits(const MacroRecord& m) { return m.Name().size(); }
+std::size_t NameUnits(const MacroRecord& m) {
+  return m.Name().size();
+}
 
 std::size_t MacroBytes(const MacroRecord& m, bool withNames) {
   return kMacroHeadSize + kImageActionSize * m.UsedActions().size() +
@@ -51,7 +53,8 @@ DeviceKeyEntry ActionEntryOf(KeyCode key) {
               static_cast<uint8_t>(usage.usage), static_cast<uint8_t>(usage.usage >> 8)};
     case kUsagePageMouse:
       if (usage.usage >= kMouseUsageLeft && usage.usage <= kMouseUsageMiddle) {
-        return {kEntryMouse, kMouseButton, static_cast<uint8_t>(1u << (usage.usage - kMouseUsageLeft))};
+        return {kEntryMouse, kMouseButton,
+                static_cast<uint8_t>(1u << (usage.usage - kMouseUsageLeft))};
       }
       if (usage.usage == kMouseUsageWheelUp) return {kEntryMouse, kMouseWheel, kWheelUp};
       if (usage.usage == kMouseUsageWheelDown) return {kEntryMouse, kMouseWheel, kWheelDown};
@@ -156,8 +159,8 @@ std::vector<MacroRecord> ReadMacroImage(std::span<const uint8_t> bytes,
                                         std::string_view newMacroPrefix) {
   std::vector<MacroRecord> macros;
   if (bytes.size() < kHeaderSize || le::Get16(bytes, 0) != device::kMacroMagic) return macros;
-  const ImageReader image(bytes.first(std::clamp<std::size_t>(le::Get16(bytes, kTotalAt),
-                                                              kHeaderSize, bytes.size())));
+  const ImageReader image(
+      bytes.first(std::clamp<std::size_t>(le::Get16(bytes, kTotalAt), kHeaderSize, bytes.size())));
   // An offset table that runs past the total gives only the offsets inside it.
   const std::size_t count = std::min<std::size_t>(
       {le::Get16(bytes, kCountAt), (image.Size() - kHeaderSize) / 2, kMaxMacros});

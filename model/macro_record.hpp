@@ -36,7 +36,7 @@ static_assert(sizeof(MacroAction) == 8);
 // the name units after the terminator and the actions after the action count.
 struct MacroRecord {
   std::array<char16_t, kMacroNameUnits> name{};  // zero-terminated UTF-16
-  uint8_t loopCount = 1;                          // 1 to 255: how often the keyboard plays it
+  uint8_t loopCount = 1;                         // 1 to 255: how often the keyboard plays it
   uint8_t zero501 = 0;
   uint16_t newMacro = 0;  // 1 while the macro exists only in the assignment dialog
   uint16_t zero504 = 0;

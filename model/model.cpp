@@ -33,8 +33,8 @@ std::vector<uint8_t> PackTexts(Model& model) {
 }
 
 int MacroPositionOfId(std::span<const MacroRecord> macros, uint32_t id) {
-  const auto it = std::find_if(macros.begin(), macros.end(),
-                               [id](const MacroRecord& m) { return m.id == id; });
+  const auto it =
+      std::find_if(macros.begin(), macros.end(), [id](const MacroRecord& m) { return m.id == id; });
   return it == macros.end() ? 0 : static_cast<int>(it - macros.begin());
 }
 

@@ -13,7 +13,8 @@ void EncodeModelImage(const ModelImage& image, std::span<uint8_t, kModelImageSiz
   std::copy(image.header.begin(), image.header.end(), out.begin());
   std::copy(image.deviceBlock.begin(), image.deviceBlock.end(), out.begin() + kFileHeaderSize);
   for (std::size_t t = 0; t < kTableCount; ++t) {
-    EncodeKeyMatrix(image.tables[t], out.subspan(kTablesAt + t * kKeyMatrixBytes).first<kKeyMatrixBytes>());
+    EncodeKeyMatrix(image.tables[t],
+                    out.subspan(kTablesAt + t * kKeyMatrixBytes).first<kKeyMatrixBytes>());
   }
 }
 

@@ -46,7 +46,8 @@ class ProfileReader {
   bool Read(std::span<uint8_t> bytes) const {
     std::size_t done = 0;
     while (done < bytes.size()) {
-      const ssize_t n = pread(fd_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+      const ssize_t n =
+          pread(fd_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
       if (n < 0 && errno == EINTR) continue;
       if (n <= 0) return false;
       done += static_cast<std::size_t>(n);
@@ -90,8 +91,9 @@ std::vector<uint8_t> EncodeWithin(Model& model, uint64_t total) {
   const std::span<uint8_t> out(bytes);
   EncodeModelImage(model.image, out.first<kModelImageSize>());
   for (std::size_t i = 0; i < model.macros.size(); ++i) {
-    EncodeMacroRecord(model.macros[i],
-                      out.subspan(kModelImageSize + i * kMacroRecordSize).first<kMacroRecordSize>());
+    EncodeMacroRecord(
+        model.macros[i],
+        out.subspan(kModelImageSize + i * kMacroRecordSize).first<kMacroRecordSize>());
   }
   std::copy(block.begin(), block.end(), out.end() - static_cast<std::ptrdiff_t>(block.size()));
   return bytes;
@@ -127,8 +129,9 @@ ProfileFileProblem DecodeProfileFile(std::span<const uint8_t> bytes, Model& out)
   DecodeModelImage(bytes.first<kModelImageSize>(), model->image);
   model->macros.resize(macroCount);
   for (std::size_t i = 0; i < macroCount; ++i) {
-    DecodeMacroRecord(bytes.subspan(kModelImageSize + i * kMacroRecordSize).first<kMacroRecordSize>(),
-                      model->macros[i]);
+    DecodeMacroRecord(
+        bytes.subspan(kModelImageSize + i * kMacroRecordSize).first<kMacroRecordSize>(),
+        model->macros[i]);
   }
   const auto block = bytes.subspan(kModelImageSize + macroCount * kMacroRecordSize, textSize);
   if (const ProfileFileProblem texts = DecodeTexts(block, *model);
@@ -159,7 +162,8 @@ ProfileFileProblem LoadProfileFile(Models& models, const std::filesystem::path& 
   std::array<uint8_t, kFileHeaderSize> header{};
   if (!file.Read(header)) return ProfileFileProblem::ReadFailed;
   const uint64_t needed = std::max<uint64_t>(
-      kModelImageSize, ProfileFileSize(le::Get16(header, kMacroCountAt), le::Get32(header, kTextSizeAt)));
+      kModelImageSize,
+      ProfileFileSize(le::Get16(header, kMacroCountAt), le::Get32(header, kTextSizeAt)));
   if (le::Get16(header, kMacroCountAt) > kMaxMacros) return ProfileFileProblem::TooManyMacros;
   if (size < needed) return ProfileFileProblem::Truncated;
   try {

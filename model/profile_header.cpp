@@ -40,8 +40,8 @@ void WriteHeader(ModelImage& image, uint16_t macroCount, uint32_t textSize, uint
   WriteHeader(std::span(image.header), macroCount, textSize, flag);
 }
 
-void WriteHeader(std::span<uint8_t, kFileHeaderSize> header, uint16_t macroCount,
-                 uint32_t textSize, uint8_t flag) {
+void WriteHeader(std::span<uint8_t, kFileHeaderSize> header, uint16_t macroCount, uint32_t textSize,
+                 uint8_t flag) {
   std::fill(header.begin(), header.end(), 0);
   le::Put16(header, kMagicAt, kProfileMagic);
   le::Put16(header, kHeaderSizeAt, kFileHeaderSize);

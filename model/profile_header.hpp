@@ -32,11 +32,11 @@ struct ProfileHeader {
 // are format errors ("PROFILE_FORMAT_ERROR").
 enum class ProfileFileProblem {
   None,
-  CannotOpen,     // missing, unreadable or not a file
-  TooSmall,       // shorter than the model image
-  TooLarge,       // 4 GiB or more
-  ReadFailed,     // an error while reading
-  NoMemory,       // too large to hold in memory
+  CannotOpen,  // missing, unreadable or not a file
+  TooSmall,    // shorter than the model image
+  TooLarge,    // 4 GiB or more
+  ReadFailed,  // an error while reading
+  NoMemory,    // too large to hold in memory
   BadMagic,
   BadHeaderSize,
   BadProfileCount,
@@ -46,8 +46,8 @@ enum class ProfileFileProblem {
   BadFlag,        // 2 or more
   SizeMismatch,   // the total is not image + macros + text block
   BadChecksum,
-  Truncated,      // the file is shorter than its header's sizes
-  BadText,        // a text offset outside the text block, or a text without its terminator
+  Truncated,  // the file is shorter than its header's sizes
+  BadText,    // a text offset outside the text block, or a text without its terminator
 };
 
 constexpr bool IsFormatError(ProfileFileProblem problem) {
@@ -56,8 +56,8 @@ constexpr bool IsFormatError(ProfileFileProblem problem) {
 
 // Fills the header of the image for n macros and a text block of t bytes, with its checksum.
 void WriteHeader(ModelImage& image, uint16_t macroCount, uint32_t textSize, uint8_t flag);
-void WriteHeader(std::span<uint8_t, kFileHeaderSize> header, uint16_t macroCount,
-                 uint32_t textSize, uint8_t flag);
+void WriteHeader(std::span<uint8_t, kFileHeaderSize> header, uint16_t macroCount, uint32_t textSize,
+                 uint8_t flag);
 
 uint8_t HeaderChecksum(std::span<const uint8_t, kFileHeaderSize> header);
 

@@ -12,7 +12,9 @@ namespace model {
 
 inline constexpr int kTextSlotCount = 2048;
 
-constexpr int TextSlotOf(int table, int record) { return table * 512 + record; }
+constexpr int TextSlotOf(int table, int record) {
+  return table * 512 + record;
+}
 
 class TextSlots {
  public:

@@ -25,7 +25,9 @@ constexpr const char* kDefaultName = "0";
 constexpr const char* kDefaultColour = "0,0,0";
 constexpr const char* kDefaultKeyColourText = "255,0,0,1";
 
-std::filesystem::path FileOf(int profile) { return CurrentUserPaths().LightingFile(profile); }
+std::filesystem::path FileOf(int profile) {
+  return CurrentUserPaths().LightingFile(profile);
+}
 
 std::string ModeSection(int mode) {
   char name[32];
@@ -103,7 +105,8 @@ bool WriteUserModeName(int profile, int mode, std::string_view name) {
 }
 
 KeyColour ReadKeyColour(int profile, int mode, int led) {
-  return ParseKeyColour(Read(profile, ModeSection(mode), std::to_string(led), kDefaultKeyColourText));
+  return ParseKeyColour(
+      Read(profile, ModeSection(mode), std::to_string(led), kDefaultKeyColourText));
 }
 
 bool WriteKeyColour(int profile, int mode, int led, uint32_t colour, bool followsBase) {
@@ -146,10 +149,9 @@ bool WriteUserModeTools(int profile, int mode, const UserModeTools& tools) {
 bool ResetUserModes(int profile) {
   const UserPaths paths = CurrentUserPaths();
   // An unreadable template counts as a missing one.
-  const std::vector<uint8_t> bytes = platform::ReadWholeFile(paths.lightingTemplate).value_or(
-      std::vector<uint8_t>{});
-  const std::string text =
-      CopyAsText({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+  const std::vector<uint8_t> bytes =
+      platform::ReadWholeFile(paths.lightingTemplate).value_or(std::vector<uint8_t>{});
+  const std::string text = CopyAsText({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
   return platform::WriteFileAtomically(
       paths.LightingFile(profile), {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
 }

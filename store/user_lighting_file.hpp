@@ -4,7 +4,8 @@
 //
 //   [PRESENTMODE] mode=<current user mode>
 //   [MODENAME]    <mode>=<name>
-//   [Mode<n>]     <LED>=<red>,<green>,<blue>,<flag>  tool=<0|1>  jcolor=<r>,<g>,<b>  color=<r>,<g>,<b>
+//   [Mode<n>]     <LED>=<red>,<green>,<blue>,<flag>  tool=<0|1>  jcolor=<r>,<g>,<b>
+//   color=<r>,<g>,<b>
 //
 // Every operation forms the file name, reads or writes one value and closes; nothing is cached.
 // A missing file, section or key reads as its default. Colours are red + green * 256 +

@@ -38,9 +38,7 @@ class ApplyTest : public ::testing::Test {
     ASSERT_TRUE(ReadKeyboardFacts(kb_.Commands(), facts_).defaultMatrixRead);
     kb_.Keyboard().ClearRequestLog();
   }
-  Bytes KeyboardMatrix(int profile) {
-    return Matrix(kb_.Keyboard().Dump(Store::Matrix), profile);
-  }
+  Bytes KeyboardMatrix(int profile) { return Matrix(kb_.Keyboard().Dump(Store::Matrix), profile); }
   Bytes DefaultMatrix() { return kb_.Keyboard().Dump(Store::DefaultMatrix); }
   void AddMacros(std::initializer_list<MacroRecord> macros) {
     const auto lock = models_.LockModel();
@@ -49,7 +47,8 @@ class ApplyTest : public ::testing::Test {
   int PositionOf(KeyCode key) {
     const Bytes defaults = DefaultMatrix();
     for (int k = 0; k < 126; ++k) {
-      if (KeyCodeOfDefaultEntry({defaults[k * 3], defaults[k * 3 + 1], defaults[k * 3 + 2]}) == key) {
+      if (KeyCodeOfDefaultEntry({defaults[k * 3], defaults[k * 3 + 1], defaults[k * 3 + 2]}) ==
+          key) {
         return k;
       }
     }
@@ -150,7 +149,7 @@ TEST_F(ApplyTest, MacrosGoWithoutNamesWhenTheNamesDoNotFit) {
 }
 
 TEST_F(ApplyTest, AKeyboardThatRefusesAWriteFailsTheApply) {
-  kb_.Keyboard().InjectFault(FaultKind::None, 2);  // begin and the macro write pass
+  kb_.Keyboard().InjectFault(FaultKind::None, 2);      // begin and the macro write pass
   kb_.Keyboard().InjectFault(FaultKind::RefuseFF, 3);  // every attempt of the first matrix chunk
   const ApplyOutcome outcome = CommitAndApply(models_, facts_, kb_.Commands(), true);
   EXPECT_EQ(outcome.status, ApplyStatus::WriteFailed);
@@ -180,7 +179,7 @@ TEST_F(ApplyTest, CommitPacksTheTextsAndRefreshesTheHeader) {
   EXPECT_EQ(committed.image.tables[0][5].value, 0u);
   EXPECT_EQ(committed.image.tables[3][7].value, 28u);
   EXPECT_EQ(models_.Working().image.tables[3][7].value, 28u);
-  EXPECT_EQ(committed.image.header[14], 1);  // macro count
+  EXPECT_EQ(committed.image.header[14], 1);   // macro count
   EXPECT_EQ(committed.image.header[16], 34);  // text size
   EXPECT_EQ(committed.macros.size(), 1u);
 }

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "model/keyboard_facts.hpp"
 #include "model/key_positions.hpp"
+#include "model/keyboard_facts.hpp"
 
 namespace model {
 namespace {
@@ -21,8 +21,8 @@ constexpr Entry kDefaultSpace{2, 2, 0x2C};
 
 DeviceMatrix SmallDefaults() {
   DeviceMatrix m{};
-  const Entry entries[] = {kDefaultA, kDefaultRightAlt, kDefaultFn, kDefaultG1, kDefaultG10,
-                           kDefaultSpace};
+  const Entry entries[] = {kDefaultA,  kDefaultRightAlt, kDefaultFn,
+                           kDefaultG1, kDefaultG10,      kDefaultSpace};
   for (int k = 0; k < 6; ++k) PutEntry(m, k, entries[k]);
   return m;
 }
@@ -32,14 +32,14 @@ TEST(DeviceMatrixTest, DefaultEntriesNameTheirKeys) {
     Entry entry;
     KeyCode key;
   } cases[] = {
-      {{1, 1, 1}, kKeyMouseLeft},   {{1, 1, 2}, kKeyMouseRight}, {{1, 1, 4}, kKeyMouseMiddle},
-      {{1, 1, 3}, kNoKey},          {{1, 5, 0x01}, kKeyRollUp},  {{1, 5, 0xFF}, kKeyRollDown},
-      {{1, 5, 2}, kNoKey},          {{1, 2, 1}, kNoKey},         {{2, 2, 0x04}, 0x01E},
-      {{2, 2, 0x48}, 0x045},        {{2, 1, 0x40}, kKeyRightAlt}, {{2, 7, 0x20}, kKeyRightShift},
-      {{2, 2, 0x00}, kNoKey},       {{3, 0xE9, 0x00}, 0x130},    {{3, 0x40, 0x00}, kNoKey},
-      {{4, 0x81, 0x00}, 0x15E},     {{4, 0x84, 0x00}, kNoKey},   {{6, 0xA2, 1}, 0x200},
-      {{6, 0xA2, 18}, 0x211},       {{6, 0xA1, 1}, kNoKey},      {{5, 2, 0}, kNoKey},
-      {{0, 0, 0}, kNoKey},          {{7, 2, 4}, kNoKey},
+      {{1, 1, 1}, kKeyMouseLeft}, {{1, 1, 2}, kKeyMouseRight},  {{1, 1, 4}, kKeyMouseMiddle},
+      {{1, 1, 3}, kNoKey},        {{1, 5, 0x01}, kKeyRollUp},   {{1, 5, 0xFF}, kKeyRollDown},
+      {{1, 5, 2}, kNoKey},        {{1, 2, 1}, kNoKey},          {{2, 2, 0x04}, 0x01E},
+      {{2, 2, 0x48}, 0x045},      {{2, 1, 0x40}, kKeyRightAlt}, {{2, 7, 0x20}, kKeyRightShift},
+      {{2, 2, 0x00}, kNoKey},     {{3, 0xE9, 0x00}, 0x130},     {{3, 0x40, 0x00}, kNoKey},
+      {{4, 0x81, 0x00}, 0x15E},   {{4, 0x84, 0x00}, kNoKey},    {{6, 0xA2, 1}, 0x200},
+      {{6, 0xA2, 18}, 0x211},     {{6, 0xA1, 1}, kNoKey},       {{5, 2, 0}, kNoKey},
+      {{0, 0, 0}, kNoKey},        {{7, 2, 4}, kNoKey},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(KeyCodeOfDefaultEntry(c.entry), c.key)
@@ -53,20 +53,20 @@ TEST(DeviceMatrixTest, KeyboardEntriesDecodeToAssignments) {
     uint16_t kind;
     uint32_t value;
   } cases[] = {
-      {kDefaultA, kKindDefault, 0},           // the default entry itself
+      {kDefaultA, kKindDefault, 0},  // the default entry itself
       {{0, 0, 0}, kKindDisabled, 0},
       {{5, 1, 3}, kKindMacro, 4},
       {{5, 2, 0}, kKindFn, 0},
       {{5, 5, 7}, kKindFunction, 7},
       {{5, 9, 0}, kKindDisabled, 0},
-      {{3, 0xE9, 0x00}, kKindMedia, 6},       // V+
-      {{3, 0x83, 0x01}, kKindMedia, 0},       // Media Player, usage 0x183
-      {{3, 0x40, 0x00}, kKindDisabled, 0},    // a usage the media table lacks
+      {{3, 0xE9, 0x00}, kKindMedia, 6},     // V+
+      {{3, 0x83, 0x01}, kKindMedia, 0},     // Media Player, usage 0x183
+      {{3, 0x40, 0x00}, kKindDisabled, 0},  // a usage the media table lacks
       {{1, 1, 2}, kKindKey, kKeyMouseRight},
       {{1, 5, 0xFF}, kKindKey, kKeyRollDown},
-      {{1, 3, 9}, kKindDisabled, 0},          // a mouse entry the program does not know
-      {{2, 2, 0x05}, kKindKey, 0x030},        // B
-      {{2, 2, 0xFE}, kKindDisabled, 0},       // a usage no key has
+      {{1, 3, 9}, kKindDisabled, 0},     // a mouse entry the program does not know
+      {{2, 2, 0x05}, kKindKey, 0x030},   // B
+      {{2, 2, 0xFE}, kKindDisabled, 0},  // a usage no key has
       {{2, 1, 0x10}, kKindKey, kKeyRightCtrl},
       {{2, 3, 0x05}, kKindDisabled, 0},
       {{4, 0x81, 0}, kKindDisabled, 0},
@@ -79,8 +79,8 @@ TEST(DeviceMatrixTest, KeyboardEntriesDecodeToAssignments) {
     KeyMatrix table{};
     table[0x1E].mark = 9;  // cleared by the decoding
     DecodeDeviceMatrix(table, keyboard, defaults);
-    SCOPED_TRACE(testing::Message() << int{c.entry.type} << ' ' << int{c.entry.b1} << ' '
-                                    << int{c.entry.b2});
+    SCOPED_TRACE(testing::Message()
+                 << int{c.entry.type} << ' ' << int{c.entry.b1} << ' ' << int{c.entry.b2});
     KeyAssignment expected{c.kind, 0, c.value, 0, 0};
     EXPECT_EQ(table[0x1E], expected);
     KeyMatrix others = table;
@@ -167,9 +167,9 @@ TEST(DeviceMatrixTest, TheInitialDefaultMatrixNamesTheKeysOfItsColumns) {
   const struct {
     int position;
     KeyCode key;
-  } cases[] = {{0, kNoKey},   {8, 0x001},   {12, kKeyShift}, {13, kKeyCtrl}, {17, 0x002},
-               {21, kKeyWin}, {45, kKeyRightAlt}, {53, kNoKey}, {62, 0x045}, {63, kNoKey},
-               {125, kNoKey}};
+  } cases[] = {{0, kNoKey}, {8, 0x001},    {12, kKeyShift},    {13, kKeyCtrl},
+               {17, 0x002}, {21, kKeyWin}, {45, kKeyRightAlt}, {53, kNoKey},
+               {62, 0x045}, {63, kNoKey},  {125, kNoKey}};
   for (const auto& c : cases) {
     EXPECT_EQ(KeyCodeOfDefaultEntry(EntryAt(m, c.position)), c.key) << c.position;
   }

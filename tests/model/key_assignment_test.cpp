@@ -11,8 +11,9 @@ TEST(KeyAssignmentTest, FieldsSitLittleEndianInTheirOrder) {
   const KeyAssignment record{0x0102, 0x0304, 0x05060708, 0x090A0B0C, 0x0D0E0F10};
   std::array<uint8_t, kKeyAssignmentSize> bytes{};
   EncodeKeyAssignment(record, bytes);
-  const std::array<uint8_t, kKeyAssignmentSize> expected = {
-      0x02, 0x01, 0x04, 0x03, 0x08, 0x07, 0x06, 0x05, 0x0C, 0x0B, 0x0A, 0x09, 0x10, 0x0F, 0x0E, 0x0D};
+  const std::array<uint8_t, kKeyAssignmentSize> expected = {0x02, 0x01, 0x04, 0x03, 0x08, 0x07,
+                                                            0x06, 0x05, 0x0C, 0x0B, 0x0A, 0x09,
+                                                            0x10, 0x0F, 0x0E, 0x0D};
   EXPECT_EQ(bytes, expected);
   EXPECT_EQ(DecodeKeyAssignment(bytes), record);
 }

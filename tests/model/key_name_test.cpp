@@ -19,11 +19,11 @@ TEST_F(KeyNameTest, NamesComeFromTheLanguageFileWithTheUnknownKeyTextForTheRest)
   } cases[] = {
       {0x01E, u"A"},
       {kKeyRightAlt, u"Right Alt"},
-      {0x064, u"Key 100"},           // F13 has no name key
-      {0x0FF, u"Key 255"},           // an empty row
+      {0x064, u"Key 100"},            // F13 has no name key
+      {0x0FF, u"Key 255"},            // an empty row
       {GKeySlotCode(3), u"Key 514"},  // beyond the key table
-      {0x001, u"Key 1"},             // Esc's text is empty in this file
-      {0x030, u"#Error"},            // B's name key is missing from the file
+      {0x001, u"Key 1"},              // Esc's text is empty in this file
+      {0x030, u"#Error"},             // B's name key is missing from the file
   };
   for (const auto& c : cases) EXPECT_EQ(KeyName(c.code, 0), c.name) << c.code;
 }

@@ -122,7 +122,8 @@ TEST_F(KeyboardBackupTest, ReloadingTakesTheKeyboardOrANewModel) {
   kb_.Keyboard().Patch(Store::Matrix, 378 + KeyPositionTable[0].Led * 3, fn);
   SetAssignment(models_, 0, 2, kKindDisabled, 0, 0);
 
-  EXPECT_EQ(LoadConfigurationFromKeyboard(models_, kb_.Commands(), facts_, 0), ReloadSource::Keyboard);
+  EXPECT_EQ(LoadConfigurationFromKeyboard(models_, facts_, kb_.Commands(), 0),
+            ReloadSource::Keyboard);
   EXPECT_EQ(Working().image.tables[1][0x1E].kind, kKindFn);
   EXPECT_EQ(Working().image.tables[0][2].kind, kKindDefault);
   EXPECT_EQ(ValidateProfileFile(home_.WorkingFile()), ProfileFileProblem::None);
@@ -130,7 +131,8 @@ TEST_F(KeyboardBackupTest, ReloadingTakesTheKeyboardOrANewModel) {
   SetAssignment(models_, 0, 2, kKindDisabled, 0, 0);
   kb_.Commands().ForgetActiveProfile();
   kb_.Keyboard().InjectFault(FaultKind::NoReply, 3);
-  EXPECT_EQ(LoadConfigurationFromKeyboard(models_, kb_.Commands(), facts_, 0), ReloadSource::NewModel);
+  EXPECT_EQ(LoadConfigurationFromKeyboard(models_, facts_, kb_.Commands(), 0),
+            ReloadSource::NewModel);
   EXPECT_EQ(Working(), NewModel());
 }
 
@@ -185,20 +187,36 @@ Expected EveryKindModel() {
       KeyAssignment& back = e.back.image.tables[p][row];
       const int n = static_cast<int>(i) + 5 * p;
       switch (n % 9) {
-        case 0: sent.kind = kKindDefault; break;
-        case 1: sent.kind = kKindDisabled; break;
+        case 0:
+          sent.kind = kKindDefault;
+          break;
+        case 1:
+          sent.kind = kKindDisabled;
+          break;
         case 2: {
           KeyCode value = keys[static_cast<std::size_t>(n) % keys.size()];
           if (value == assigned[i]) value = keys[(static_cast<std::size_t>(n) + 1) % keys.size()];
           sent.kind = kKindKey, sent.value = value;
           break;
         }
-        case 3: sent.kind = kKindProgram; break;  // written as the default: backs up as kind 0
-        case 4: sent.kind = kKindMacro, sent.value = 1 + (n * 7) % 100, sent.aux = 9; break;
-        case 5: sent.kind = kKindFn; break;
-        case 6: sent.kind = kKindText; break;  // written as nothing: backs up as disabled
-        case 7: sent.kind = kKindMedia, sent.value = static_cast<uint32_t>(n % kMediaCount); break;
-        case 8: sent.kind = kKindFunction, sent.value = static_cast<uint32_t>(n % 11); break;
+        case 3:
+          sent.kind = kKindProgram;
+          break;  // written as the default: backs up as kind 0
+        case 4:
+          sent.kind = kKindMacro, sent.value = 1 + (n * 7) % 100, sent.aux = 9;
+          break;
+        case 5:
+          sent.kind = kKindFn;
+          break;
+        case 6:
+          sent.kind = kKindText;
+          break;  // written as nothing: backs up as disabled
+        case 7:
+          sent.kind = kKindMedia, sent.value = static_cast<uint32_t>(n % kMediaCount);
+          break;
+        case 8:
+          sent.kind = kKindFunction, sent.value = static_cast<uint32_t>(n % 11);
+          break;
       }
       if (KindHasText(sent.kind)) e.sent.texts.Set(TextSlotOf(p, row), u"text");
       back.kind = sent.kind == kKindProgram ? kKindDefault
@@ -222,7 +240,7 @@ Expected EveryKindModel() {
     e.sent.macros.push_back(m);
   }
   e.sent.macros[0].actions[0] = {40000, 0x15E, kActionPress};  // Power, a system key
-  e.sent.macros[1].actions[0] = {0, 0x130, kActionRelease};     // V+, by its device usage
+  e.sent.macros[1].actions[0] = {0, 0x130, kActionRelease};    // V+, by its device usage
   e.back.macros = e.sent.macros;
   return e;
 }

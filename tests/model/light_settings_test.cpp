@@ -26,8 +26,22 @@ TEST(LightSettingsTest, TheLightingProfilesBlockDecodesToNamedValues) {
   LightSettings s;
   s.lightingProfile = 2;
   s.blocks[0] = Block({{0, 9}});
-  s.blocks[2] = Block({{0, 3}, {1, 4}, {2, 2}, {3, 255}, {4, 7}, {5, 0x12}, {6, 0x34}, {7, 0x56},
-                       {15, 2}, {17, 3}, {19, 1}, {25, 1}, {26, 2}, {27, 3}, {28, 5}, {30, 9},
+  s.blocks[2] = Block({{0, 3},
+                       {1, 4},
+                       {2, 2},
+                       {3, 255},
+                       {4, 7},
+                       {5, 0x12},
+                       {6, 0x34},
+                       {7, 0x56},
+                       {15, 2},
+                       {17, 3},
+                       {19, 1},
+                       {25, 1},
+                       {26, 2},
+                       {27, 3},
+                       {28, 5},
+                       {30, 9},
                        {33, 0}});
   DecodeLighting(s, false, false);
   EXPECT_EQ(s.mode, 3);
@@ -77,7 +91,7 @@ TEST(LightSettingsTest, ThePerKeySwitchClearsOnlyAtTheAttachLoad) {
   const struct {
     bool before, stored, attach, after;
   } cases[] = {
-      {false, true, false, true}, {true, false, false, true}, {true, false, true, false},
+      {false, true, false, true},   {true, false, false, true}, {true, false, true, false},
       {false, false, false, false}, {true, true, true, true},
   };
   for (const auto& c : cases) {

@@ -64,9 +64,9 @@ TEST(MacroImageTest, ActionsAreStoredAsTheirEntryWithDelayAndPressBit) {
       {{0, kKeyRollDown, kActionRelease}, {0x00, 0x10, 0x05, 0xFF}},
       {{40000, 0x01E, kActionRelease}, {0xA0, 0x2F, 0x02, 0x04}},  // 4000 units
       {{15, kKeyMouseMiddle, kActionPress}, {0x01, 0x90, 0x01, 0x04}},
-      {{0, 0x15E, kActionPress}, {0x00, 0xC0, 0x81, 0x00}},     // Power: system control
-      {{0, 0x130, kActionPress}, {0x00, 0xA0, 0x02, 0xC0}},     // V+ by its device usage
-      {{0, 0x176, kActionPress}, {0x00, 0x80, 0x00, 0x00}},     // Copy: nothing on the keyboard
+      {{0, 0x15E, kActionPress}, {0x00, 0xC0, 0x81, 0x00}},      // Power: system control
+      {{0, 0x130, kActionPress}, {0x00, 0xA0, 0x02, 0xC0}},      // V+ by its device usage
+      {{0, 0x176, kActionPress}, {0x00, 0x80, 0x00, 0x00}},      // Copy: nothing on the keyboard
       {{40960, 0x01E, kActionPress}, {0x00, 0xA0, 0x02, 0x04}},  // beyond 12 bits: wraps
   };
   for (const auto& c : cases) {
@@ -79,9 +79,12 @@ TEST(MacroImageTest, ActionsAreStoredAsTheirEntryWithDelayAndPressBit) {
 TEST(MacroImageTest, ReadingGivesBackWhatWasBuiltWithIdsByPosition) {
   std::vector<MacroRecord> macros = {
       Macro(u"Ab", {{120, 0x01E, kActionPress}, {40000, 0x01E, kActionRelease}}, 3, 17),
-      Macro(u"Mouse", {{10, kKeyMouseLeft, kActionPress}, {0, kKeyRollUp, kActionRelease},
-                       {20, 0x15F, kActionPress}, {30, kKeyRightWin, kActionRelease},
-                       {0, 0x16C, kActionPress}},
+      Macro(u"Mouse",
+            {{10, kKeyMouseLeft, kActionPress},
+             {0, kKeyRollUp, kActionRelease},
+             {20, 0x15F, kActionPress},
+             {30, kKeyRightWin, kActionRelease},
+             {0, 0x16C, kActionPress}},
             255, 9),
   };
   const Bytes image = BuildMacroImage(macros, MacroImageSizes(macros).withNames, true);
@@ -159,8 +162,9 @@ TEST(MacroImageTest, ImagesWhoseSizesPointOutsideAreCut) {
     ASSERT_EQ(back.size(), c.actions.size());
     for (std::size_t i = 0; i < back.size(); ++i) {
       EXPECT_EQ(back[i].actionCount, c.actions[i]) << i;
-      EXPECT_EQ(back[i].Name(), c.nameLengths[i] == 2 ? std::u16string(u"Mx")
-                                                      : u"New " + std::u16string(1, static_cast<char16_t>(u'1' + i)))
+      EXPECT_EQ(back[i].Name(), c.nameLengths[i] == 2
+                                    ? std::u16string(u"Mx")
+                                    : u"New " + std::u16string(1, static_cast<char16_t>(u'1' + i)))
           << i;
     }
   }

@@ -1,7 +1,6 @@
 #include "model/profile_file.hpp"
 
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <sys/resource.h>
 
@@ -24,7 +23,9 @@ Bytes FileOf(uint16_t macros, uint32_t textSize) {
 }
 
 // Rewrites the checksum after a change to the header.
-void Reseal(Bytes& bytes) { bytes[31] = HeaderChecksum(std::span(bytes).first<kFileHeaderSize>()); }
+void Reseal(Bytes& bytes) {
+  bytes[31] = HeaderChecksum(std::span(bytes).first<kFileHeaderSize>());
+}
 
 class ProfileFileTest : public ::testing::Test {
  protected:
@@ -133,7 +134,12 @@ TEST_F(ProfileFileTest, DamagedFilesAreRefusedAndTheModelStaysAsItWas) {
       {"offset beyond the block", withText(10, {0, 'a', 'b', 0, 0}), BadText},
       {"text without its terminator", withText(2, {0, 'x', 'a', 'b', 'c'}), BadText},
       {"offset at the last unit without room for it", withText(9, {1, 1, 1, 1, 1}), BadText},
-      {"shorter than the header's sizes", [] { Bytes b = FileOf(1, 0); b.resize(40000); return b; }(),
+      {"shorter than the header's sizes",
+       [] {
+         Bytes b = FileOf(1, 0);
+         b.resize(40000);
+         return b;
+       }(),
        Truncated},
       {"more than 100 macros", FileOf(101, 0), TooManyMacros},
   };
@@ -179,7 +185,8 @@ Model RichModel() {
     macro.actionCount = 3;
     macro.zero510 = 3;
     for (int a = 0; a < kMaxMacroActions; ++a) {
-      macro.actions[a] = {static_cast<uint32_t>(a * 10), static_cast<KeyCode>(a), static_cast<uint16_t>(a % 2)};
+      macro.actions[a] = {static_cast<uint32_t>(a * 10), static_cast<KeyCode>(a),
+                          static_cast<uint16_t>(a % 2)};
     }
     m.macros.push_back(macro);
   }

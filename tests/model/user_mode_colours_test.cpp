@@ -14,7 +14,7 @@ TEST(UserModeColoursTest, AProfileTakesTheColoursAndToolsOfItsCurrentUserMode) {
   ASSERT_TRUE(store::WriteKeyColour(1, 6, 64, 0x563412, false));  // A
   ASSERT_TRUE(store::WriteKeyColour(1, 6, kFnLed, 0x00FF00, false));
   ASSERT_TRUE(store::WriteKeyColour(1, 6, kGKeyLed, 0x00FF00, false));  // not a key button
-  ASSERT_TRUE(store::WriteKeyColour(1, 5, 90, 0x00FF00, false));       // another user mode
+  ASSERT_TRUE(store::WriteKeyColour(1, 5, 90, 0x00FF00, false));        // another user mode
   ASSERT_TRUE(store::WriteUserModeTools(1, 6, {1, 0x111111, 0x222222}));
   KeyColorTable table;
   table.SetKeyColor(1, kGKeyLed, 0x333333);

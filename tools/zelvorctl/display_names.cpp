@@ -31,8 +31,8 @@ std::string DisplayNames::Key(model::KeyCode code) const {
 std::string DisplayNames::Record(int record) const {
   const int slot = record - model::kFirstGKeyRecord + 1;
   if (slot >= 1 && slot <= model::kGKeySlotCount) {
-    return "G" + std::to_string((slot - 1) % 9 + 1) + " (bank " + std::to_string(slot <= 9 ? 1 : 2) +
-           ")";
+    return "G" + std::to_string((slot - 1) % 9 + 1) + " (bank " +
+           std::to_string(slot <= 9 ? 1 : 2) + ")";
   }
   if (record >= model::kKeyTableRows) return "record " + std::to_string(record);
   return Key(model::RowToKeyCode(record));
@@ -57,23 +57,40 @@ std::string DisplayNames::Mode(int mode) const {
 std::string_view ProblemText(model::ProfileFileProblem problem) {
   using enum model::ProfileFileProblem;
   switch (problem) {
-    case None: return "valid";
-    case CannotOpen: return "cannot be opened as a file";
-    case TooSmall: return "is shorter than 32832 bytes";
-    case TooLarge: return "is 4 GiB or larger";
-    case ReadFailed: return "could not be read";
-    case NoMemory: return "is too large to load";
-    case BadMagic: return "is not a profile file (wrong magic number)";
-    case BadHeaderSize: return "has a wrong header size";
-    case BadProfileCount: return "does not hold three profiles";
-    case BadVersion: return "has an unknown format version";
-    case BadKeyRecordCount: return "has a wrong number of key records";
-    case TooManyMacros: return "holds more than 100 macros";
-    case BadFlag: return "has an unknown header flag";
-    case SizeMismatch: return "has a total size that does not match its contents";
-    case BadChecksum: return "has a wrong header checksum";
-    case Truncated: return "is shorter than its header says (truncated)";
-    case BadText: return "has a text outside its text block or without its end";
+    case None:
+      return "valid";
+    case CannotOpen:
+      return "cannot be opened as a file";
+    case TooSmall:
+      return "is shorter than 32832 bytes";
+    case TooLarge:
+      return "is 4 GiB or larger";
+    case ReadFailed:
+      return "could not be read";
+    case NoMemory:
+      return "is too large to load";
+    case BadMagic:
+      return "is not a profile file (wrong magic number)";
+    case BadHeaderSize:
+      return "has a wrong header size";
+    case BadProfileCount:
+      return "does not hold three profiles";
+    case BadVersion:
+      return "has an unknown format version";
+    case BadKeyRecordCount:
+      return "has a wrong number of key records";
+    case TooManyMacros:
+      return "holds more than 100 macros";
+    case BadFlag:
+      return "has an unknown header flag";
+    case SizeMismatch:
+      return "has a total size that does not match its contents";
+    case BadChecksum:
+      return "has a wrong header checksum";
+    case Truncated:
+      return "is shorter than its header says (truncated)";
+    case BadText:
+      return "has a text outside its text block or without its end";
   }
   return "is not valid";
 }

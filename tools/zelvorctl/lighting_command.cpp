@@ -20,7 +20,9 @@ std::string Colour(uint32_t colour) {
   return text;
 }
 
-const char* OnOff(bool on) { return on ? "on" : "off"; }
+const char* OnOff(bool on) {
+  return on ? "on" : "off";
+}
 
 void PrintProfile(const model::LightSettings& s, const DisplayNames& names) {
   const model::ModeUses uses = model::UsesOfMode(s.mode);

@@ -12,7 +12,9 @@ namespace {
 
 constexpr int kNameColumn = 16;
 
-std::string Quoted(std::u16string_view text) { return "\"" + model::Utf16ToUtf8(text) + "\""; }
+std::string Quoted(std::u16string_view text) {
+  return "\"" + model::Utf16ToUtf8(text) + "\"";
+}
 
 std::string TextOf(const model::Model& m, int table, int record) {
   const auto& text = m.texts.Text(model::TextSlotOf(table, record));
@@ -22,20 +24,28 @@ std::string TextOf(const model::Model& m, int table, int record) {
 std::string Describe(const model::Model& m, int table, int record, const DisplayNames& names) {
   const model::KeyAssignment& a = m.image.tables[table][record];
   switch (a.kind) {
-    case model::kKindDisabled: return "disabled";
-    case model::kKindKey: return "key " + names.Key(static_cast<model::KeyCode>(a.value));
-    case model::kKindProgram: return "program " + TextOf(m, table, record);
+    case model::kKindDisabled:
+      return "disabled";
+    case model::kKindKey:
+      return "key " + names.Key(static_cast<model::KeyCode>(a.value));
+    case model::kKindProgram:
+      return "program " + TextOf(m, table, record);
     case model::kKindMacro: {
       const auto it = std::find_if(m.macros.begin(), m.macros.end(),
                                    [&](const model::MacroRecord& r) { return r.id == a.value; });
       return "macro " + std::to_string(a.value) +
              (it == m.macros.end() ? " (not in the list)" : " " + Quoted(it->Name()));
     }
-    case model::kKindFn: return "Fn";
-    case model::kKindText: return "text " + TextOf(m, table, record);
-    case model::kKindMedia: return "media " + names.Media(a.value);
-    case model::kKindFunction: return "function " + names.Function(a.value);
-    default: return "kind " + std::to_string(a.kind) + ", value " + std::to_string(a.value);
+    case model::kKindFn:
+      return "Fn";
+    case model::kKindText:
+      return "text " + TextOf(m, table, record);
+    case model::kKindMedia:
+      return "media " + names.Media(a.value);
+    case model::kKindFunction:
+      return "function " + names.Function(a.value);
+    default:
+      return "kind " + std::to_string(a.kind) + ", value " + std::to_string(a.value);
   }
 }
 
@@ -89,7 +99,8 @@ void ListProfileFile(std::ostream& out, const model::Model& m, const DisplayName
     if (!text) continue;
     const int table = slot / model::kKeyMatrixRecords;
     const int record = slot % model::kKeyMatrixRecords;
-    out << "  " << (table < model::kProfiles ? "Profile " + std::to_string(table + 1) : "Fourth table")
+    out << "  "
+        << (table < model::kProfiles ? "Profile " + std::to_string(table + 1) : "Fourth table")
         << ", " << names.Record(record) << ": " << Quoted(*text) << '\n';
     ++texts;
   }

@@ -22,11 +22,11 @@ const std::string kZelvorctl = (fs::path(ZELVOR_DIST_DIR) / "zelvorctl").string(
 model::Model Configuration() {
   model::Model m = model::NewModel();
   for (int p = 1; p < model::kProfiles; ++p) m.image.tables[p] = model::ClearedKeyMatrix();
-  m.image.tables[0][0x1E] = {model::kKindKey, 0, 0x030, 0, 0};           // A gives B
+  m.image.tables[0][0x1E] = {model::kKindKey, 0, 0x030, 0, 0};  // A gives B
   m.image.tables[0][model::KeyCodeToRow(model::kKeyRightAlt)] = {model::kKindMacro, 0, 2, 0, 0};
-  m.image.tables[1][0x3B] = {model::kKindMedia, 0, 6, 0, 0};             // F1 gives V+
-  m.image.tables[2][256] = {model::kKindDisabled, 0x301, 0, 0, 0};       // G1
-  m.image.tables[2][0x01] = {model::kKindFunction, 0, 3, 0, 0};          // Esc
+  m.image.tables[1][0x3B] = {model::kKindMedia, 0, 6, 0, 0};        // F1 gives V+
+  m.image.tables[2][256] = {model::kKindDisabled, 0x301, 0, 0, 0};  // G1
+  m.image.tables[2][0x01] = {model::kKindFunction, 0, 3, 0, 0};     // Esc
   for (uint16_t id : {1, 2}) {
     model::MacroRecord macro{};
     macro.id = id;
@@ -81,11 +81,12 @@ TEST_F(ZelvorctlConfiguration, ARestoredFileBacksUpAsItWas) {
   const std::string file = WriteConfiguration("mine.zvp");
   const ProcessOutcome shown = Run({"show", file});
   ASSERT_EQ(shown.exitCode, 0) << shown.output;
-  for (const char* line : {"  A                key B\n", "  Right Alt        macro 2 \"Copy all\"\n",
-                           "  F1               media Volume Up\n", "  G1 (bank 1)      disabled\n",
-                           "  Esc              function Brightness Up\n",
-                           "  1. \"Greeting\"  id 1, plays 1 time, 2 actions\n",
-                           "       Left Ctrl        press    then 120 ms\n"}) {
+  for (const char* line :
+       {"  A                key B\n", "  Right Alt        macro 2 \"Copy all\"\n",
+        "  F1               media Volume Up\n", "  G1 (bank 1)      disabled\n",
+        "  Esc              function Brightness Up\n",
+        "  1. \"Greeting\"  id 1, plays 1 time, 2 actions\n",
+        "       Left Ctrl        press    then 120 ms\n"}) {
     EXPECT_NE(shown.output.find(line), std::string::npos) << line << shown.output;
   }
 
