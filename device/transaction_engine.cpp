@@ -73,7 +73,7 @@ void TransactionEngine::OnCommandReply(const uint8_t* bytes, int count) {
   std::lock_guard lock(slot_.mutex);
   if (!slot_.busy) return;  // nobody waits: a stray report
   const int n = std::clamp(std::min(count, slot_.capacity), 0, static_cast<int>(kReportSize));
-  std::memcpy(slot_.destination, bytes, static_cast<std::size_t>(n));
+  if (n > 0) std::memcpy(slot_.destination, bytes, static_cast<std::size_t>(n));
   slot_.received = n;
   slot_.replyEvent.Set();
 }
