@@ -1,0 +1,25 @@
+// A picture control: shows one picture at its own size and reports clicks (the lighting panel's
+// switches and choices, the progress animation).
+#pragma once
+
+#include <QLabel>
+#include <QPixmap>
+#include <functional>
+
+namespace ui {
+
+class PictureStatic : public QLabel {
+ public:
+  explicit PictureStatic(QWidget* parent = nullptr);
+
+  void SetPicture(const QPixmap& picture);
+  void OnClicked(std::function<void()> handler) { clicked_ = std::move(handler); }
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  std::function<void()> clicked_;
+};
+
+}  // namespace ui

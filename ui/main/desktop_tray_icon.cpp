@@ -1,0 +1,74 @@
+#include "ui/main/desktop_tray_icon.hpp"
+
+#include <QAction>
+#include <QIcon>
+#include <QThread>
+
+namespace ui {
+namespace {
+
+QIcon IconFile(const std::filesystem::path& folder, int id) {
+  return QIcon(QString::fromStdString((folder / (std::to_string(id) + ".png")).string()));
+}
+
+}  // namespace
+
+DesktopTrayIcon::DesktopTrayIcon(std::filesystem::path iconFolder)
+    : iconFolder_(std::move(iconFolder)) {}
+
+DesktopTrayIcon::~DesktopTrayIcon() { Remove(); }
+
+void DesktopTrayIcon::Create(int iconId, const QString& tooltip,
+                             std::function<void(int)> onCommand,
+                             std::function<QStringList()> menuTexts) {
+  onCommand_ = std::move(onCommand);
+  menuTexts_ = std::move(menuTexts);
+  menu_ = std::make_unique<QMenu>();
+  for (int command : {kCommandOpen, kCommandAbout, kCommandExit}) {
+    QAction* action = menu_->addAction(QString());
+    action->setData(command);
+    connect(action, &QAction::triggered, this, [this, command] { onCommand_(command); });
+  }
+  QFont bold = menu_->actions().front()->font();
+  bold.setBold(true);
+  menu_->actions().front()->setFont(bold);  // Open is the default item
+  connect(menu_.get(), &QMenu::aboutToShow, this, &DesktopTrayIcon::Relabel);
+  Relabel();
+
+  tray_ = std::make_unique<QSystemTrayIcon>();
+  tray_->setContextMenu(menu_.get());
+  tray_->setToolTip(tooltip);
+  connect(tray_.get(), &QSystemTrayIcon::activated, this,
+          [this](QSystemTrayIcon::ActivationReason reason) {
+            if (reason == QSystemTrayIcon::DoubleClick) onCommand_(kCommandOpen);
+          });
+  iconId_ = iconId;
+  tray_->setIcon(IconFile(iconFolder_, iconId));
+  // Qt re-docks the icon by itself when the desktop's tray comes back.
+  tray_->show();
+}
+
+void DesktopTrayIcon::SetIcon(int iconId) {
+  if (iconId_.exchange(iconId) == iconId) return;
+  QMetaObject::invokeMethod(this, [this, iconId] {
+    if (tray_) tray_->setIcon(IconFile(iconFolder_, iconId));
+  });
+}
+
+void DesktopTrayIcon::Remove() {
+  if (tray_) tray_->hide();
+  tray_.reset();
+  menu_.reset();
+}
+
+QString DesktopTrayIcon::Tooltip() const { return tray_ ? tray_->toolTip() : QString(); }
+
+bool DesktopTrayIcon::Visible() const { return tray_ && tray_->isVisible(); }
+
+void DesktopTrayIcon::Relabel() {
+  const QStringList texts = menuTexts_();
+  const QList<QAction*> actions = menu_->actions();
+  for (int i = 0; i < actions.size() && i < texts.size(); ++i) actions[i]->setText(texts[i]);
+}
+
+}  // namespace ui

@@ -1,0 +1,23 @@
+#include "ui/main/main_window_services.hpp"
+
+#include <QCoreApplication>
+#include <cstdlib>
+
+#include "device/hidserv_binding.hpp"
+#include "ui/main/desktop_tray_icon.hpp"
+
+namespace ui {
+
+MainWindowServices DesktopServices(const app::ProgramPaths& paths) {
+  MainWindowServices services;
+  services.paths = paths;
+  services.bindHidService = [programDir = paths.programDir] {
+    return device::BindHidServiceOrExit(programDir);
+  };
+  services.tray = std::make_unique<DesktopTrayIcon>(paths.programDir / "icons");
+  services.endProcess = [](int code) { std::_Exit(code); };
+  services.quit = [] { QCoreApplication::exit(0); };
+  return services;
+}
+
+}  // namespace ui

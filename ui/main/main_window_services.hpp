@@ -1,0 +1,37 @@
+// What the main window is given by start-up: the paths, how to reach the keyboard, the tray,
+// and how the process ends. Tests replace the parts that reach outside the process.
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "app/program_paths.hpp"
+#include "device/hidserv_api.hpp"
+#include "device/link_timing.hpp"
+#include "platform/single_instance.hpp"
+#include "ui/main/tray_icon.hpp"
+
+namespace ui {
+
+struct MainWindowServices {
+  app::ProgramPaths paths;
+  // Binds and starts the HID service library; ends the process when it cannot.
+  std::function<device::HidServApi()> bindHidService;
+  device::LinkTiming linkTiming;
+  std::unique_ptr<TrayIcon> tray;
+  // The instance lock, held until the exit releases it.
+  std::optional<platform::InstanceLock> instanceLock;
+  // Set by "/Start"; the window sets it too when no keyboard is there at start.
+  bool suppressAutoOpen = false;
+  // Ends the process at once (the version check's Cancel).
+  std::function<void(int)> endProcess;
+  // Ends the window's life: the exit command's last step.
+  std::function<void()> quit;
+};
+
+// The services of a real run.
+MainWindowServices DesktopServices(const app::ProgramPaths& paths);
+
+}  // namespace ui

@@ -1,0 +1,38 @@
+// The notification-area icon. The main window talks to this seam; the desktop's tray is one
+// implementation, and tests (Qt's offscreen platform has no tray) observe another.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace ui {
+
+// Icons by the ids the program knows them by.
+inline constexpr int kIconNoKeyboard = 128;
+inline constexpr int kIconKeyboard = 141;
+inline constexpr int kIconSpecial = 142;
+
+// The tray menu's commands.
+inline constexpr int kCommandOpen = 32771;
+inline constexpr int kCommandAbout = 32773;
+inline constexpr int kCommandExit = 32774;
+
+class TrayIcon {
+ public:
+  virtual ~TrayIcon() = default;
+
+  // Shows the icon with its tooltip. Menu commands and a double click (Open) go to onCommand,
+  // on the user-interface thread; menuTexts gives the three items' texts each time the menu
+  // opens (Open, About, Exit), Open being the default item.
+  virtual void Create(int iconId, const QString& tooltip, std::function<void(int)> onCommand,
+                      std::function<QStringList()> menuTexts) = 0;
+  // Changes the icon when it differs from the one shown. Safe from any thread.
+  virtual void SetIcon(int iconId) = 0;
+  virtual void Remove() = 0;
+
+  virtual int IconId() const = 0;
+  virtual QString Tooltip() const = 0;
+  virtual bool Visible() const = 0;
+};
+
+}  // namespace ui
