@@ -54,6 +54,8 @@ class CZelvorDlg final : public CBaseDialog, private PresenceWindow {
   TrayIcon& Tray() { return *services_.tray; }
   CAboutDlg* AboutBox() const { return about_; }
 
+  platform::WindowMessages& Messages() override { return CBaseDialog::Messages(); }
+
   // The menu and button commands of the window.
   void OnCommand(int command);
 
@@ -66,7 +68,6 @@ class CZelvorDlg final : public CBaseDialog, private PresenceWindow {
 
  private:
   // PresenceWindow: reached from the device threads.
-  platform::WindowMessages& Messages() override { return CBaseDialog::Messages(); }
   void HideWindow() override;
   void LightingChangedOnKeyboard() override;
   void ShowBank(int bank) override;

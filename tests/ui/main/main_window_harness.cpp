@@ -1,0 +1,83 @@
+#include "main_window_harness.hpp"
+
+#include <QImage>
+#include <sys/stat.h>
+
+#include "app/lang_text.hpp"
+#include "app/program_paths.hpp"
+#include "hidserv/virtual/service.hpp"
+#include "support/qt_application.hpp"
+
+namespace zelvor_test {
+
+MainWindowHarness::MainWindowHarness(HarnessOptions options)
+    : launcherScope_(launcher_), programDir_(home_.ProgramDir()) {
+  TestApplication();
+  const std::filesystem::path run = home_.Root() / "run";
+  std::filesystem::create_directories(run);
+  chmod(run.c_str(), 0700);
+  home_.Set("XDG_RUNTIME_DIR", run.string());
+  MakeProgramFolder();
+
+  host_ = std::make_shared<hidserv::virt::KeyboardHost>();
+  const std::array<uint8_t, 2> version = {static_cast<uint8_t>(options.firmwareVersion & 0xFF),
+                                          static_cast<uint8_t>(options.firmwareVersion >> 8)};
+  host_->Keyboard().Patch(hidserv::virt::Store::Info, 8, version);
+  if (!options.keyboardAttached) host_->Unplug();
+
+  ui::MainWindowServices services;
+  services.paths = app::ResolveProgramPaths(programDir_);
+  services.bindHidService = [host = host_] {
+    hidserv::virt::UseInProcessKeyboard(host);
+    device::HidServApi api = hidserv::virt::ServiceFunctions();
+    api.Init(0);
+    return api;
+  };
+  services.linkTiming.replyTimeout = platform::Milliseconds{300};
+  auto tray = std::make_unique<FakeTrayIcon>();
+  tray_ = tray.get();
+  services.tray = std::move(tray);
+  services.suppressAutoOpen = options.startInTray;
+  services.endProcess = [this](int code) { endedWith_ = code; };
+  services.quit = [this] { quit_ = true; };
+  window_ = std::make_unique<ui::CZelvorDlg>(std::move(services));
+  window_->Start();
+}
+
+MainWindowHarness::~MainWindowHarness() {
+  window_.reset();
+  hidserv::virt::ServiceFunctions().End();
+  hidserv::virt::UseInProcessKeyboard(nullptr);
+}
+
+void MainWindowHarness::WaitUntilSettled() {
+  WaitUntil([this] {
+    return window_->InitDone() && tray_->IconId() != 0 &&
+           window_->Presence().LastDeviceCount() == host_->DeviceCount();
+  });
+  // Whatever the first device change posted (OPEN) has been handled too.
+  QApplication::processEvents();
+  WaitUntil([] { return false; }, 50);
+}
+
+std::string MainWindowHarness::Text(const char* key) const {
+  return app::LangText(key, 0);
+}
+
+// The language files of the program and a small skin: a plain background.
+void MainWindowHarness::MakeProgramFolder() {
+  for (const char* file : {"Lang0409.ini", "Lang1046.ini"}) {
+    std::filesystem::copy_file(std::filesystem::path(ZELVOR_SOURCE_DIR) / "assets" / file,
+                               programDir_ / file);
+  }
+  WriteFile(programDir_ / "Skins" / "Main.ini",
+            "[SCREEN]\r\nMain=main_normal.jpg\r\n[BUTTONINFO]\r\nCONTROL2_APPLY=300,250,80,30\r\n"
+            "KEY_01E=20,20,40,40\r\nFUNC_G1=20,80,40,40\r\nLOCK_AB=10,70,60,200\r\n");
+  QImage background(400, 300, QImage::Format_RGB32);
+  background.fill(QColor(40, 44, 52));
+  background.save(QString::fromStdString((programDir_ / "Skins" / "main_normal.jpg").string()),
+                  "BMP");
+  std::filesystem::create_directories(programDir_ / "Help");
+}
+
+}  // namespace zelvor_test

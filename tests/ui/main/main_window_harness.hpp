@@ -1,0 +1,74 @@
+// The main window on Qt's offscreen platform, in a program folder of its own with the language
+// files and a small skin, on the virtual keyboard in this process, with the user's answers, the
+// tray, the launcher and the end of the process all observed.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "hidserv/virtual/keyboard_host.hpp"
+#include "platform/launcher.hpp"
+#include "support/scripted_prompts.hpp"
+#include "support/temp_home.hpp"
+#include "ui/main/zelvor_dlg.hpp"
+#include "fake_tray_icon.hpp"
+
+namespace zelvor_test {
+
+class RecordingLauncher final : public platform::Launcher {
+ public:
+  bool Open(const std::string& target, const std::filesystem::path&) override {
+    opened.push_back(target);
+    return true;
+  }
+  bool Start(const std::filesystem::path& program, const std::vector<std::string>&,
+             const std::filesystem::path&) override {
+    started.push_back(program.string());
+    return true;
+  }
+  std::vector<std::string> opened;
+  std::vector<std::string> started;
+};
+
+struct HarnessOptions {
+  bool keyboardAttached = true;
+  bool startInTray = false;  // "/Start"
+  uint16_t firmwareVersion = 0x0109;
+};
+
+class MainWindowHarness {
+ public:
+  explicit MainWindowHarness(HarnessOptions options = {});
+  ~MainWindowHarness();
+
+  ui::CZelvorDlg& Window() { return *window_; }
+  hidserv::virt::KeyboardHost& Keyboard() { return *host_; }
+  FakeTrayIcon& Tray() { return *tray_; }
+  ScriptedPrompts& Prompts() { return prompts_; }
+  RecordingLauncher& Launcher() { return launcher_; }
+  const std::filesystem::path& ProgramDir() const { return programDir_; }
+  std::optional<int> EndedWith() const { return endedWith_; }
+  bool Quit() const { return quit_; }
+
+  // Handles events until the window's initialisation and the first device change have run.
+  void WaitUntilSettled();
+  std::string Text(const char* key) const;
+
+ private:
+  void MakeProgramFolder();
+
+  TempHome home_;
+  ScriptedPrompts prompts_;
+  RecordingLauncher launcher_;
+  platform::ScopedLauncher launcherScope_;
+  std::filesystem::path programDir_;
+  std::shared_ptr<hidserv::virt::KeyboardHost> host_;
+  FakeTrayIcon* tray_ = nullptr;
+  std::optional<int> endedWith_;
+  bool quit_ = false;
+  std::unique_ptr<ui::CZelvorDlg> window_;
+};
+
+}  // namespace zelvor_test
