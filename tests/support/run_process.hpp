@@ -1,9 +1,12 @@
 // Runs a program to its end with extra environment variables and collects what it printed.
 #pragma once
 
+#include <poll.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <array>
 #include <cstdlib>
 #include <string>
@@ -13,12 +16,15 @@
 namespace zelvor_test {
 
 struct ProcessOutcome {
-  int exitCode = -1;   // -1 when the program did not end normally
+  int exitCode = -1;   // -1 when the program did not end normally (or was stopped)
   std::string output;  // standard output and error together
+  bool timedOut = false;
 };
 
+// A program that runs longer than the time allowed is killed.
 inline ProcessOutcome RunProcess(const std::string& program, const std::vector<std::string>& args,
-                                 const std::vector<std::pair<std::string, std::string>>& env = {}) {
+                                 const std::vector<std::pair<std::string, std::string>>& env = {},
+                                 std::chrono::milliseconds allowed = std::chrono::seconds(60)) {
   int pipeFds[2];
   if (pipe(pipeFds) != 0) return {};
   const pid_t pid = fork();
@@ -37,7 +43,18 @@ inline ProcessOutcome RunProcess(const std::string& program, const std::vector<s
   close(pipeFds[1]);
   ProcessOutcome outcome;
   std::array<char, 4096> buffer;
-  for (ssize_t n; (n = read(pipeFds[0], buffer.data(), buffer.size())) > 0;) {
+  const auto deadline = std::chrono::steady_clock::now() + allowed;
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    pollfd p{pipeFds[0], POLLIN, 0};
+    if (left.count() <= 0 || poll(&p, 1, static_cast<int>(left.count())) == 0) {
+      outcome.timedOut = true;
+      kill(pid, SIGKILL);
+      break;
+    }
+    const ssize_t n = read(pipeFds[0], buffer.data(), buffer.size());
+    if (n <= 0) break;
     outcome.output.append(buffer.data(), static_cast<std::size_t>(n));
   }
   close(pipeFds[0]);

@@ -1,0 +1,143 @@
+// The program as a user starts it: a copy of the program folder, a companion that notes each
+// start, the virtual keyboard, and no display (Qt's offscreen platform).
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "support/run_process.hpp"
+#include "support/temp_home.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+class ZelvorProcess : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    program_ = home_.Root() / "zelvor";
+    fs::copy(ZELVOR_DIST_DIR, program_, fs::copy_options::recursive);
+    // The companion notes each start in a file.
+    zelvor_test::WriteFile(program_ / "Pelmora",
+                           "#!/bin/sh\necho started >> \"" + (home_.Root() / "companion").string() +
+                               "\"\n");
+    fs::permissions(program_ / "Pelmora", fs::perms::owner_all);
+    fs::create_directories(home_.Root() / "run");
+    fs::permissions(home_.Root() / "run", fs::perms::owner_all);
+    env_ = {{"XDG_RUNTIME_DIR", (home_.Root() / "run").string()},
+            {"XDG_DATA_HOME", home_.DataHome().string()},
+            {"XDG_CONFIG_HOME", home_.ConfigHome().string()},
+            {"HOME", (home_.Root() / "home").string()},
+            {"QT_QPA_PLATFORM", "offscreen"},
+            {"ZELVOR_HIDSERV", "libHidServVirtual.so"},
+            {"ZELVOR_VKBD_IDLE_SECONDS", "1"}};
+  }
+  void TearDown() override {
+    if (running_ > 0) {
+      kill(running_, SIGKILL);
+      waitpid(running_, nullptr, 0);
+    }
+    for (int i = 0; i < 100 && fs::exists(home_.Root() / "run" / "zelvor-vkbd.sock"); ++i) {
+      std::this_thread::sleep_for(50ms);
+    }
+  }
+
+  // Starts the running instance and waits until it listens for other launches.
+  void StartInstance(std::vector<std::string> args) {
+    running_ = fork();
+    if (running_ == 0) {
+      for (const auto& [name, value] : env_) setenv(name.c_str(), value.c_str(), 1);
+      const std::string zelvor = (program_ / "zelvor").string();
+      std::vector<char*> argv{const_cast<char*>(zelvor.c_str())};
+      for (std::string& a : args) argv.push_back(a.data());
+      argv.push_back(nullptr);
+      freopen("/dev/null", "w", stdout);
+      execv(zelvor.c_str(), argv.data());
+      _exit(127);
+    }
+    for (int i = 0; i < 200 && !fs::exists(home_.Root() / "run" / "QT40M17B.sock"); ++i) {
+      std::this_thread::sleep_for(25ms);
+    }
+    ASSERT_TRUE(fs::exists(home_.Root() / "run" / "QT40M17B.sock"));
+    // The instance has found the keyboard and read it by now; before that, an "OPEN" would find
+    // no keyboard yet and ask its user about it.
+    std::this_thread::sleep_for(1500ms);
+  }
+
+  zelvor_test::ProcessOutcome Launch(std::vector<std::string> args) {
+    return zelvor_test::RunProcess((program_ / "zelvor").string(), args, env_, 20s);
+  }
+
+  // The running instance's exit code once it ended, or nothing while it runs on.
+  std::optional<int> InstanceEnded(std::chrono::milliseconds within) {
+    const auto deadline = std::chrono::steady_clock::now() + within;
+    do {
+      int status = 0;
+      if (waitpid(running_, &status, WNOHANG) == running_) {
+        running_ = 0;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      }
+      std::this_thread::sleep_for(20ms);
+    } while (std::chrono::steady_clock::now() < deadline);
+    return std::nullopt;
+  }
+
+  int CompanionStarts() {
+    std::this_thread::sleep_for(200ms);  // the companion runs detached
+    std::ifstream in(home_.Root() / "companion");
+    int starts = 0;
+    for (std::string line; std::getline(in, line);) ++starts;
+    return starts;
+  }
+
+  zelvor_test::TempHome home_;
+  fs::path program_;
+  std::vector<std::pair<std::string, std::string>> env_;
+  pid_t running_ = 0;
+};
+
+TEST_F(ZelvorProcess, StartedWithStartItStartsTheCompanionAndStaysInTheTray) {
+  StartInstance({"/Start"});
+  EXPECT_EQ(InstanceEnded(1500ms), std::nullopt);
+  EXPECT_EQ(CompanionStarts(), 1);
+}
+
+TEST_F(ZelvorProcess, ASecondLaunchHandsOverAndEndsWithoutStartingTheCompanion) {
+  StartInstance({"/Start"});
+  const zelvor_test::ProcessOutcome second = Launch({});
+  EXPECT_EQ(second.exitCode, 0);
+  EXPECT_EQ(InstanceEnded(300ms), std::nullopt);
+  EXPECT_EQ(CompanionStarts(), 1);
+}
+
+TEST_F(ZelvorProcess, KillEndsTheRunningInstanceInOrder) {
+  StartInstance({"/Start"});
+  const zelvor_test::ProcessOutcome killer = Launch({"/KILL"});
+  EXPECT_EQ(killer.exitCode, 0);
+  EXPECT_EQ(InstanceEnded(5000ms), 0);
+  EXPECT_FALSE(fs::exists(home_.Root() / "run" / "QT40M17B.sock"));
+  EXPECT_EQ(CompanionStarts(), 1);  // the "/Kill" launch started none
+}
+
+TEST_F(ZelvorProcess, KillWithNoInstanceRunningBecomesTheInstance) {
+  StartInstance({"/Kill", "/Start"});
+  EXPECT_EQ(InstanceEnded(500ms), std::nullopt);
+  EXPECT_EQ(CompanionStarts(), 1);
+}
+
+TEST_F(ZelvorProcess, AMissingHidServiceLibraryEndsAtOnceWithZeroAndNoMessage) {
+  env_.emplace_back("ZELVOR_HIDSERV", "libHidServNowhere.so");
+  env_.erase(std::find_if(env_.begin(), env_.end(),
+                          [](const auto& e) { return e.second == "libHidServVirtual.so"; }));
+  const zelvor_test::ProcessOutcome run = Launch({"/Start"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.output, "");
+}
+
+}  // namespace
