@@ -73,47 +73,52 @@ void AppendUtf8(std::string& out, char32_t cp) {
   }
 }
 
-void AppendUtf16Le(std::vector<uint8_t>& out, char32_t cp) {
-  auto unit = [&out](char32_t u) {
-    out.push_back(static_cast<uint8_t>(u & 0xFF));
-    out.push_back(static_cast<uint8_t>(u >> 8));
-  };
-  if (cp < 0x10000) {
-    unit(cp);
-  } else {
-    cp -= 0x10000;
-    unit(0xD800 | (cp >> 10));
-    unit(0xDC00 | (cp & 0x3FF));
-  }
-}
+}  // namespace
 
-std::string Utf16LeToUtf8(std::span<const uint8_t> bytes) {
-  std::string out;
-  out.reserve(bytes.size());
-  const std::size_t units = bytes.size() / 2;
-  auto unitAt = [&bytes](std::size_t i) -> char32_t {
-    return static_cast<char32_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
-  };
-  for (std::size_t i = 0; i < units; ++i) {
-    const char32_t u = unitAt(i);
-    if (u >= 0xD800 && u <= 0xDBFF && i + 1 < units) {
-      const char32_t low = unitAt(i + 1);
-      if (low >= 0xDC00 && low <= 0xDFFF) {
-        AppendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00));
-        ++i;
-        continue;
-      }
+std::u16string Utf8ToUtf16(std::string_view text) {
+  std::u16string out;
+  out.reserve(text.size());
+  while (!text.empty()) {
+    char32_t cp = 0;
+    std::size_t length = Utf8SequenceAt(text, cp);
+    if (length == 0) {
+      cp = kReplacement;
+      length = 1;
     }
-    AppendUtf8(out, (u >= 0xD800 && u <= 0xDFFF) ? kReplacement : u);
+    if (cp < 0x10000) {
+      out += static_cast<char16_t>(cp);
+    } else {
+      out += static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10));
+      out += static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF));
+    }
+    text.remove_prefix(length);
   }
   return out;
 }
 
-}  // namespace
+std::string Utf16ToUtf8(std::u16string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char32_t unit = text[i];
+    const bool high = unit >= 0xD800 && unit <= 0xDBFF;
+    if (high && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+      AppendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (text[i + 1] - 0xDC00));
+      ++i;
+    } else {
+      AppendUtf8(out, (unit >= 0xD800 && unit <= 0xDFFF) ? kReplacement : unit);
+    }
+  }
+  return out;
+}
 
 DecodedText DecodeText(std::span<const uint8_t> bytes) {
   if (StartsWith(bytes, {0xFF, 0xFE})) {
-    return {TextEncoding::Utf16LeBom, Utf16LeToUtf8(bytes.subspan(2))};
+    std::u16string units(bytes.size() / 2 - 1, u'\0');
+    for (std::size_t i = 0; i < units.size(); ++i) {
+      units[i] = static_cast<char16_t>(bytes[2 + 2 * i] | (bytes[3 + 2 * i] << 8));
+    }
+    return {TextEncoding::Utf16LeBom, Utf16ToUtf8(units)};
   }
   if (StartsWith(bytes, {0xEF, 0xBB, 0xBF})) {
     const auto rest = bytes.subspan(3);
@@ -127,15 +132,9 @@ std::vector<uint8_t> EncodeText(std::string_view text, TextEncoding encoding) {
   if (encoding == TextEncoding::Utf16LeBom) {
     out.reserve(2 + text.size() * 2);
     out.insert(out.end(), {0xFF, 0xFE});
-    while (!text.empty()) {
-      char32_t cp = 0;
-      std::size_t length = Utf8SequenceAt(text, cp);
-      if (length == 0) {
-        cp = kReplacement;
-        length = 1;
-      }
-      AppendUtf16Le(out, cp);
-      text.remove_prefix(length);
+    for (char16_t unit : Utf8ToUtf16(text)) {
+      out.push_back(static_cast<uint8_t>(unit & 0xFF));
+      out.push_back(static_cast<uint8_t>(unit >> 8));
     }
     return out;
   }

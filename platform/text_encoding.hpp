@@ -30,6 +30,11 @@ DecodedText DecodeText(std::span<const uint8_t> bytes);
 // not well-formed UTF-8 become U+FFFD.
 std::vector<uint8_t> EncodeText(std::string_view text, TextEncoding encoding);
 
+// UTF-8 and UTF-16 one to the other: bytes that are not well-formed UTF-8, and unpaired
+// surrogates, become U+FFFD each.
+std::u16string Utf8ToUtf16(std::string_view text);
+std::string Utf16ToUtf8(std::u16string_view text);
+
 // The length in bytes of the longest start of the text that holds at most maxChars characters.
 // A well-formed UTF-8 sequence counts as one character and any other byte as one, so a cut never
 // falls inside a character and 8-bit text is counted byte by byte.
