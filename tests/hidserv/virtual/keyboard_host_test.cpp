@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "recording_sink.hpp"
+
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -9,47 +11,17 @@
 namespace hidserv::virt {
 namespace {
 
+using testing::ReadInfoRequest;
+using testing::RecordingSink;
+
 using namespace std::chrono_literals;
-
-// Records what a client receives and lets a test wait for it.
-class RecordingSink : public KeyboardSink {
- public:
-  void OnReply(const Report& reply) override { Add("reply " + std::to_string(reply[3])); }
-  void OnDeviceCount(int count) override { Add("count " + std::to_string(count)); }
-  void OnConsumerCode(uint16_t code) override { Add("consumer " + std::to_string(code)); }
-
-  std::vector<std::string> WaitFor(std::size_t n) {
-    std::unique_lock lock(mutex_);
-    changed_.wait_for(lock, 2s, [&] { return events_.size() >= n; });
-    return events_;
-  }
-
- private:
-  void Add(std::string event) {
-    std::lock_guard lock(mutex_);
-    events_.push_back(std::move(event));
-    changed_.notify_all();
-  }
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  std::vector<std::string> events_;
-};
-
-Report ReadInfo() {
-  Report r{};
-  r[0] = 4;
-  r[3] = 3;
-  r[4] = 44;
-  r[1] = 3 + 44;
-  return r;
-}
 
 TEST(KeyboardHost, RepliesGoToTheWriterAndChangesToEveryClient) {
   KeyboardHost host;
   RecordingSink a, b;
   host.Attach(&a);
   host.Attach(&b);
-  ASSERT_TRUE(host.Write(&a, ReadInfo()));
+  ASSERT_TRUE(host.Write(&a, ReadInfoRequest()));
   a.WaitFor(1);
   host.SendConsumerCode(0x02FF);
   host.Unplug();
@@ -64,9 +36,9 @@ TEST(KeyboardHost, AnUnpluggedKeyboardTakesNoWritesAndLosesItsPendingReplies) {
   RecordingSink a;
   host.Attach(&a);
   host.SetLatency(200ms);
-  ASSERT_TRUE(host.Write(&a, ReadInfo()));
+  ASSERT_TRUE(host.Write(&a, ReadInfoRequest()));
   host.Unplug();
-  EXPECT_FALSE(host.Write(&a, ReadInfo()));
+  EXPECT_FALSE(host.Write(&a, ReadInfoRequest()));
   EXPECT_FALSE(host.StatusWrite(std::array<uint8_t, 2>{5, 3}));
   EXPECT_EQ(host.DeviceCount(), 0);
   host.SendConsumerCode(1);  // an unplugged keyboard sends nothing

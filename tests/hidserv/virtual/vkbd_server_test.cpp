@@ -1,6 +1,8 @@
 // The virtual keyboard as one user's processes share it: the real server program, reached
 // through the socket the library uses.
 #include <gtest/gtest.h>
+
+#include "recording_sink.hpp"
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -20,32 +22,13 @@
 namespace hidserv::virt {
 namespace {
 
+using testing::ReadInfoRequest;
+using testing::RecordingSink;
+
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
 const fs::path kServer = fs::path(ZELVOR_DIST_DIR) / "zelvor-vkbd";
-
-class RecordingSink : public KeyboardSink {
- public:
-  void OnReply(const Report& reply) override { Add("reply " + std::to_string(reply[3])); }
-  void OnDeviceCount(int count) override { Add("count " + std::to_string(count)); }
-  void OnConsumerCode(uint16_t code) override { Add("consumer " + std::to_string(code)); }
-  std::vector<std::string> WaitFor(std::size_t n) {
-    std::unique_lock lock(mutex_);
-    changed_.wait_for(lock, 3s, [&] { return events_.size() >= n; });
-    return events_;
-  }
-
- private:
-  void Add(std::string e) {
-    std::lock_guard lock(mutex_);
-    events_.push_back(std::move(e));
-    changed_.notify_all();
-  }
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  std::vector<std::string> events_;
-};
 
 // Private runtime and data folders, and a server that ends soon after its last client.
 class VkbdServer : public ::testing::Test {
@@ -75,15 +58,6 @@ class VkbdServer : public ::testing::Test {
   fs::path root_;
 };
 
-Report ReadInfo() {
-  Report r{};
-  r[0] = 4;
-  r[3] = 3;
-  r[4] = 44;
-  r[1] = 3 + 44;
-  return r;
-}
-
 TEST_F(VkbdServer, EveryClientSeesTheSameKeyboard) {
   RecordingSink a, b;
   SocketEndpoint first(kServer), second(kServer);
@@ -91,7 +65,7 @@ TEST_F(VkbdServer, EveryClientSeesTheSameKeyboard) {
   ASSERT_TRUE(second.Start(&b));
   EXPECT_EQ(first.DeviceCount(), 1);
 
-  ASSERT_TRUE(first.Write(ReadInfo()));
+  ASSERT_TRUE(first.Write(ReadInfoRequest()));
   EXPECT_EQ(a.WaitFor(1), (std::vector<std::string>{"reply 3"}));
 
   ASSERT_TRUE(second.Request(wire::Type::Consumer, 0x0401));
@@ -99,7 +73,7 @@ TEST_F(VkbdServer, EveryClientSeesTheSameKeyboard) {
   EXPECT_EQ(a.WaitFor(3), (std::vector<std::string>{"reply 3", "consumer 1025", "count 0"}));
   EXPECT_EQ(b.WaitFor(2), (std::vector<std::string>{"consumer 1025", "count 0"}));
   EXPECT_EQ(first.DeviceCount(), 0);
-  EXPECT_FALSE(first.Write(ReadInfo()));
+  EXPECT_FALSE(first.Write(ReadInfoRequest()));
 
   ASSERT_TRUE(second.StatusWrite(std::array<uint8_t, 2>{5, 3}) == false);  // still unplugged
   second.Request(wire::Type::Plug);
