@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "app/program_paths.hpp"
 #include "device/hidserv_api.hpp"
@@ -25,6 +26,8 @@ struct MainWindowServices {
   std::optional<platform::InstanceLock> instanceLock;
   // Set by "/Start"; the window sets it too when no keyboard is there at start.
   bool suppressAutoOpen = false;
+  // The named events are "/<prefix>Main_01" and on.
+  std::string eventPrefix = "Zelvor_Event_";
   // Ends the process at once (the version check's Cancel).
   std::function<void(int)> endProcess;
   // Ends the window's life: the exit command's last step.

@@ -75,7 +75,7 @@ void CZelvorDlg::OnInitDialog() {
   store::EnsureUserFolder(store::ResolveUserPaths());
   ListenForLaunches();
   setWindowTitle(Text("MAIN_CAPTION", app::CurrentLanguageIndex()));
-  events_ = std::make_unique<platform::NamedEvents>(kEventPrefix, kNamedEventCount);
+  events_ = std::make_unique<platform::NamedEvents>(services_.eventPrefix, kNamedEventCount);
   Messages().Post(app::kMessageInit, app::kTagInit, 0);
   Messages().Send(app::kMessageLanguage, app::kLanguageTag,
                   app::NotificationLanguageIndex(app::CurrentLanguageIndex()));

@@ -28,7 +28,6 @@ namespace ui {
 inline constexpr uint16_t kExpectedFirmware = 0x0109;
 inline constexpr const char* kUpgradePackage =
     "Upgrade Package-V0109-QT40M17B-1-US-UK-RGB104KEY-AP-HW7Z31-20200722-8175.exe";
-inline constexpr const char* kEventPrefix = "Zelvor_Event_";
 inline constexpr int kNamedEventCount = 212;
 inline constexpr uint32_t kMessageTray = 1725;
 inline constexpr uint64_t kTrayIconId = 140;

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/lang_text.hpp"
 #include "app/program_paths.hpp"
@@ -38,6 +39,7 @@ MainWindowHarness::MainWindowHarness(HarnessOptions options)
   tray_ = tray.get();
   services.tray = std::move(tray);
   services.suppressAutoOpen = options.startInTray;
+  services.eventPrefix = EventPrefix();
   services.endProcess = [this](int code) { endedWith_ = code; };
   services.quit = [this] { quit_ = true; };
   window_ = std::make_unique<ui::CZelvorDlg>(std::move(services));
@@ -58,6 +60,11 @@ void MainWindowHarness::WaitUntilSettled() {
   // Whatever the first device change posted (OPEN) has been handled too.
   QApplication::processEvents();
   WaitUntil([] { return false; }, 50);
+}
+
+// Named events are seen by every process: tests running side by side use names of their own.
+std::string MainWindowHarness::EventPrefix() {
+  return "Zelvor_Test_" + std::to_string(getpid()) + "_";
 }
 
 std::string MainWindowHarness::Text(const char* key) const {

@@ -55,6 +55,7 @@ class MainWindowHarness {
   // Handles events until the window's initialisation and the first device change have run.
   void WaitUntilSettled();
   std::string Text(const char* key) const;
+  static std::string EventPrefix();
 
  private:
   void MakeProgramFolder();

@@ -140,15 +140,15 @@ TEST(MainWindow, KillExitsInOrder) {
   WaitUntil([&] { return h.Window().AboutBox() == nullptr; });
   EXPECT_EQ(h.Window().AboutBox(), nullptr);
   // The named events are gone.
-  EXPECT_EQ(sem_open("/Zelvor_Event_Main_01", 0), SEM_FAILED);
+  EXPECT_EQ(sem_open(("/" + MainWindowHarness::EventPrefix() + "Main_01").c_str(), 0), SEM_FAILED);
 }
 
 TEST(MainWindow, TheNamedEventsExistWhileTheProgramRuns) {
   MainWindowHarness h({.startInTray = true});
   h.WaitUntilSettled();
-  for (const char* name : {"/Zelvor_Event_Main_01", "/Zelvor_Event_Main_99",
-                           "/Zelvor_Event_Main_100", "/Zelvor_Event_Main_212"}) {
-    sem_t* event = sem_open(name, 0);
+  for (const char* number : {"01", "99", "100", "212"}) {
+    const std::string name = "/" + MainWindowHarness::EventPrefix() + "Main_" + number;
+    sem_t* event = sem_open(name.c_str(), 0);
     EXPECT_NE(event, SEM_FAILED) << name;
     if (event != SEM_FAILED) sem_close(event);
   }

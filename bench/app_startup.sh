@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# The program's start and its idle cost, on the virtual keyboard under a virtual display:
+#   - from launch to the main window shown, median of 10 runs (goal: under 500 ms);
+#   - the CPU the program uses over 10 s while it waits hidden in the notification area
+#     (goal: under 1 %).
+# Needs a built program folder (scripts/build) and xvfb-run and xdotool (scripts/setup).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+dist=${DIST:-build/dist}
+runs=${RUNS:-10}
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -m 700 "$work/run"
+export XDG_RUNTIME_DIR="$work/run" XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
+export ZELVOR_HIDSERV=libHidServVirtual.so LC_ALL=C.UTF-8
+
+measure() {
+  local title="Brennar VX270LX-1 Mechanical Keyboard"
+  "$dist/zelvorctl" vkbd plug >/dev/null  # the keyboard server is up before the clock starts
+  local times=()
+  for _ in $(seq "$runs"); do
+    local start end
+    start=$(date +%s%N)
+    "$dist/zelvor" &
+    local pid=$!
+    until xdotool search --onlyvisible --name "$title" >/dev/null 2>&1; do :; done
+    end=$(date +%s%N)
+    times+=($(( (end - start) / 1000000 )))
+    "$dist/zelvor" /Kill
+    wait "$pid"
+  done
+  printf '%s\n' "${times[@]}" | sort -n > "$work/times"
+  echo "launch to window shown (ms), $runs runs: $(tr '\n' ' ' < "$work/times")"
+  echo "median: $(awk '{a[NR]=$1} END {print (NR%2 ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2)}' "$work/times") ms"
+
+  "$dist/zelvor" /Start &
+  local pid=$!
+  sleep 3
+  local ticks=$(getconf CLK_TCK)
+  local before after
+  before=$(awk '{print $14 + $15}' "/proc/$pid/stat")
+  sleep 10
+  after=$(awk '{print $14 + $15}' "/proc/$pid/stat")
+  echo "idle in the tray: $(( after - before )) ticks of 1/$ticks s over 10 s =" \
+       "$(awk -v t=$(( after - before )) -v hz="$ticks" 'BEGIN {printf "%.2f", 100 * t / hz / 10}') % CPU"
+  "$dist/zelvor" /Kill
+  wait "$pid"
+}
+
+export -f measure
+export dist runs work
+xvfb-run -a -s "-screen 0 1400x800x24" bash -c measure
