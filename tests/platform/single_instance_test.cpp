@@ -1,6 +1,7 @@
 #include "platform/single_instance.hpp"
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <thread>
@@ -56,6 +57,8 @@ TEST(InstanceChannel, TheRunningInstanceHandlesTheRequestAndTheLaunchWaitsForIt)
 
   std::optional<InstanceRequest> received;
   std::thread instance([&] {
+    pollfd waiting{listener->Fd(), POLLIN, 0};  // as the window's socket watcher would
+    ASSERT_EQ(poll(&waiting, 1, 5000), 1);
     listener->Serve([&](const InstanceRequest& request) {
       received = request;
       return int64_t{1};
