@@ -8,6 +8,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 dist=${DIST:-build/dist}
 runs=${RUNS:-10}
+if [ "${1:-}" != "--on-display" ]; then
+  exec xvfb-run -a -s "-screen 0 1400x800x24" "$0" --on-display
+fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -48,6 +51,4 @@ measure() {
   wait "$pid"
 }
 
-export -f measure
-export dist runs work
-xvfb-run -a -s "-screen 0 1400x800x24" bash -c measure
+measure
