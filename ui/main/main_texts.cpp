@@ -50,14 +50,18 @@ QString Text(const char* key, int languageIndex) {
   return QString::fromStdString(app::LangText(key, languageIndex));
 }
 
+CaptionStyle ButtonCaption() {
+  CaptionStyle style;
+  style.on = true;
+  style.pointSize = 9;
+  style.normal = style.hover = style.pressed = style.checked = kCaptionColour;
+  style.disabled = kCaptionColour.darker(160);
+  return style;
+}
+
 void SetCaption(CBaseDialog& window, int id, const QString& text) {
   if (auto* button = window.ControlAs<CPngButton>(id)) {
-    CaptionStyle style;
-    style.on = true;
-    style.pointSize = 9;
-    style.normal = style.hover = style.pressed = style.checked = kCaptionColour;
-    style.disabled = kCaptionColour.darker(160);
-    button->SetTextStyle(style);
+    button->SetTextStyle(ButtonCaption());
     button->SetText(text);
   }
 }
@@ -100,9 +104,9 @@ void ShowBankLabels(CBaseDialog& window, const SkinImageSet& pictures, int bank)
   }
   const QString prefix = bank == 1 ? "B" : "A";
   for (std::size_t g = 0; g < model::GKeyButtonControls.size(); ++g) {
-    if (auto* button = window.ControlAs<CPngButton>(model::GKeyButtonControls[g])) {
-      button->SetText(g < 5 ? prefix + QString::number(g + 1) : QString());
-    }
+    // The skin names each G key in its corner; the caption in the middle is the bank's.
+    SetCaption(window, model::GKeyButtonControls[g],
+               g < 5 ? prefix + QString::number(g + 1) : QString());
   }
 }
 
