@@ -8,15 +8,12 @@
 #include <thread>
 
 #include "model/profile_file.hpp"
-#include "support/run_process.hpp"
+#include "zelvorctl_fixture.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
 using zelvor_test::ProcessOutcome;
-
-const std::string kZelvorctl = (fs::path(ZELVOR_DIST_DIR) / "zelvorctl").string();
 
 // A configuration the keyboard can hold: assignments of several kinds and two macros.
 model::Model Configuration() {
@@ -39,33 +36,8 @@ model::Model Configuration() {
   return m;
 }
 
-class ZelvorctlConfiguration : public ::testing::Test {
+class ZelvorctlConfiguration : public zelvor_test::ZelvorctlFixture {
  protected:
-  void SetUp() override {
-    root_ = fs::temp_directory_path() /
-            ("zelvorctl-config-test-" + std::to_string(getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root_);
-    fs::create_directories(root_ / "run");
-    fs::permissions(root_ / "run", fs::perms::owner_all);
-  }
-  void TearDown() override {
-    // The virtual keyboard server ends a second after its last client.
-    for (int i = 0; i < 100 && fs::exists(root_ / "run" / "zelvor-vkbd.sock"); ++i) {
-      std::this_thread::sleep_for(50ms);
-    }
-    fs::remove_all(root_);
-  }
-
-  ProcessOutcome Run(std::vector<std::string> args) {
-    return zelvor_test::RunProcess(kZelvorctl, args,
-                                   {{"XDG_RUNTIME_DIR", (root_ / "run").string()},
-                                    {"XDG_DATA_HOME", (root_ / "data").string()},
-                                    {"XDG_CONFIG_HOME", (root_ / "config").string()},
-                                    {"LANG", "en_US.UTF-8"},
-                                    {"ZELVOR_VKBD_IDLE_SECONDS", "1"},
-                                    {"ZELVOR_HIDSERV", "libHidServVirtual.so"}});
-  }
   std::string WriteConfiguration(std::string_view name) {
     model::Model m = Configuration();
     const auto bytes = model::EncodeProfileFile(m);
@@ -73,8 +45,6 @@ class ZelvorctlConfiguration : public ::testing::Test {
     EXPECT_TRUE(bytes && model::WriteProfileFile(path, *bytes));
     return path.string();
   }
-
-  fs::path root_;
 };
 
 TEST_F(ZelvorctlConfiguration, ARestoredFileBacksUpAsItWas) {

@@ -7,44 +7,13 @@
 #include <sstream>
 #include <thread>
 
-#include "support/run_process.hpp"
+#include "zelvorctl_fixture.hpp"
 
 namespace {
 
-namespace fs = std::filesystem;
-using namespace std::chrono_literals;
 using zelvor_test::ProcessOutcome;
 
-const std::string kZelvorctl = (fs::path(ZELVOR_DIST_DIR) / "zelvorctl").string();
-
-class Zelvorctl : public ::testing::Test {
- protected:
-  void SetUp() override {
-    root_ = fs::temp_directory_path() /
-            ("zelvorctl-test-" + std::to_string(getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root_);
-    fs::create_directories(root_ / "run");
-    fs::permissions(root_ / "run", fs::perms::owner_all);
-  }
-  void TearDown() override {
-    // The virtual keyboard server ends a second after its last client.
-    for (int i = 0; i < 100 && fs::exists(root_ / "run" / "zelvor-vkbd.sock"); ++i) {
-      std::this_thread::sleep_for(50ms);
-    }
-    fs::remove_all(root_);
-  }
-
-  ProcessOutcome Run(std::vector<std::string> args, std::string library = "libHidServVirtual.so") {
-    return zelvor_test::RunProcess(kZelvorctl, args,
-                                   {{"XDG_RUNTIME_DIR", (root_ / "run").string()},
-                                    {"XDG_DATA_HOME", (root_ / "data").string()},
-                                    {"ZELVOR_VKBD_IDLE_SECONDS", "1"},
-                                    {"ZELVOR_HIDSERV", library}});
-  }
-
-  fs::path root_;
-};
+using Zelvorctl = zelvor_test::ZelvorctlFixture;
 
 TEST_F(Zelvorctl, InfoShowsWhatTheKeyboardSaysAboutItself) {
   const ProcessOutcome out = Run({"info"});
