@@ -33,7 +33,6 @@ int RegisterAsyncRead(const HidServApi& api, const hidserv::UnitId& unit, uint32
 
 // Writes the LED unit's two output bytes, after deleting the previous status write under the
 // handle. Returns the library's result.
-int WriteLedStatus(const HidServApi& api, std::span<const uint8_t, 2> bytes,
-                   HidServHandle& handle);
+int WriteLedStatus(const HidServApi& api, std::span<const uint8_t, 2> bytes, HidServHandle& handle);
 
 }  // namespace device

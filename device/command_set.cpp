@@ -9,13 +9,17 @@ namespace {
 
 constexpr int kChunkSize = static_cast<int>(kPayloadSize);
 
-uint8_t LengthByte(int length) { return static_cast<uint8_t>(std::clamp(length, 0, 255)); }
+uint8_t LengthByte(int length) {
+  return static_cast<uint8_t>(std::clamp(length, 0, 255));
+}
 
 }  // namespace
 
 CommandSet::CommandSet(TransactionEngine& engine) : engine_(engine) {}
 
-int CommandSet::CmdBegin() { return Send(command::kBegin, 0, 0); }
+int CommandSet::CmdBegin() {
+  return Send(command::kBegin, 0, 0);
+}
 
 int CommandSet::CmdEnd() {
   auto lock = LockExchange();
@@ -25,8 +29,7 @@ int CommandSet::CmdEnd() {
 
 int CommandSet::CmdReadInfo(std::span<uint8_t, kDeviceInfoSize> destination) {
   ReportPacket reply;
-  const int result =
-      Exchange(ReportPacket::Request(command::kReadInfo, kDeviceInfoSize, 0), reply);
+  const int result = Exchange(ReportPacket::Request(command::kReadInfo, kDeviceInfoSize, 0), reply);
   if (result == kOk) std::copy_n(reply.Payload().begin(), kDeviceInfoSize, destination.begin());
   return result;
 }
@@ -38,10 +41,9 @@ int CommandSet::CmdWriteInfo(std::span<const uint8_t, kDeviceInfoSize> source) {
 int CommandSet::CmdReadSettings(std::span<uint8_t, kPayloadSize> destination, int length,
                                 int address) {
   ReportPacket reply;
-  const int result = Exchange(
-      ReportPacket::Request(command::kReadSettings, LengthByte(length),
-                            static_cast<uint16_t>(address)),
-      reply);
+  const int result = Exchange(ReportPacket::Request(command::kReadSettings, LengthByte(length),
+                                                    static_cast<uint16_t>(address)),
+                              reply);
   if (result == kOk) std::copy(reply.Payload().begin(), reply.Payload().end(), destination.begin());
   return result;
 }
@@ -121,17 +123,17 @@ int CommandSet::Send(uint8_t command, int length, int address, std::span<const u
 // leaving what was already read in place.
 int CommandSet::Chunked(uint8_t command, Direction direction, std::span<uint8_t> readInto,
                         std::span<const uint8_t> writeFrom, int baseAddress) {
-  const int total = static_cast<int>(direction == Direction::Read ? readInto.size()
-                                                                  : writeFrom.size());
+  const int total =
+      static_cast<int>(direction == Direction::Read ? readInto.size() : writeFrom.size());
   auto lock = LockExchange();
   for (int off = 0; off < total; off += kChunkSize) {
     const int length = off + kChunkSize < total ? kChunkSize : total - off;
     const auto address = static_cast<uint16_t>(baseAddress + off);
     ReportPacket reply;
-    const auto payload = direction == Direction::Write
-                             ? writeFrom.subspan(static_cast<std::size_t>(off),
-                                                 static_cast<std::size_t>(length))
-                             : std::span<const uint8_t>{};
+    const auto payload =
+        direction == Direction::Write
+            ? writeFrom.subspan(static_cast<std::size_t>(off), static_cast<std::size_t>(length))
+            : std::span<const uint8_t>{};
     const int result =
         Exchange(ReportPacket::Request(command, LengthByte(length), address, payload), reply);
     if (result != kOk) return result;

@@ -20,7 +20,8 @@ DeviceInfo::Bytes DeviceInfo::Encode() const {
 DeviceInfo DeviceInfo::Decode(std::span<const uint8_t, kDeviceInfoSize> b) {
   DeviceInfo info;
   std::copy_n(b.begin(), info.opaque.size(), info.opaque.begin());
-  info.firmwareVersion = static_cast<uint16_t>(b[kFirmwareVersion] | (b[kFirmwareVersion + 1] << 8));
+  info.firmwareVersion =
+      static_cast<uint16_t>(b[kFirmwareVersion] | (b[kFirmwareVersion + 1] << 8));
   info.activeProfile = b[kActiveProfile];
   info.macroCapacityUnits = b[kMacroCapacity];
   std::copy_n(b.begin() + kOfferedModes, kOfferedModeSlots, info.offeredModes.begin());

@@ -64,10 +64,10 @@ int WriteProfileColors(CommandSet& commands, int lightingProfile,
   int result = kOk;
   for (int i = 0; i < kColorWrites && result == kOk; ++i) {
     const int firstLed = i * kColorWriteLeds;
-    result = commands.CmdWriteKeyColors(
-        std::span<const uint8_t>(padded).subspan(static_cast<std::size_t>(firstLed) * 3,
-                                                 kColorWriteLeds * 3),
-        firstLed, lightingProfile);
+    result =
+        commands.CmdWriteKeyColors(std::span<const uint8_t>(padded).subspan(
+                                       static_cast<std::size_t>(firstLed) * 3, kColorWriteLeds * 3),
+                                   firstLed, lightingProfile);
   }
   commands.CmdEnd();
   return result;

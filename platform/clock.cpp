@@ -9,6 +9,8 @@ uint64_t TickCount() {
   return static_cast<uint64_t>(std::chrono::duration_cast<Milliseconds>(now).count());
 }
 
-void Sleep(Milliseconds duration) { std::this_thread::sleep_for(duration); }
+void Sleep(Milliseconds duration) {
+  std::this_thread::sleep_for(duration);
+}
 
 }  // namespace platform

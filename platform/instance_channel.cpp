@@ -19,8 +19,8 @@ namespace {
 constexpr std::size_t kRequestSize = 20;  // message, wParam, lParam; little-endian
 constexpr int kRequestWaitMs = 2000;
 
-std::optional<std::filesystem::path> SocketPath(std::string_view name,
-                                                const std::optional<std::filesystem::path>& folder) {
+std::optional<std::filesystem::path> SocketPath(
+    std::string_view name, const std::optional<std::filesystem::path>& folder) {
   const auto dir = folder ? folder : RuntimeDir();
   if (!dir) return std::nullopt;
   return *dir / (std::string(name) + ".sock");
@@ -79,8 +79,8 @@ uint64_t GetLe(const uint8_t* at, int width) {
 
 }  // namespace
 
-std::optional<InstanceListener> InstanceListener::Listen(std::string_view name,
-                                                         std::optional<std::filesystem::path> folder) {
+std::optional<InstanceListener> InstanceListener::Listen(
+    std::string_view name, std::optional<std::filesystem::path> folder) {
   const auto path = SocketPath(name, folder);
   if (!path) return std::nullopt;
   const auto address = AddressOf(*path);
@@ -108,7 +108,9 @@ InstanceListener& InstanceListener::operator=(InstanceListener&& other) noexcept
   return *this;
 }
 
-InstanceListener::~InstanceListener() { StopListening(); }
+InstanceListener::~InstanceListener() {
+  StopListening();
+}
 
 void InstanceListener::StopListening() {
   if (fd_ < 0) return;
@@ -141,7 +143,9 @@ void InstanceListener::Answer(int client, int64_t result) {
   WriteAll(client, bytes.data(), bytes.size());  // a launch that gave up waiting misses nothing
 }
 
-void InstanceListener::Close(int client) { close(client); }
+void InstanceListener::Close(int client) {
+  close(client);
+}
 
 bool NotifyInstance(std::string_view name, pid_t instance, const InstanceRequest& request,
                     std::optional<std::filesystem::path> folder) {
@@ -164,8 +168,8 @@ bool NotifyInstance(std::string_view name, pid_t instance, const InstanceRequest
     std::array<uint8_t, 8> answer{};
     // The sender waits for as long as the instance takes to handle the message, as the window
     // may first ask its user something; it ends when the instance answers or goes away.
-    found = WriteAll(fd, bytes.data(), bytes.size()) &&
-            ReadAll(fd, answer.data(), answer.size(), -1);
+    found =
+        WriteAll(fd, bytes.data(), bytes.size()) && ReadAll(fd, answer.data(), answer.size(), -1);
   }
   close(fd);
   return found;

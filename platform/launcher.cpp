@@ -76,10 +76,14 @@ std::atomic<Launcher*>& Current() {
 
 }  // namespace
 
-Launcher& CurrentLauncher() { return *Current(); }
+Launcher& CurrentLauncher() {
+  return *Current();
+}
 
 ScopedLauncher::ScopedLauncher(Launcher& launcher) : previous_(Current().exchange(&launcher)) {}
 
-ScopedLauncher::~ScopedLauncher() { Current() = previous_; }
+ScopedLauncher::~ScopedLauncher() {
+  Current() = previous_;
+}
 
 }  // namespace platform

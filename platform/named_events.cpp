@@ -14,7 +14,9 @@ NamedEvents::NamedEvents(const std::string& prefix, int count) {
   }
 }
 
-NamedEvents::~NamedEvents() { Close(); }
+NamedEvents::~NamedEvents() {
+  Close();
+}
 
 std::string NamedEvents::NameOf(const std::string& prefix, int number) {
   char suffix[16];

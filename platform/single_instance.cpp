@@ -51,8 +51,8 @@ std::string ExecutableName(const std::filesystem::path& processDir) {
 
 }  // namespace
 
-std::optional<InstanceLock> InstanceLock::TryAcquire(
-    std::string_view name, std::optional<std::filesystem::path> folder) {
+std::optional<InstanceLock> InstanceLock::TryAcquire(std::string_view name,
+                                                     std::optional<std::filesystem::path> folder) {
   const auto path = LockPath(name, folder);
   if (!path) return std::nullopt;
   const int fd = open(path->c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
@@ -85,7 +85,9 @@ InstanceLock& InstanceLock::operator=(InstanceLock&& other) noexcept {
   return *this;
 }
 
-InstanceLock::~InstanceLock() { Release(); }
+InstanceLock::~InstanceLock() {
+  Release();
+}
 
 void InstanceLock::Release() {
   if (fd_ >= 0) close(fd_);

@@ -20,7 +20,8 @@ class InstanceLock {
   static std::optional<InstanceLock> TryAcquire(std::string_view name,
                                                 std::optional<std::filesystem::path> folder = {});
   // Whether another process holds the lock.
-  static bool HeldElsewhere(std::string_view name, std::optional<std::filesystem::path> folder = {});
+  static bool HeldElsewhere(std::string_view name,
+                            std::optional<std::filesystem::path> folder = {});
 
   InstanceLock(InstanceLock&& other) noexcept;
   InstanceLock& operator=(InstanceLock&& other) noexcept;

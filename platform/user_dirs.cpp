@@ -29,9 +29,13 @@ bool IsPrivateFolderOfOurs(const std::filesystem::path& dir) {
 
 }  // namespace
 
-std::filesystem::path DataHome() { return FromEnvOr("XDG_DATA_HOME", ".local/share"); }
+std::filesystem::path DataHome() {
+  return FromEnvOr("XDG_DATA_HOME", ".local/share");
+}
 
-std::filesystem::path ConfigHome() { return FromEnvOr("XDG_CONFIG_HOME", ".config"); }
+std::filesystem::path ConfigHome() {
+  return FromEnvOr("XDG_CONFIG_HOME", ".config");
+}
 
 std::optional<std::filesystem::path> RuntimeDir() {
   if (const char* v = std::getenv("XDG_RUNTIME_DIR"); v && *v == '/') {

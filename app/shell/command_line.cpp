@@ -8,8 +8,9 @@ namespace app {
 namespace {
 
 bool Is(std::string_view arg, std::string_view word) {
-  return std::equal(arg.begin(), arg.end(), word.begin(), word.end(),
-                    [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
+  return std::equal(
+      arg.begin(), arg.end(), word.begin(), word.end(),
+      [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
 }
 
 }  // namespace

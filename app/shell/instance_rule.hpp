@@ -17,9 +17,9 @@ inline constexpr const char* kInstanceName = "QT40M17B";
 inline constexpr const char* kCompanionProgram = "Pelmora";
 
 struct InstanceEnvironment {
-  std::string ownFileName;                     // the executable's file name
-  std::filesystem::path companion;             // the companion program to start
-  std::optional<std::filesystem::path> folder; // where lock and socket live (runtime folder)
+  std::string ownFileName;                      // the executable's file name
+  std::filesystem::path companion;              // the companion program to start
+  std::optional<std::filesystem::path> folder;  // where lock and socket live (runtime folder)
   std::filesystem::path proc = "/proc";
 };
 

@@ -12,7 +12,8 @@
 
 int main(int argc, char** argv) {
   const app::ProgramPaths paths = app::ResolveProgramPaths();
-  const app::CommandLine line = app::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  const app::CommandLine line =
+      app::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   app::InstanceDecision instance = app::ApplyInstanceRule(
       line, {.ownFileName = std::filesystem::read_symlink("/proc/self/exe").filename().string(),
              .companion = paths.companion,

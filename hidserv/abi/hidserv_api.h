@@ -12,8 +12,9 @@ extern "C" {
 
 /* Event kinds handed to a callback. */
 enum {
-  HIDSERV_EVENT_DEVICE_COUNT = 0, /* the number of devices on the unit changed; count = new number */
-  HIDSERV_EVENT_REPORT = 1        /* a report arrived; count = its byte count */
+  HIDSERV_EVENT_DEVICE_COUNT =
+      0,                   /* the number of devices on the unit changed; count = new number */
+  HIDSERV_EVENT_REPORT = 1 /* a report arrived; count = its byte count */
 };
 
 /* One event, valid only for the duration of the callback. */
@@ -23,7 +24,7 @@ typedef struct HidServEvent {
   uint32_t count;        /* new device count, or the report's byte count */
   uint16_t consumerCode; /* consumer unit only: the 16-bit consumer usage of the report */
   uint16_t reserved;
-  uint8_t report[64];    /* the report, report id first; the first `count` bytes are valid */
+  uint8_t report[64]; /* the report, report id first; the first `count` bytes are valid */
 } HidServEvent;
 
 typedef int32_t (*HidServCallback)(const HidServEvent* event);
@@ -80,9 +81,9 @@ typedef struct HidServFunctions {
 } HidServFunctions;
 
 /* The exports, by the names the program looks up. */
-#define HIDSERV_EXPORT_NAMES                                                                  \
-  "Debug", "Init", "End", "RequestGetDeviceCount", "DeleteRequestFromUnitId",                 \
-      "DeleteRequestFromHandle", "RequestWrite", "RequestWriteOne", "RequestStatusWrite",     \
+#define HIDSERV_EXPORT_NAMES                                                              \
+  "Debug", "Init", "End", "RequestGetDeviceCount", "DeleteRequestFromUnitId",             \
+      "DeleteRequestFromHandle", "RequestWrite", "RequestWriteOne", "RequestStatusWrite", \
       "RequestStatusGet", "RequestAsyncRead", "RequestStatusSetFeature"
 
 #ifdef __cplusplus

@@ -26,7 +26,8 @@ HidServHandle Registrations::Add(UnitKind unit, uint32_t unitTag, HidServCallbac
 
 bool Registrations::Remove(HidServHandle handle) {
   std::lock_guard lock(mutex_);
-  return std::erase_if(entries_, [handle](const Registration& r) { return r.handle == handle; }) > 0;
+  return std::erase_if(entries_, [handle](const Registration& r) { return r.handle == handle; }) >
+         0;
 }
 
 void Registrations::Clear() {

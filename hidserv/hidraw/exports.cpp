@@ -7,11 +7,17 @@
 
 namespace api = hidserv::hidraw::api;
 
-HIDSERV_EXPORT int32_t Debug(int32_t level) { return api::Debug(level); }
+HIDSERV_EXPORT int32_t Debug(int32_t level) {
+  return api::Debug(level);
+}
 
-HIDSERV_EXPORT int32_t Init(int32_t flags) { return api::Init(flags); }
+HIDSERV_EXPORT int32_t Init(int32_t flags) {
+  return api::Init(flags);
+}
 
-HIDSERV_EXPORT int32_t End(void) { return api::End(); }
+HIDSERV_EXPORT int32_t End(void) {
+  return api::End();
+}
 
 HIDSERV_EXPORT int32_t RequestGetDeviceCount(const uint8_t* unitId, HidServCallback callback,
                                              uint32_t unitTag, uint32_t requestTag,

@@ -18,14 +18,19 @@ constexpr UnitKind kUnits[] = {UnitKind::Command, UnitKind::Consumer, UnitKind::
 
 const UnitId& UnitIdOf(UnitKind unit) {
   switch (unit) {
-    case UnitKind::Command: return kCommandUnit;
-    case UnitKind::Consumer: return kConsumerUnit;
-    case UnitKind::Led: break;
+    case UnitKind::Command:
+      return kCommandUnit;
+    case UnitKind::Consumer:
+      return kConsumerUnit;
+    case UnitKind::Led:
+      break;
   }
   return kLedUnit;
 }
 
-std::size_t IndexOf(UnitKind unit) { return static_cast<std::size_t>(unit); }
+std::size_t IndexOf(UnitKind unit) {
+  return static_cast<std::size_t>(unit);
+}
 
 bool CarriesUnit(const ReportDescriptor& descriptor, UnitKind unit) {
   const UnitId& id = UnitIdOf(unit);
@@ -47,7 +52,9 @@ bool LiveNodeCarries(const HidrawNode& node, UnitKind unit) {
 
 HidrawService::HidrawService(ServiceOptions options) : options_(std::move(options)) {}
 
-HidrawService::~HidrawService() { Stop(); }
+HidrawService::~HidrawService() {
+  Stop();
+}
 
 bool HidrawService::Start() {
   {
@@ -119,21 +126,30 @@ HidServHandle HidrawService::Register(UnitKind unit, HidServCallback callback, u
   return registrations_.Add(unit, unitTag, callback);
 }
 
-bool HidrawService::Delete(HidServHandle handle) { return registrations_.Remove(handle); }
+bool HidrawService::Delete(HidServHandle handle) {
+  return registrations_.Remove(handle);
+}
 
 std::optional<std::vector<uint8_t>> HidrawService::LastLedStatus() const {
   std::lock_guard lock(mutex_);
   return lastLedStatus_;
 }
 
-bool HidrawService::UsesUdev() const { return monitor_ && monitor_->UsesUdev(); }
+bool HidrawService::UsesUdev() const {
+  return monitor_ && monitor_->UsesUdev();
+}
 
 void HidrawService::Run() {
   for (;;) {
     switch (monitor_->Wait()) {
-      case HotplugMonitor::Wake::kStop: return;
-      case HotplugMonitor::Wake::kPoke: ReapEndedNodes(); break;
-      case HotplugMonitor::Wake::kDevicesChanged: FullScan(/*announce=*/true); break;
+      case HotplugMonitor::Wake::kStop:
+        return;
+      case HotplugMonitor::Wake::kPoke:
+        ReapEndedNodes();
+        break;
+      case HotplugMonitor::Wake::kDevicesChanged:
+        FullScan(/*announce=*/true);
+        break;
     }
   }
 }
@@ -247,7 +263,8 @@ void HidrawService::DeliverReport(const HidrawNode& node, std::span<const uint8_
   std::copy_n(report.begin(), event.count, event.report);
   if (*unit == UnitKind::Consumer) {
     const ReportLayout* layout = collection->FindReport(ReportKind::kInput, reportId);
-    event.consumerCode = ConsumerUsageOf(*layout, descriptor.usesReportIds ? report.subspan(1) : report);
+    event.consumerCode =
+        ConsumerUsageOf(*layout, descriptor.usesReportIds ? report.subspan(1) : report);
   }
   DispatcherOf(*unit)->Post(event);
 }

@@ -25,8 +25,8 @@
 namespace hidserv::hidraw {
 
 struct ServiceOptions {
-  DeviceTree tree;                      // where sys/ and dev/ are
-  NodeOpener opener = OpenDeviceNode;   // tests hand in socket pairs here
+  DeviceTree tree;                     // where sys/ and dev/ are
+  NodeOpener opener = OpenDeviceNode;  // tests hand in socket pairs here
   HotplugSource hotplug = HotplugSource::kAuto;
   std::chrono::milliseconds rescanPeriod{1000};
   // Where the one-line notices for the user go (standard error by default).

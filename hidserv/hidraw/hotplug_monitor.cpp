@@ -12,7 +12,9 @@
 
 namespace hidserv::hidraw {
 
-bool UdevDaemonRuns() { return ::access("/run/udev/control", F_OK) == 0; }
+bool UdevDaemonRuns() {
+  return ::access("/run/udev/control", F_OK) == 0;
+}
 
 std::unique_ptr<HotplugMonitor> HotplugMonitor::Open(HotplugSource source,
                                                      std::chrono::milliseconds rescanPeriod) {
@@ -35,7 +37,8 @@ bool HotplugMonitor::OpenUdev() {
   if (udev_ == nullptr) return false;
   // "udev" events come after the rules ran, so the node's permissions are final by then.
   monitor_ = udev_monitor_new_from_netlink(udev_, "udev");
-  if (monitor_ != nullptr && udev_monitor_filter_add_match_subsystem_devtype(monitor_, "hidraw", nullptr) >= 0 &&
+  if (monitor_ != nullptr &&
+      udev_monitor_filter_add_match_subsystem_devtype(monitor_, "hidraw", nullptr) >= 0 &&
       udev_monitor_enable_receiving(monitor_) >= 0) {
     const int fd = udev_monitor_get_fd(monitor_);
     const int flags = ::fcntl(fd, F_GETFL);

@@ -34,7 +34,7 @@ class HotplugMonitor {
   HotplugMonitor& operator=(const HotplugMonitor&) = delete;
 
   Wake Wait();
-  void Poke();        // any thread
+  void Poke();         // any thread
   void RequestStop();  // any thread; every later Wait() returns kStop
   bool UsesUdev() const { return monitor_ != nullptr; }
 

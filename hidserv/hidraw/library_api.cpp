@@ -59,7 +59,9 @@ void SetServiceOptions(ServiceOptions options) {
   library.options = std::move(options);
 }
 
-int32_t Debug(int32_t /*level*/) { return 1; }
+int32_t Debug(int32_t /*level*/) {
+  return 1;
+}
 
 int32_t Init(int32_t /*flags*/) {
   Library& library = TheLibrary();
@@ -99,7 +101,9 @@ int32_t DeleteRequestFromUnitId(HidServHandle handle) {
   return service && service->Delete(handle) ? 1 : 0;
 }
 
-int32_t DeleteRequestFromHandle(HidServHandle handle) { return DeleteRequestFromUnitId(handle); }
+int32_t DeleteRequestFromHandle(HidServHandle handle) {
+  return DeleteRequestFromUnitId(handle);
+}
 
 int32_t RequestWrite(const uint8_t* unitId, HidServCallback callback, uint32_t unitTag,
                      const uint8_t* data, int32_t length, uint32_t requestTag,
@@ -157,9 +161,8 @@ int32_t RequestAsyncRead(const uint8_t* unitId, HidServCallback callback, uint32
 }
 
 int32_t RequestStatusSetFeature(const uint8_t* /*unitId*/, HidServCallback /*callback*/,
-                                uint32_t /*unitTag*/, const uint8_t* /*data*/,
-                                int32_t /*length*/, uint32_t /*requestTag*/,
-                                HidServHandle* /*handle*/) {
+                                uint32_t /*unitTag*/, const uint8_t* /*data*/, int32_t /*length*/,
+                                uint32_t /*requestTag*/, HidServHandle* /*handle*/) {
   return 0;
 }
 

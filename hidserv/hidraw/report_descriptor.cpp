@@ -75,10 +75,14 @@ struct LocalState {
 
 int64_t SignedValue(const Item& item) {
   switch (item.size) {
-    case 1: return static_cast<int8_t>(item.value);
-    case 2: return static_cast<int16_t>(item.value);
-    case 4: return static_cast<int32_t>(item.value);
-    default: return 0;
+    case 1:
+      return static_cast<int8_t>(item.value);
+    case 2:
+      return static_cast<int16_t>(item.value);
+    case 4:
+      return static_cast<int32_t>(item.value);
+    default:
+      return 0;
   }
 }
 
@@ -122,23 +126,31 @@ class Parser {
         local_ = LocalState{};
         return ok;
       }
-      case kGlobalItem: return Global(item);
-      case kLocalItem: return Local(item);
-      default: return true;  // reserved item type: nothing we use
+      case kGlobalItem:
+        return Global(item);
+      case kLocalItem:
+        return Local(item);
+      default:
+        return true;  // reserved item type: nothing we use
     }
   }
 
   bool Main(const Item& item) {
     switch (item.tag) {
-      case kCollectionTag: return OpenCollection(item);
+      case kCollectionTag:
+        return OpenCollection(item);
       case kEndCollectionTag:
         if (depth_ == 0) return false;
         if (--depth_ == 0) current_ = -1;
         return true;
-      case kInputTag: return AddField(ReportKind::kInput, item.value);
-      case kOutputTag: return AddField(ReportKind::kOutput, item.value);
-      case kFeatureTag: return AddField(ReportKind::kFeature, item.value);
-      default: return true;
+      case kInputTag:
+        return AddField(ReportKind::kInput, item.value);
+      case kOutputTag:
+        return AddField(ReportKind::kOutput, item.value);
+      case kFeatureTag:
+        return AddField(ReportKind::kFeature, item.value);
+      default:
+        return true;
     }
   }
 
@@ -172,9 +184,10 @@ class Parser {
     field.count = global_.reportCount;
     field.logicalMinimum = SignedValue(global_.logicalMinimum);
     // With a minimum of 0 or more, a maximum that looks negative is meant unsigned (0xFF...).
-    field.logicalMaximum =
-        field.logicalMinimum >= 0 ? global_.logicalMaximum.value : SignedValue(global_.logicalMaximum);
-    for (const WrittenUsage& u : local_.usages) field.usages.push_back(u.Resolve(global_.usagePage));
+    field.logicalMaximum = field.logicalMinimum >= 0 ? global_.logicalMaximum.value
+                                                     : SignedValue(global_.logicalMaximum);
+    for (const WrittenUsage& u : local_.usages)
+      field.usages.push_back(u.Resolve(global_.usagePage));
     if (local_.usageMinimum && local_.usageMaximum) {
       field.hasUsageRange = true;
       field.usageMinimum = local_.usageMinimum->Resolve(global_.usagePage);
@@ -197,9 +210,15 @@ class Parser {
 
   bool Global(const Item& item) {
     switch (item.tag) {
-      case kUsagePageTag: global_.usagePage = static_cast<uint16_t>(item.value); return true;
-      case kLogicalMinimumTag: global_.logicalMinimum = item; return true;
-      case kLogicalMaximumTag: global_.logicalMaximum = item; return true;
+      case kUsagePageTag:
+        global_.usagePage = static_cast<uint16_t>(item.value);
+        return true;
+      case kLogicalMinimumTag:
+        global_.logicalMinimum = item;
+        return true;
+      case kLogicalMaximumTag:
+        global_.logicalMaximum = item;
+        return true;
       case kReportSizeTag:
         global_.reportSize = item.value;
         return item.value <= kMaxReportSizeBits;
@@ -220,7 +239,8 @@ class Parser {
         global_ = stack_.back();
         stack_.pop_back();
         return true;
-      default: return true;
+      default:
+        return true;
     }
   }
 
@@ -231,9 +251,14 @@ class Parser {
         if (local_.usages.size() >= kMaxUsagesPerItem) return false;
         local_.usages.push_back(usage);
         return true;
-      case kUsageMinimumTag: local_.usageMinimum = usage; return true;
-      case kUsageMaximumTag: local_.usageMaximum = usage; return true;
-      default: return true;  // designators, strings, delimiters
+      case kUsageMinimumTag:
+        local_.usageMinimum = usage;
+        return true;
+      case kUsageMaximumTag:
+        local_.usageMaximum = usage;
+        return true;
+      default:
+        return true;  // designators, strings, delimiters
     }
   }
 

@@ -42,8 +42,8 @@ struct ReportLayout {
 struct ApplicationCollection {
   uint16_t usagePage = 0;
   uint16_t usage = 0;
-  std::vector<uint8_t> reportIds;      // every report id used inside, ascending
-  std::vector<ReportLayout> reports;   // in the order of their first item
+  std::vector<uint8_t> reportIds;     // every report id used inside, ascending
+  std::vector<ReportLayout> reports;  // in the order of their first item
 
   const ReportLayout* FindReport(ReportKind kind, uint8_t reportId) const;
 };

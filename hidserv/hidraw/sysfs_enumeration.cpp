@@ -30,7 +30,8 @@ std::string UeventValue(const std::string& uevent, const std::string& key) {
   std::istringstream lines(uevent);
   std::string line;
   while (std::getline(lines, line)) {
-    if (line.size() > key.size() && line.compare(0, key.size(), key) == 0 && line[key.size()] == '=') {
+    if (line.size() > key.size() && line.compare(0, key.size(), key) == 0 &&
+        line[key.size()] == '=') {
       return line.substr(key.size() + 1);
     }
   }
@@ -41,8 +42,9 @@ bool ParseHex(const std::string& text, unsigned long max, unsigned long& out) {
   if (text.empty() || text.size() > 8) return false;
   char* end = nullptr;
   out = std::strtoul(text.c_str(), &end, 16);
-  return *end == '\0' && out <= max &&
-         std::all_of(text.begin(), text.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+  return *end == '\0' && out <= max && std::all_of(text.begin(), text.end(), [](char c) {
+    return std::isxdigit(static_cast<unsigned char>(c));
+  });
 }
 
 // "hidraw12" sorts after "hidraw2".
@@ -57,9 +59,11 @@ std::filesystem::path DevNodeOf(const DeviceTree& tree, const std::filesystem::p
                                 const std::string& name) {
   std::string uevent;
   std::string devName;
-  if (ReadSmallFile(entry / "uevent", kMaxUeventSize, uevent)) devName = UeventValue(uevent, "DEVNAME");
+  if (ReadSmallFile(entry / "uevent", kMaxUeventSize, uevent))
+    devName = UeventValue(uevent, "DEVNAME");
   const std::filesystem::path relative = std::filesystem::path(devName).lexically_normal();
-  if (devName.empty() || relative.is_absolute() || *relative.begin() == "..") return tree.DevDir() / name;
+  if (devName.empty() || relative.is_absolute() || *relative.begin() == "..")
+    return tree.DevDir() / name;
   return tree.DevDir() / relative;
 }
 
@@ -103,7 +107,8 @@ std::vector<HidrawNodeInfo> EnumerateHidrawNodes(const DeviceTree& tree, uint16_
       continue;
     }
     std::string descriptor;
-    if (!ReadSmallFile(entry / "device/report_descriptor", kMaxDescriptorSize, descriptor)) continue;
+    if (!ReadSmallFile(entry / "device/report_descriptor", kMaxDescriptorSize, descriptor))
+      continue;
     info.name = name;
     info.devNode = DevNodeOf(tree, entry, name);
     info.reportDescriptor.assign(descriptor.begin(), descriptor.end());

@@ -17,8 +17,8 @@ struct DeviceTree {
 };
 
 struct HidrawNodeInfo {
-  std::string name;                   // "hidraw3"
-  std::filesystem::path devNode;      // <root>/dev/hidraw3
+  std::string name;               // "hidraw3"
+  std::filesystem::path devNode;  // <root>/dev/hidraw3
   uint16_t vendorId = 0;
   uint16_t productId = 0;
   std::vector<uint8_t> reportDescriptor;

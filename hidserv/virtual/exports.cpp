@@ -6,9 +6,15 @@
 
 using hidserv::virt::ServiceFunctions;
 
-HIDSERV_EXPORT int32_t Debug(int32_t level) { return ServiceFunctions().Debug(level); }
-HIDSERV_EXPORT int32_t Init(int32_t flags) { return ServiceFunctions().Init(flags); }
-HIDSERV_EXPORT int32_t End(void) { return ServiceFunctions().End(); }
+HIDSERV_EXPORT int32_t Debug(int32_t level) {
+  return ServiceFunctions().Debug(level);
+}
+HIDSERV_EXPORT int32_t Init(int32_t flags) {
+  return ServiceFunctions().Init(flags);
+}
+HIDSERV_EXPORT int32_t End(void) {
+  return ServiceFunctions().End();
+}
 HIDSERV_EXPORT int32_t RequestGetDeviceCount(const uint8_t* unitId, HidServCallback callback,
                                              uint32_t unitTag, uint32_t requestTag,
                                              HidServHandle* handle) {
@@ -35,8 +41,8 @@ HIDSERV_EXPORT int32_t RequestWriteOne(const uint8_t* unitId, HidServCallback ca
 HIDSERV_EXPORT int32_t RequestStatusWrite(const uint8_t* unitId, HidServCallback callback,
                                           uint32_t unitTag, const uint8_t* data, int32_t length,
                                           uint32_t requestTag, HidServHandle* handle) {
-  return ServiceFunctions().RequestStatusWrite(unitId, callback, unitTag, data, length,
-                                               requestTag, handle);
+  return ServiceFunctions().RequestStatusWrite(unitId, callback, unitTag, data, length, requestTag,
+                                               handle);
 }
 HIDSERV_EXPORT int32_t RequestStatusGet(const uint8_t* unitId, HidServCallback callback,
                                         uint32_t unitTag, uint8_t* data, int32_t length,

@@ -68,9 +68,13 @@ bool KeyboardHost::StatusWrite(std::span<const uint8_t> bytes) {
   return true;
 }
 
-void KeyboardHost::Plug() { SetPlugged(true); }
+void KeyboardHost::Plug() {
+  SetPlugged(true);
+}
 
-void KeyboardHost::Unplug() { SetPlugged(false); }
+void KeyboardHost::Unplug() {
+  SetPlugged(false);
+}
 
 void KeyboardHost::SendConsumerCode(uint16_t code) {
   std::lock_guard lock(mutex_);
@@ -143,9 +147,15 @@ void KeyboardHost::DeliveryLoop() {
 
 void KeyboardHost::Deliver(const Event& event) {
   switch (event.kind) {
-    case EventKind::Reply: event.sink->OnReply(event.reply); break;
-    case EventKind::DeviceCount: event.sink->OnDeviceCount(event.value); break;
-    case EventKind::Consumer: event.sink->OnConsumerCode(static_cast<uint16_t>(event.value)); break;
+    case EventKind::Reply:
+      event.sink->OnReply(event.reply);
+      break;
+    case EventKind::DeviceCount:
+      event.sink->OnDeviceCount(event.value);
+      break;
+    case EventKind::Consumer:
+      event.sink->OnConsumerCode(static_cast<uint16_t>(event.value));
+      break;
   }
 }
 

@@ -59,7 +59,7 @@ class KeyboardHost {
   using Clock = std::chrono::steady_clock;
 
   void SetPlugged(bool plugged);
-  void Broadcast(EventKind kind, int value);  // mutex held
+  void Broadcast(EventKind kind, int value);         // mutex held
   void Enqueue(Clock::time_point due, Event event);  // mutex held
   void DeliveryLoop();
   static void Deliver(const Event& event);

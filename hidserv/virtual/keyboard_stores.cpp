@@ -49,12 +49,18 @@ std::array<uint8_t, kInfoSize> FactoryInfo() {
 
 std::span<uint8_t> KeyboardStores::Bytes(Store store) {
   switch (store) {
-    case Store::Info: return info;
-    case Store::Settings: return settings;
-    case Store::Matrix: return matrices;
-    case Store::DefaultMatrix: return defaultMatrix;
-    case Store::Macros: return macros;
-    case Store::Colors: return colors;
+    case Store::Info:
+      return info;
+    case Store::Settings:
+      return settings;
+    case Store::Matrix:
+      return matrices;
+    case Store::DefaultMatrix:
+      return defaultMatrix;
+    case Store::Macros:
+      return macros;
+    case Store::Colors:
+      return colors;
   }
   return {};
 }
@@ -76,7 +82,8 @@ std::vector<uint8_t> EncodeStores(const KeyboardStores& stores) {
 // Each store is a 32-bit size and its bytes; every fixed store must have its own size and the
 // macro store the size its capacity byte gives.
 std::optional<KeyboardStores> DecodeStores(std::span<const uint8_t> in) {
-  if (in.size() < kStateMagic.size() || !std::equal(kStateMagic.begin(), kStateMagic.end(), in.begin())) {
+  if (in.size() < kStateMagic.size() ||
+      !std::equal(kStateMagic.begin(), kStateMagic.end(), in.begin())) {
     return std::nullopt;
   }
   KeyboardStores stores;
@@ -85,7 +92,8 @@ std::optional<KeyboardStores> DecodeStores(std::span<const uint8_t> in) {
     if (in.size() - at < 4) return std::nullopt;
     const std::size_t size = GetU32(in, at);
     at += 4;
-    if (store == Store::Macros) stores.macros.resize(static_cast<std::size_t>(stores.info[11]) * 128);
+    if (store == Store::Macros)
+      stores.macros.resize(static_cast<std::size_t>(stores.info[11]) * 128);
     const auto target = stores.Bytes(store);
     if (size != target.size() || in.size() - at < size) return std::nullopt;
     std::copy_n(in.begin() + static_cast<std::ptrdiff_t>(at), size, target.begin());

@@ -25,9 +25,13 @@ std::span<const uint8_t> DataOf(const uint8_t* data, int32_t length) {
 
 Service::Service(EndpointFactory makeEndpoint) : makeEndpoint_(std::move(makeEndpoint)) {}
 
-Service::~Service() { End(); }
+Service::~Service() {
+  End();
+}
 
-int32_t Service::Debug(int32_t) { return kDone; }
+int32_t Service::Debug(int32_t) {
+  return kDone;
+}
 
 int32_t Service::Init(int32_t) {
   std::unique_lock lock(mutex_);
@@ -58,8 +62,8 @@ int32_t Service::End() {
 int32_t Service::RequestGetDeviceCount(const uint8_t* unitId, HidServCallback callback,
                                        uint32_t unitTag, uint32_t requestTag, HidServHandle*) {
   std::shared_lock lock(mutex_);
-  Endpoint* endpoint = Checked(unitId, reinterpret_cast<const void*>(callback), unitTag, nullptr, 0,
-                               requestTag);
+  Endpoint* endpoint =
+      Checked(unitId, reinterpret_cast<const void*>(callback), unitTag, nullptr, 0, requestTag);
   return endpoint ? endpoint->DeviceCount() : kRefused;
 }
 
@@ -81,8 +85,8 @@ int32_t Service::RequestWriteOne(const uint8_t* unitId, HidServCallback callback
                                  const uint8_t* data, int32_t length, uint32_t requestTag,
                                  HidServHandle*) {
   std::shared_lock lock(mutex_);
-  Endpoint* endpoint = Checked(unitId, reinterpret_cast<const void*>(callback), unitTag, data,
-                               length, requestTag);
+  Endpoint* endpoint =
+      Checked(unitId, reinterpret_cast<const void*>(callback), unitTag, data, length, requestTag);
   if (!endpoint || UnitKindOf(unitId) != UnitKind::Command || length != kReportLength) {
     return kRefused;
   }
@@ -93,8 +97,8 @@ int32_t Service::RequestStatusWrite(const uint8_t* unitId, HidServCallback callb
                                     uint32_t unitTag, const uint8_t* data, int32_t length,
                                     uint32_t requestTag, HidServHandle* handle) {
   std::shared_lock lock(mutex_);
-  Endpoint* endpoint = Checked(unitId, reinterpret_cast<const void*>(callback), unitTag, data,
-                               length, requestTag);
+  Endpoint* endpoint =
+      Checked(unitId, reinterpret_cast<const void*>(callback), unitTag, data, length, requestTag);
   if (!endpoint || UnitKindOf(unitId) != UnitKind::Led || length <= 0) return kRefused;
   if (!endpoint->StatusWrite(DataOf(data, length))) return kRefused;
   const HidServHandle added = registrations_.Add(UnitKind::Led, unitTag, nullptr);
@@ -102,26 +106,27 @@ int32_t Service::RequestStatusWrite(const uint8_t* unitId, HidServCallback callb
   return kDone;
 }
 
-int32_t Service::RequestStatusGet(const uint8_t* unitId, HidServCallback callback,
-                                  uint32_t unitTag, uint8_t* data, int32_t length,
-                                  uint32_t requestTag, HidServHandle*) {
+int32_t Service::RequestStatusGet(const uint8_t* unitId, HidServCallback callback, uint32_t unitTag,
+                                  uint8_t* data, int32_t length, uint32_t requestTag,
+                                  HidServHandle*) {
   std::shared_lock lock(mutex_);
-  Endpoint* endpoint = Checked(unitId, reinterpret_cast<const void*>(callback), unitTag, nullptr, 0,
-                               requestTag);
+  Endpoint* endpoint =
+      Checked(unitId, reinterpret_cast<const void*>(callback), unitTag, nullptr, 0, requestTag);
   if (!endpoint || UnitKindOf(unitId) != UnitKind::Led || data == nullptr || length <= 0) {
     return kRefused;
   }
   const std::array<uint8_t, 2> status = endpoint->LedStatus();
   std::memset(data, 0, static_cast<std::size_t>(length));
-  std::memcpy(data, status.data(), std::min<std::size_t>(status.size(), static_cast<std::size_t>(length)));
+  std::memcpy(data, status.data(),
+              std::min<std::size_t>(status.size(), static_cast<std::size_t>(length)));
   return kDone;
 }
 
-int32_t Service::RequestAsyncRead(const uint8_t* unitId, HidServCallback callback,
-                                  uint32_t unitTag, uint32_t requestTag, HidServHandle* handle) {
+int32_t Service::RequestAsyncRead(const uint8_t* unitId, HidServCallback callback, uint32_t unitTag,
+                                  uint32_t requestTag, HidServHandle* handle) {
   std::shared_lock lock(mutex_);
-  Endpoint* endpoint = Checked(unitId, reinterpret_cast<const void*>(callback), unitTag, nullptr, 0,
-                               requestTag);
+  Endpoint* endpoint =
+      Checked(unitId, reinterpret_cast<const void*>(callback), unitTag, nullptr, 0, requestTag);
   const std::optional<UnitKind> unit = UnitKindOf(unitId);
   if (!endpoint || !unit || callback == nullptr) return kRefused;
   const HidServHandle added = registrations_.Add(*unit, unitTag, callback);
@@ -130,8 +135,8 @@ int32_t Service::RequestAsyncRead(const uint8_t* unitId, HidServCallback callbac
 }
 
 // The keyboard has no feature reports.
-int32_t Service::RequestStatusSetFeature(const uint8_t*, HidServCallback, uint32_t,
-                                         const uint8_t*, int32_t, uint32_t, HidServHandle*) {
+int32_t Service::RequestStatusSetFeature(const uint8_t*, HidServCallback, uint32_t, const uint8_t*,
+                                         int32_t, uint32_t, HidServHandle*) {
   return kRefused;
 }
 
@@ -194,13 +199,21 @@ Service& GlobalService() {
   return *service;
 }
 
-void UseInProcessKeyboard(std::shared_ptr<KeyboardHost> host) { InProcessHost() = std::move(host); }
+void UseInProcessKeyboard(std::shared_ptr<KeyboardHost> host) {
+  InProcessHost() = std::move(host);
+}
 
 namespace {
 
-int32_t DebugFn(int32_t level) { return GlobalService().Debug(level); }
-int32_t InitFn(int32_t flags) { return GlobalService().Init(flags); }
-int32_t EndFn() { return GlobalService().End(); }
+int32_t DebugFn(int32_t level) {
+  return GlobalService().Debug(level);
+}
+int32_t InitFn(int32_t flags) {
+  return GlobalService().Init(flags);
+}
+int32_t EndFn() {
+  return GlobalService().End();
+}
 int32_t GetDeviceCountFn(const uint8_t* unitId, HidServCallback callback, uint32_t unitTag,
                          uint32_t requestTag, HidServHandle* handle) {
   return GlobalService().RequestGetDeviceCount(unitId, callback, unitTag, requestTag, handle);
@@ -246,11 +259,9 @@ int32_t SetFeatureFn(const uint8_t* unitId, HidServCallback callback, uint32_t u
 }  // namespace
 
 const HidServFunctions& ServiceFunctions() {
-  static const HidServFunctions functions{DebugFn,           InitFn,        EndFn,
-                                          GetDeviceCountFn,  DeleteFromUnitIdFn,
-                                          DeleteFromHandleFn, WriteFn,      WriteOneFn,
-                                          StatusWriteFn,     StatusGetFn,   AsyncReadFn,
-                                          SetFeatureFn};
+  static const HidServFunctions functions{
+      DebugFn, InitFn,     EndFn,         GetDeviceCountFn, DeleteFromUnitIdFn, DeleteFromHandleFn,
+      WriteFn, WriteOneFn, StatusWriteFn, StatusGetFn,      AsyncReadFn,        SetFeatureFn};
   return functions;
 }
 

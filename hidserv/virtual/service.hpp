@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <memory>
-#include <memory>
 #include <shared_mutex>
 
 #include "hidserv/abi/hidserv_api.h"
@@ -42,9 +41,9 @@ class Service final : public KeyboardSink {
                            HidServHandle* handle);
   int32_t RequestAsyncRead(const uint8_t* unitId, HidServCallback callback, uint32_t unitTag,
                            uint32_t requestTag, HidServHandle* handle);
-  int32_t RequestStatusSetFeature(const uint8_t* unitId, HidServCallback callback,
-                                  uint32_t unitTag, const uint8_t* data, int32_t length,
-                                  uint32_t requestTag, HidServHandle* handle);
+  int32_t RequestStatusSetFeature(const uint8_t* unitId, HidServCallback callback, uint32_t unitTag,
+                                  const uint8_t* data, int32_t length, uint32_t requestTag,
+                                  HidServHandle* handle);
 
  private:
   // Events from the keyboard, on the endpoint's thread.

@@ -40,7 +40,9 @@ int ConnectTo(const std::filesystem::path& path) {
 
 SocketEndpoint::SocketEndpoint(std::filesystem::path server) : server_(std::move(server)) {}
 
-SocketEndpoint::~SocketEndpoint() { Stop(); }
+SocketEndpoint::~SocketEndpoint() {
+  Stop();
+}
 
 std::filesystem::path SocketEndpoint::ServerBesideLibrary() {
   Dl_info info{};
@@ -165,7 +167,8 @@ void SocketEndpoint::ReadLoop() {
       case wire::Type::ConsumerEvent:
         if (sink_ != nullptr) sink_->OnConsumerCode(static_cast<uint16_t>(message->value));
         break;
-      default: break;
+      default:
+        break;
     }
   }
   // The server is gone, and the keyboard with it.

@@ -10,8 +10,8 @@ constexpr uint8_t kReportId = 4;
 constexpr std::size_t kPayload = 8;
 constexpr std::size_t kPayloadSize = 56;
 constexpr uint8_t kOk = 0x00;
-constexpr uint8_t kRefused = 0xFF;      // malformed request: bad checksum, unknown command
-constexpr uint8_t kOutOfRange = 0xFE;   // a request the keyboard cannot carry out
+constexpr uint8_t kRefused = 0xFF;     // malformed request: bad checksum, unknown command
+constexpr uint8_t kOutOfRange = 0xFE;  // a request the keyboard cannot carry out
 constexpr std::size_t kMaxLogEntries = 1 << 16;
 
 enum Command : uint8_t {
@@ -185,19 +185,42 @@ Report VirtualKeyboard::Execute(const Report& request) {
   uint8_t status = kOk;
   switch (request[3]) {
     case kBegin:
-    case kEnd: break;
-    case kReadInfo: status = ReadInto(reply, Store::Info, 0, kInfoSize); break;
-    case kWriteInfo: status = WriteInfo(request); break;
+    case kEnd:
+      break;
+    case kReadInfo:
+      status = ReadInto(reply, Store::Info, 0, kInfoSize);
+      break;
+    case kWriteInfo:
+      status = WriteInfo(request);
+      break;
     // A settings read always answers 56 bytes; past the last block they read as zero.
-    case kReadSettings: status = ReadInto(reply, Store::Settings, address, kPayloadSize); break;
-    case kWriteSettings: status = WriteFrom(request, Store::Settings, address, length); break;
-    case kReadKeyMatrix: status = ReadInto(reply, Store::Matrix, address, length); break;
-    case kWriteKeyMatrix: status = WriteFrom(request, Store::Matrix, address, length); break;
-    case kReadMacros: status = ReadInto(reply, Store::Macros, address, length); break;
-    case kWriteMacros: status = WriteFrom(request, Store::Macros, address, length); break;
-    case kReadDefaultMatrix: status = ReadInto(reply, Store::DefaultMatrix, address, length); break;
-    case kWriteKeyColors: status = WriteFrom(request, Store::Colors, address, length); break;
-    default: status = kRefused; break;
+    case kReadSettings:
+      status = ReadInto(reply, Store::Settings, address, kPayloadSize);
+      break;
+    case kWriteSettings:
+      status = WriteFrom(request, Store::Settings, address, length);
+      break;
+    case kReadKeyMatrix:
+      status = ReadInto(reply, Store::Matrix, address, length);
+      break;
+    case kWriteKeyMatrix:
+      status = WriteFrom(request, Store::Matrix, address, length);
+      break;
+    case kReadMacros:
+      status = ReadInto(reply, Store::Macros, address, length);
+      break;
+    case kWriteMacros:
+      status = WriteFrom(request, Store::Macros, address, length);
+      break;
+    case kReadDefaultMatrix:
+      status = ReadInto(reply, Store::DefaultMatrix, address, length);
+      break;
+    case kWriteKeyColors:
+      status = WriteFrom(request, Store::Colors, address, length);
+      break;
+    default:
+      status = kRefused;
+      break;
   }
   SetStatus(reply, status);
   return reply;

@@ -152,18 +152,32 @@ bool VkbdServer::Serve(Connection& connection) {
   int32_t result = 1;
   std::vector<uint8_t> payload;
   switch (m->type) {
-    case wire::Type::GetDeviceCount: result = host_.DeviceCount(); break;
-    case wire::Type::Write: result = host_.Write(&connection, m->payload) ? 1 : 0; break;
-    case wire::Type::StatusWrite: result = host_.StatusWrite(m->payload) ? 1 : 0; break;
+    case wire::Type::GetDeviceCount:
+      result = host_.DeviceCount();
+      break;
+    case wire::Type::Write:
+      result = host_.Write(&connection, m->payload) ? 1 : 0;
+      break;
+    case wire::Type::StatusWrite:
+      result = host_.StatusWrite(m->payload) ? 1 : 0;
+      break;
     case wire::Type::GetLedStatus: {
       const auto status = keyboard.LedStatus();
       payload.assign(status.begin(), status.end());
       break;
     }
-    case wire::Type::Plug: host_.Plug(); break;
-    case wire::Type::Unplug: host_.Unplug(); break;
-    case wire::Type::Consumer: host_.SendConsumerCode(static_cast<uint16_t>(m->value)); break;
-    case wire::Type::Reset: keyboard.Reset(); break;
+    case wire::Type::Plug:
+      host_.Plug();
+      break;
+    case wire::Type::Unplug:
+      host_.Unplug();
+      break;
+    case wire::Type::Consumer:
+      host_.SendConsumerCode(static_cast<uint16_t>(m->value));
+      break;
+    case wire::Type::Reset:
+      keyboard.Reset();
+      break;
     case wire::Type::Dump:
       if (m->value >= 0 && m->value <= static_cast<int32_t>(Store::Colors)) {
         payload = keyboard.Dump(static_cast<Store>(m->value));
@@ -171,8 +185,12 @@ bool VkbdServer::Serve(Connection& connection) {
         result = 0;
       }
       break;
-    case wire::Type::SetLatency: host_.SetLatency(std::chrono::milliseconds(m->value)); break;
-    default: result = 0; break;
+    case wire::Type::SetLatency:
+      host_.SetLatency(std::chrono::milliseconds(m->value));
+      break;
+    default:
+      result = 0;
+      break;
   }
   connection.Send(wire::Type::Result, m->sequence, result, payload);
   return true;

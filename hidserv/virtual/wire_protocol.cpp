@@ -65,6 +65,8 @@ std::optional<std::filesystem::path> LockPath() {
   return *dir / "zelvor-vkbd.lock";
 }
 
-std::filesystem::path StatePath() { return platform::DataHome() / "zelvor-vkbd" / "keyboard.bin"; }
+std::filesystem::path StatePath() {
+  return platform::DataHome() / "zelvor-vkbd" / "keyboard.bin";
+}
 
 }  // namespace hidserv::virt::wire

@@ -18,10 +18,10 @@ enum class Type : uint32_t {
   GetLedStatus = 4,  // result payload: the LED unit's two bytes
   Plug = 5,
   Unplug = 6,
-  Consumer = 7,      // value: the consumer code
+  Consumer = 7,  // value: the consumer code
   Reset = 8,
-  Dump = 9,          // value: the store; result payload: its bytes
-  SetLatency = 10,   // value: milliseconds
+  Dump = 9,         // value: the store; result payload: its bytes
+  SetLatency = 10,  // value: milliseconds
   // From the server.
   Result = 100,            // value: the request's result
   ReplyEvent = 101,        // payload: a reply report

@@ -12,30 +12,42 @@ namespace {
 
 QMessageBox::StandardButtons ButtonsOf(PromptButtons buttons) {
   switch (buttons) {
-    case PromptButtons::Ok: return QMessageBox::Ok;
-    case PromptButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
-    case PromptButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
-    case PromptButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case PromptButtons::Ok:
+      return QMessageBox::Ok;
+    case PromptButtons::OkCancel:
+      return QMessageBox::Ok | QMessageBox::Cancel;
+    case PromptButtons::YesNo:
+      return QMessageBox::Yes | QMessageBox::No;
+    case PromptButtons::YesNoCancel:
+      return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
   }
   return QMessageBox::Ok;
 }
 
 QMessageBox::Icon IconOf(PromptIcon icon) {
   switch (icon) {
-    case PromptIcon::None: return QMessageBox::NoIcon;
-    case PromptIcon::Information: return QMessageBox::Information;
-    case PromptIcon::Warning: return QMessageBox::Warning;
-    case PromptIcon::Question: return QMessageBox::Question;
+    case PromptIcon::None:
+      return QMessageBox::NoIcon;
+    case PromptIcon::Information:
+      return QMessageBox::Information;
+    case PromptIcon::Warning:
+      return QMessageBox::Warning;
+    case PromptIcon::Question:
+      return QMessageBox::Question;
   }
   return QMessageBox::NoIcon;
 }
 
 PromptAnswer AnswerOf(int button) {
   switch (button) {
-    case QMessageBox::Ok: return PromptAnswer::Ok;
-    case QMessageBox::Yes: return PromptAnswer::Yes;
-    case QMessageBox::No: return PromptAnswer::No;
-    default: return PromptAnswer::Cancel;
+    case QMessageBox::Ok:
+      return PromptAnswer::Ok;
+    case QMessageBox::Yes:
+      return PromptAnswer::Yes;
+    case QMessageBox::No:
+      return PromptAnswer::No;
+    default:
+      return PromptAnswer::Cancel;
   }
 }
 
@@ -86,11 +98,15 @@ std::atomic<PromptService*>& Current() {
 
 }  // namespace
 
-PromptService& Prompts() { return *Current(); }
+PromptService& Prompts() {
+  return *Current();
+}
 
 ScopedPromptService::ScopedPromptService(PromptService& service)
     : previous_(Current().exchange(&service)) {}
 
-ScopedPromptService::~ScopedPromptService() { Current() = previous_; }
+ScopedPromptService::~ScopedPromptService() {
+  Current() = previous_;
+}
 
 }  // namespace platform

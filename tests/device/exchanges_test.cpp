@@ -16,7 +16,8 @@ using hidserv::virt::Store;
 using testing::InProcessKeyboard;
 
 std::vector<uint8_t> Slice(const std::vector<uint8_t>& v, std::size_t at, std::size_t n) {
-  return {v.begin() + static_cast<std::ptrdiff_t>(at), v.begin() + static_cast<std::ptrdiff_t>(at + n)};
+  return {v.begin() + static_cast<std::ptrdiff_t>(at),
+          v.begin() + static_cast<std::ptrdiff_t>(at + n)};
 }
 
 TEST(Exchanges, ReadingTheSettingsReadsInfoThenThreeBlocksInsideBeginAndEnd) {
@@ -28,7 +29,8 @@ TEST(Exchanges, ReadingTheSettingsReadsInfoThenThreeBlocksInsideBeginAndEnd) {
   EXPECT_EQ(info.firmwareVersion, 0x0109);
   const auto settings = kb.Keyboard().Dump(Store::Settings);
   for (int p = 0; p < kProfileCount; ++p) {
-    EXPECT_EQ(std::vector<uint8_t>(blocks[p].begin(), blocks[p].end()), Slice(settings, p * 42, 42));
+    EXPECT_EQ(std::vector<uint8_t>(blocks[p].begin(), blocks[p].end()),
+              Slice(settings, p * 42, 42));
   }
 }
 

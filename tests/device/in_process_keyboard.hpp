@@ -33,7 +33,9 @@ class InProcessKeyboard : public AsyncEventSink {
   CommandSet& Commands() { return commands_; }
 
   // The commands the keyboard received, in order, and their bytes.
-  std::vector<hidserv::virt::RequestRecord> Requests() const { return host_->Keyboard().RequestLog(); }
+  std::vector<hidserv::virt::RequestRecord> Requests() const {
+    return host_->Keyboard().RequestLog();
+  }
   std::vector<uint8_t> CommandsReceived() const;
   std::vector<RecordedSleep> Sleeps() const;
   std::vector<uint16_t> ConsumerCodes() const;

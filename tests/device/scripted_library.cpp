@@ -9,8 +9,8 @@ int32_t Count(const uint8_t*, HidServCallback, uint32_t, uint32_t, HidServHandle
   return current->deviceCount;
 }
 
-int32_t WriteOne(const uint8_t*, HidServCallback, uint32_t, const uint8_t* data, int32_t,
-                 uint32_t, HidServHandle*) {
+int32_t WriteOne(const uint8_t*, HidServCallback, uint32_t, const uint8_t* data, int32_t, uint32_t,
+                 HidServHandle*) {
   ++current->writes;
   if (current->writeResult <= 0) return current->writeResult;
   if (current->respond) {
@@ -30,6 +30,8 @@ HidServApi ScriptedLibrary() {
   return api;
 }
 
-void UseScriptedKeyboard(ScriptedKeyboard* keyboard) { current = keyboard; }
+void UseScriptedKeyboard(ScriptedKeyboard* keyboard) {
+  current = keyboard;
+}
 
 }  // namespace device::testing

@@ -194,9 +194,9 @@ TEST_F(ScriptedTransact, MalformedRepliesNeverPassForTheAnswer) {
     int expected;
   };
   const std::vector<Case> cases = {
-      {{}, kNoReply},                  // an empty report
-      {{4, 0, 0}, kNoReply},           // too short to carry the command number
-      {{4, 0, 0, 3, 44}, kOk},         // command number but no status: not refused
+      {{}, kNoReply},                         // an empty report
+      {{4, 0, 0}, kNoReply},                  // too short to carry the command number
+      {{4, 0, 0, 3, 44}, kOk},                // command number but no status: not refused
       {{4, 0, 0, 9, 44, 0, 0, 0}, kNoReply},  // another command
   };
   for (const Case& c : cases) {

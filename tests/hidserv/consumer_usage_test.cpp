@@ -39,7 +39,8 @@ TEST(ConsumerUsageTest, TakesTheUsageFromWhereTheDescriptorPutsIt) {
   };
   for (const UsageCase& c : cases) {
     SCOPED_TRACE(std::string(c.file) + " report " + std::to_string(c.report[0]));
-    const std::optional<ReportDescriptor> parsed = ParseReportDescriptor(testing::LoadDescriptor(c.file));
+    const std::optional<ReportDescriptor> parsed =
+        ParseReportDescriptor(testing::LoadDescriptor(c.file));
     ASSERT_TRUE(parsed.has_value());
     const ApplicationCollection* collection = parsed->CollectionOfInputReport(c.report[0]);
     ASSERT_NE(collection, nullptr);
@@ -65,7 +66,7 @@ TEST(ConsumerUsageTest, ReadBitsCrossesByteBoundaries) {
   const std::vector<uint8_t> data = {0x01, 0x20, 0x80};
   EXPECT_EQ(ReadBits(data, 0, 12), 0x001u);
   EXPECT_EQ(ReadBits(data, 12, 12), 0x802u);
-  EXPECT_EQ(ReadBits(data, 20, 8), 0x8u);  // the last four bits are past the end
+  EXPECT_EQ(ReadBits(data, 20, 8), 0x8u);       // the last four bits are past the end
   EXPECT_EQ(ReadBits(data, 0, 40), 0x802001u);  // at most 32 bits, zeros past the end
 }
 

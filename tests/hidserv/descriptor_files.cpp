@@ -7,7 +7,8 @@
 namespace hidserv::hidraw::testing {
 
 std::vector<uint8_t> LoadDescriptor(const std::string& name) {
-  const std::string path = std::string(ZELVOR_TEST_DATA_DIR) + "/report_descriptors/" + name + ".rdesc";
+  const std::string path =
+      std::string(ZELVOR_TEST_DATA_DIR) + "/report_descriptors/" + name + ".rdesc";
   std::ifstream in(path);
   if (!in) throw std::runtime_error("missing test descriptor " + path);
   std::vector<uint8_t> bytes;

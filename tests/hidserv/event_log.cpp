@@ -9,7 +9,9 @@ EventLog* current = nullptr;
 constexpr auto kWait = std::chrono::seconds(5);
 }  // namespace
 
-EventLog::EventLog() { current = this; }
+EventLog::EventLog() {
+  current = this;
+}
 
 EventLog::~EventLog() {
   Release();
@@ -17,16 +19,21 @@ EventLog::~EventLog() {
 }
 
 void EventLog::Add(const HidServEvent& event) {
-  RecordedEvent recorded{event.kind, event.unitTag, event.count, event.consumerCode,
-                         std::vector<uint8_t>(event.report, event.report + std::min<uint32_t>(event.count, 64)),
-                         std::this_thread::get_id()};
+  RecordedEvent recorded{
+      event.kind,
+      event.unitTag,
+      event.count,
+      event.consumerCode,
+      std::vector<uint8_t>(event.report, event.report + std::min<uint32_t>(event.count, 64)),
+      std::this_thread::get_id()};
   std::lock_guard lock(mutex_);
   events_.push_back(std::move(recorded));
   taken_.push_back(false);
   changed_.notify_all();
 }
 
-std::optional<RecordedEvent> EventLog::Take(const std::function<bool(const RecordedEvent&)>& matches) {
+std::optional<RecordedEvent> EventLog::Take(
+    const std::function<bool(const RecordedEvent&)>& matches) {
   std::unique_lock lock(mutex_);
   std::optional<RecordedEvent> found;
   changed_.wait_for(lock, kWait, [&] {
@@ -84,7 +91,9 @@ std::function<bool(const RecordedEvent&)> CountEvent(uint32_t unitTag, uint32_t 
 }
 
 std::function<bool(const RecordedEvent&)> ReportEvent(uint32_t unitTag) {
-  return [=](const RecordedEvent& e) { return e.kind == HIDSERV_EVENT_REPORT && e.unitTag == unitTag; };
+  return [=](const RecordedEvent& e) {
+    return e.kind == HIDSERV_EVENT_REPORT && e.unitTag == unitTag;
+  };
 }
 
 }  // namespace hidserv::hidraw::testing

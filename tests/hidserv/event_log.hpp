@@ -25,7 +25,7 @@ struct RecordedEvent {
 
 class EventLog {
  public:
-  EventLog();   // becomes the log the callbacks write to
+  EventLog();  // becomes the log the callbacks write to
   ~EventLog();
 
   // The first event (in arrival order) that matches and was not taken yet; waits up to five

@@ -36,8 +36,9 @@ void FakeDeviceTree::AddNode(const std::string& name, std::span<const uint8_t> d
   std::snprintf(hidId, sizeof hidId, "0003:%08X:%08X", vendorId, productId);
   const std::filesystem::path entry = std::filesystem::path("sys/class/hidraw") / name;
   WriteFile(entry / "uevent", "MAJOR=243\nMINOR=0\nDEVNAME=" + name + "\n");
-  WriteFile(entry / "device/uevent", "DRIVER=hid-generic\nHID_ID=" + std::string(hidId) +
-                                         "\nHID_NAME=Keyboard\nHID_PHYS=usb-0000:00:14.0-1/input0\n");
+  WriteFile(entry / "device/uevent",
+            "DRIVER=hid-generic\nHID_ID=" + std::string(hidId) +
+                "\nHID_NAME=Keyboard\nHID_PHYS=usb-0000:00:14.0-1/input0\n");
   WriteFile(entry / "device/report_descriptor", std::string(descriptor.begin(), descriptor.end()));
   WriteFile(std::filesystem::path("dev") / name, "");
 }

@@ -51,7 +51,9 @@ class Sink : public device::AsyncEventSink {
     counts_.push_back(count);
     changed_.notify_all();
   }
-  void OnCommandReport(const uint8_t* bytes, int count) override { engine_.OnCommandReply(bytes, count); }
+  void OnCommandReport(const uint8_t* bytes, int count) override {
+    engine_.OnCommandReply(bytes, count);
+  }
   void OnConsumerCode(uint16_t code) override {
     std::lock_guard lock(mutex_);
     codes_.push_back(code);
@@ -60,11 +62,14 @@ class Sink : public device::AsyncEventSink {
 
   bool WaitForCount(int count) {
     std::unique_lock lock(mutex_);
-    return changed_.wait_for(lock, 5s, [&] { return std::find(counts_.begin(), counts_.end(), count) != counts_.end(); });
+    return changed_.wait_for(lock, 5s, [&] {
+      return std::find(counts_.begin(), counts_.end(), count) != counts_.end();
+    });
   }
   bool WaitForCode(uint16_t code) {
     std::unique_lock lock(mutex_);
-    return changed_.wait_for(lock, 5s, [&] { return std::find(codes_.begin(), codes_.end(), code) != codes_.end(); });
+    return changed_.wait_for(
+        lock, 5s, [&] { return std::find(codes_.begin(), codes_.end(), code) != codes_.end(); });
   }
 
  private:
@@ -139,7 +144,8 @@ TEST_F(HidrawRoundTripTest, ACompositeExchangeWritesWhatTheKeyboardThenHolds) {
   ASSERT_EQ(device::ReadSettingsBlocks(commands, info, blocks), device::kOk);
   const std::vector<uint8_t> settings = keyboard.Keyboard().Dump(virt::Store::Settings);
   for (int p = 0; p < device::kProfileCount; ++p) {
-    EXPECT_TRUE(std::equal(blocks[p].begin(), blocks[p].end(), settings.begin() + p * device::kSettingsBlockSize))
+    EXPECT_TRUE(std::equal(blocks[p].begin(), blocks[p].end(),
+                           settings.begin() + p * device::kSettingsBlockSize))
         << "profile " << p;
   }
 }
@@ -153,7 +159,8 @@ TEST_F(HidrawRoundTripTest, ConsumerCodesAndTheLedBytesTravelTheirUnits) {
   const std::array<uint8_t, 2> bank1{0x05, 0x03};
   ASSERT_EQ(device::WriteLedStatus(hid, bank1, ledHandle), 1);
   EXPECT_NE(ledHandle, 0u);
-  EXPECT_EQ(keyboard.OutputReports("hidraw1", 1), (std::vector<std::vector<uint8_t>>{{0x05, 0x03}}));
+  EXPECT_EQ(keyboard.OutputReports("hidraw1", 1),
+            (std::vector<std::vector<uint8_t>>{{0x05, 0x03}}));
   const std::array<uint8_t, 2> bank0{0x05, 0x02};
   ASSERT_EQ(device::WriteLedStatus(hid, bank0, ledHandle), 1);  // deletes the previous one first
   EXPECT_EQ(keyboard.OutputReports("hidraw1", 2),

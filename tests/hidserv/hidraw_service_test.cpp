@@ -231,7 +231,8 @@ TEST_F(HidrawServiceTest, ABlockedConsumerCallbackDoesNotHoldUpCommandReplies) {
 TEST_F(HidrawServiceTest, ADeletedRegistrationHearsNothingMore) {
   tree.AddKeyboard();
   StartService();
-  const HidServHandle consumer = service->Register(UnitKind::Consumer, testing::Record, kUnitTagConsumer);
+  const HidServHandle consumer =
+      service->Register(UnitKind::Consumer, testing::Record, kUnitTagConsumer);
   ASSERT_NE(consumer, 0u);
   EXPECT_TRUE(service->Delete(consumer));
   EXPECT_FALSE(service->Delete(consumer));

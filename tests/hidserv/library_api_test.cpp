@@ -23,7 +23,8 @@ struct Call {
 
   UnitId::Bytes Id() const { return unit.Encode(); }
   uint32_t Tag() const {
-    return RequestTagOf(HidUnit{unit, HandlerWordOf(reinterpret_cast<const void*>(callback)), unitTag}, data);
+    return RequestTagOf(
+        HidUnit{unit, HandlerWordOf(reinterpret_cast<const void*>(callback)), unitTag}, data);
   }
 };
 
@@ -108,8 +109,9 @@ TEST_F(LibraryApiTest, EveryCallWithAWrongTagOrAStrangeUnitIsRefused) {
     EXPECT_EQ(StatusWrite(status, status.Tag() + delta, &handle), 0);
     EXPECT_EQ(AsyncRead(read, read.Tag() + delta, &handle), 0);
     std::array<uint8_t, 2> got{};
-    EXPECT_EQ(api::RequestStatusGet(status.Id().data(), status.callback, status.unitTag, got.data(), 2,
-                                    Call{kLedUnit, testing::Record, kUnitTagLed, {}}.Tag() + delta, nullptr),
+    EXPECT_EQ(api::RequestStatusGet(
+                  status.Id().data(), status.callback, status.unitTag, got.data(), 2,
+                  Call{kLedUnit, testing::Record, kUnitTagLed, {}}.Tag() + delta, nullptr),
               0);
   }
   // A tag computed for other words (the callback or unit tag the call does not pass).
@@ -137,7 +139,8 @@ TEST_F(LibraryApiTest, WritesGoOnlyWhereTheyBelong) {
   // Only the one right status write reaches the keyboard.
   const Call status{kLedUnit, testing::Record, kUnitTagLed, {0x05, 0x03}};
   EXPECT_EQ(StatusWrite(status, status.Tag(), &handle), 1);
-  EXPECT_EQ(keyboard.OutputReports("hidraw1", 1), (std::vector<std::vector<uint8_t>>{{0x05, 0x03}}));
+  EXPECT_EQ(keyboard.OutputReports("hidraw1", 1),
+            (std::vector<std::vector<uint8_t>>{{0x05, 0x03}}));
 }
 
 TEST_F(LibraryApiTest, StatusHandlesAndRegistrationsAreDeletedOnce) {
@@ -152,7 +155,9 @@ TEST_F(LibraryApiTest, StatusHandlesAndRegistrationsAreDeletedOnce) {
 
   std::array<uint8_t, 4> got{0xAA, 0xAA, 0xAA, 0xAA};
   const Call get{kLedUnit, testing::Record, kUnitTagLed, {}};
-  EXPECT_EQ(api::RequestStatusGet(get.Id().data(), get.callback, get.unitTag, got.data(), 4, get.Tag(), nullptr), 1);
+  EXPECT_EQ(api::RequestStatusGet(get.Id().data(), get.callback, get.unitTag, got.data(), 4,
+                                  get.Tag(), nullptr),
+            1);
   EXPECT_EQ(got, (std::array<uint8_t, 4>{0x05, 0x03, 0, 0}));
 
   EXPECT_EQ(api::DeleteRequestFromUnitId(statusHandle), 1);

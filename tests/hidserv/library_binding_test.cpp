@@ -23,7 +23,8 @@ TEST(LibraryBindingTest, OffersTheTwelveExportsAndNothingOfItsInside) {
   // Whatever this machine has attached, the library starts and answers a right call and refuses
   // a wrong one.
   const auto init = reinterpret_cast<HidServInitFn>(dlsym(library, "Init"));
-  const auto count = reinterpret_cast<HidServRequestGetDeviceCountFn>(dlsym(library, "RequestGetDeviceCount"));
+  const auto count =
+      reinterpret_cast<HidServRequestGetDeviceCountFn>(dlsym(library, "RequestGetDeviceCount"));
   const auto end = reinterpret_cast<HidServEndFn>(dlsym(library, "End"));
   ASSERT_GT(init(0), 0);
   const UnitId::Bytes id = kCommandUnit.Encode();

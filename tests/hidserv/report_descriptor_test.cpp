@@ -29,23 +29,27 @@ uint32_t ReportBits(const ApplicationCollection& collection, ReportKind kind, ui
   const ReportLayout* layout = collection.FindReport(kind, reportId);
   if (layout == nullptr) return 0;
   uint32_t end = 0;
-  for (const ReportField& f : layout->fields) end = std::max(end, f.bitOffset + f.bitSize * f.count);
+  for (const ReportField& f : layout->fields)
+    end = std::max(end, f.bitOffset + f.bitSize * f.count);
   return end;
 }
 
 TEST(ReportDescriptorTest, FindsTheTopLevelCollectionsOfRealDevices) {
   const std::vector<DescriptorCase> cases = {
       {"zelvor_keyboard_if0", false, {{0x0001, 0x0006, {}}}},
-      {"zelvor_keyboard_if1", true,
+      {"zelvor_keyboard_if1",
+       true,
        {{0x000C, 0x0001, {3}}, {0xFF1C, 0x0092, {4}}, {0x0008, 0x0089, {5}}}},
-      {"ite_8595_keyboard", true,
+      {"ite_8595_keyboard",
+       true,
        {{0xFF85, 0x0095, {0x5A}},
         {0x0001, 0x0006, {1}},
         {0x000C, 0x0001, {2}},
         {0x0001, 0x000C, {3}},
         {0x0088, 0x0001, {4}},
         {0x0001, 0x0080, {5}}}},
-      {"ite_8595_keyboard_long_items", true,
+      {"ite_8595_keyboard_long_items",
+       true,
        {{0xFF85, 0x0095, {0x5A}},
         {0x0001, 0x0006, {1}},
         {0x000C, 0x0001, {2}},
@@ -53,7 +57,8 @@ TEST(ReportDescriptorTest, FindsTheTopLevelCollectionsOfRealDevices) {
         {0x0088, 0x0001, {4}},
         {0x0001, 0x0080, {5}}}},
       // The logical collection nested in the second consumer collection is not a top-level one.
-      {"apple_wireless_keyboard", true,
+      {"apple_wireless_keyboard",
+       true,
        {{0x0001, 0x0006, {1}}, {0x000C, 0x0001, {0x47}}, {0x000C, 0x0001, {9, 0x11, 0x12, 0x13}}}},
       {"mi_wireless_mouse", true, {{0x0001, 0x0002, {1, 2}}, {0x000C, 0x0001, {3}}}},
       {"wheel_mouse", false, {{0x0001, 0x0002, {}}}},
@@ -118,7 +123,8 @@ TEST(ReportDescriptorTest, FindsTheCollectionOfAnInputReport) {
   EXPECT_NE(ours->FindCollection(0x0008, 0x0089), nullptr);
   EXPECT_EQ(ours->FindCollection(0x0008, 0x0001), nullptr);
 
-  const std::optional<ReportDescriptor> mouse = ParseReportDescriptor(LoadDescriptor("wheel_mouse"));
+  const std::optional<ReportDescriptor> mouse =
+      ParseReportDescriptor(LoadDescriptor("wheel_mouse"));
   ASSERT_TRUE(mouse.has_value());
   ASSERT_NE(mouse->CollectionOfInputReport(0), nullptr);
   EXPECT_EQ(mouse->CollectionOfInputReport(0)->usage, 0x0002);
@@ -165,8 +171,8 @@ TEST(ReportDescriptorTest, RefusesMalformedDescriptors) {
 
 TEST(ReportDescriptorTest, AcceptsWhatCarriesNoLayout) {
   // Empty, a reserved item type, and a long item with no data.
-  for (const std::vector<uint8_t>& bytes :
-       {std::vector<uint8_t>{}, std::vector<uint8_t>{0x0C}, std::vector<uint8_t>{0xFE, 0x00, 0x10}}) {
+  for (const std::vector<uint8_t>& bytes : {std::vector<uint8_t>{}, std::vector<uint8_t>{0x0C},
+                                            std::vector<uint8_t>{0xFE, 0x00, 0x10}}) {
     const std::optional<ReportDescriptor> parsed = ParseReportDescriptor(bytes);
     ASSERT_TRUE(parsed.has_value());
     EXPECT_TRUE(parsed->collections.empty());

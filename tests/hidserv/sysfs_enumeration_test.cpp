@@ -56,7 +56,8 @@ TEST(SysfsEnumerationTest, FindsTheDeviceNodeByItsDevName) {
 TEST(SysfsEnumerationTest, NoHidrawClassMeansNoNodes) {
   FakeDeviceTree tree;
   std::filesystem::remove_all(tree.Root() / "sys");
-  EXPECT_TRUE(EnumerateHidrawNodes(DeviceTree{tree.Root()}, kKeyboardVendor, kKeyboardProduct).empty());
+  EXPECT_TRUE(
+      EnumerateHidrawNodes(DeviceTree{tree.Root()}, kKeyboardVendor, kKeyboardProduct).empty());
 }
 
 TEST(SysfsEnumerationTest, ParsesTheHidIdLine) {

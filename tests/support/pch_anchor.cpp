@@ -1,2 +1,4 @@
 // Owns the precompiled headers every test executable reuses; it tests nothing.
-int main() { return 0; }
+int main() {
+  return 0;
+}

@@ -10,9 +10,9 @@ using Args = std::vector<std::string>;
 
 // Exit codes.
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitFailed = 1;      // the keyboard is missing or refused
-inline constexpr int kExitUsage = 2;       // the command line is wrong
-inline constexpr int kExitNoLibrary = 3;   // the HID service library cannot be used
+inline constexpr int kExitFailed = 1;     // the keyboard is missing or refused
+inline constexpr int kExitUsage = 2;      // the command line is wrong
+inline constexpr int kExitNoLibrary = 3;  // the HID service library cannot be used
 
 int InfoCommand(const Args& args);
 int VkbdCommand(const Args& args);

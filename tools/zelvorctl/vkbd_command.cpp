@@ -48,8 +48,7 @@ int VkbdCommand(const Args& args) {
     type = Type::Consumer;
     value = static_cast<int32_t>(*code);
   } else if (control == "dump") {
-    const auto store =
-        args.size() == 2 ? hidserv::virt::StoreFromName(args[1]) : std::nullopt;
+    const auto store = args.size() == 2 ? hidserv::virt::StoreFromName(args[1]) : std::nullopt;
     if (!store) return Usage("dump takes one store");
     type = Type::Dump;
     value = static_cast<int32_t>(*store);

@@ -38,9 +38,15 @@ CAboutDlg::CAboutDlg(const app::ProgramPaths& paths, QWidget* parent)
   Relabel(app::NotificationLanguageIndex(app::CurrentLanguageIndex()));
 }
 
-QString CAboutDlg::Description() const { return description_->text(); }
-QString CAboutDlg::Copyright() const { return copyright_->text(); }
-QString CAboutDlg::LinkAddress() const { return link_->Address(); }
+QString CAboutDlg::Description() const {
+  return description_->text();
+}
+QString CAboutDlg::Copyright() const {
+  return copyright_->text();
+}
+QString CAboutDlg::LinkAddress() const {
+  return link_->Address();
+}
 
 void CAboutDlg::Relabel(int languageIndex) {
   auto text = [languageIndex](const char* key) {

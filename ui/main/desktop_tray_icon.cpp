@@ -16,10 +16,11 @@ QIcon IconFile(const std::filesystem::path& folder, int id) {
 DesktopTrayIcon::DesktopTrayIcon(std::filesystem::path iconFolder)
     : iconFolder_(std::move(iconFolder)) {}
 
-DesktopTrayIcon::~DesktopTrayIcon() { Remove(); }
+DesktopTrayIcon::~DesktopTrayIcon() {
+  Remove();
+}
 
-void DesktopTrayIcon::Create(int iconId, const QString& tooltip,
-                             std::function<void(int)> onCommand,
+void DesktopTrayIcon::Create(int iconId, const QString& tooltip, std::function<void(int)> onCommand,
                              std::function<QStringList()> menuTexts) {
   onCommand_ = std::move(onCommand);
   menuTexts_ = std::move(menuTexts);
@@ -61,9 +62,13 @@ void DesktopTrayIcon::Remove() {
   menu_.reset();
 }
 
-QString DesktopTrayIcon::Tooltip() const { return tray_ ? tray_->toolTip() : QString(); }
+QString DesktopTrayIcon::Tooltip() const {
+  return tray_ ? tray_->toolTip() : QString();
+}
 
-bool DesktopTrayIcon::Visible() const { return tray_ && tray_->isVisible(); }
+bool DesktopTrayIcon::Visible() const {
+  return tray_ && tray_->isVisible();
+}
 
 void DesktopTrayIcon::Relabel() {
   const QStringList texts = menuTexts_();

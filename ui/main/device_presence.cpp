@@ -13,8 +13,7 @@ constexpr platform::Milliseconds kGuardPoll{1};
 }  // namespace
 
 DevicePresence::DevicePresence(const device::HidServApi& api, device::CommandSet& commands,
-                               PresenceWindow& window, TrayIcon& tray,
-                               model::KeyboardFacts& facts,
+                               PresenceWindow& window, TrayIcon& tray, model::KeyboardFacts& facts,
                                std::atomic<bool>& suppressAutoOpen)
     : api_(api),
       commands_(commands),
@@ -24,7 +23,9 @@ DevicePresence::DevicePresence(const device::HidServApi& api, device::CommandSet
       suppressAutoOpen_(suppressAutoOpen),
       worker_([this] { WorkerLoop(); }) {}
 
-DevicePresence::~DevicePresence() { Shutdown(); }
+DevicePresence::~DevicePresence() {
+  Shutdown();
+}
 
 void DevicePresence::DeviceCountChanged(int count) {
   {
@@ -52,11 +53,20 @@ void DevicePresence::OnCommandReport(const uint8_t* bytes, int count) {
 
 void DevicePresence::OnConsumerCode(uint16_t code) {
   switch (code) {
-    case kConsumerBankSwitch: SwitchBank(); break;
-    case kConsumerLightingChanged: window_.LightingChangedOnKeyboard(); break;
-    case kConsumerSpecialOff: ChangeTrayIconOnThread(false); break;
-    case kConsumerSpecialOn: ChangeTrayIconOnThread(true); break;
-    default: break;  // 0x1801 to 0x1804 and the rest mean nothing to the program
+    case kConsumerBankSwitch:
+      SwitchBank();
+      break;
+    case kConsumerLightingChanged:
+      window_.LightingChangedOnKeyboard();
+      break;
+    case kConsumerSpecialOff:
+      ChangeTrayIconOnThread(false);
+      break;
+    case kConsumerSpecialOn:
+      ChangeTrayIconOnThread(true);
+      break;
+    default:
+      break;  // 0x1801 to 0x1804 and the rest mean nothing to the program
   }
 }
 

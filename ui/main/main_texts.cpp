@@ -20,7 +20,7 @@ struct Caption {
 
 // Buttons whose captions come from section TEXT.
 constexpr Caption kButtonCaptions[] = {
-    {1135, "PROFILE_1"},      {1136, "PROFILE_2"},     {1137, "PROFILE_3"},
+    {1135, "PROFILE_1"},       {1136, "PROFILE_2"},     {1137, "PROFILE_3"},
     {1138, "PROFILE_DEFAULT"}, {1006, "PROFILE_APPLY"}, {1007, "PROFILE_MACRO"},
 };
 
@@ -33,16 +33,15 @@ constexpr Caption kButtonTooltips[] = {
 
 // Labels of the lighting panel, from section LIGHT.
 constexpr Caption kLightLabels[] = {
-    {1204, "Usb"},   {1171, "Deng"},  {1172, "Light"}, {1166, "Speed"},  {1148, "FX"},
-    {1151, "Color"}, {1154, "Color"}, {1159, "Color"}, {1176, "DC"},     {1173, "DC"},
-    {1161, "JColor"}, {1163, "Tool"},
+    {1204, "Usb"}, {1171, "Deng"},  {1172, "Light"},  {1166, "Speed"},
+    {1148, "FX"},  {1151, "Color"}, {1154, "Color"},  {1159, "Color"},
+    {1176, "DC"},  {1173, "DC"},    {1161, "JColor"}, {1163, "Tool"},
 };
 
 // The lighting panel's controls; 1171 and 1167 stay, the rest show only in the lighting view.
-constexpr int kLightingPanel[] = {1146, 1172, 1178, 1166, 1179, 1148, 1149, 1150, 1151, 1152,
-                                  1175, 1176, 1154, 1155, 1156, 1173, 1194, 1195, 1196, 1197,
-                                  1159, 1160, 1161, 1162, 1163, 1164, 1165, 1198, 1208, 1209,
-                                  1210};
+constexpr int kLightingPanel[] = {1146, 1172, 1178, 1166, 1179, 1148, 1149, 1150, 1151, 1152, 1175,
+                                  1176, 1154, 1155, 1156, 1173, 1194, 1195, 1196, 1197, 1159, 1160,
+                                  1161, 1162, 1163, 1164, 1165, 1198, 1208, 1209, 1210};
 
 constexpr QColor kCaptionColour{230, 232, 236};
 
@@ -95,12 +94,11 @@ void HideLightingPanel(CBaseDialog& window) {
 
 void ShowBankLabels(CBaseDialog& window, const SkinImageSet& pictures, int bank) {
   if (auto* indicator = window.ControlAs<CPngButton>(control::kAbIndicator)) {
-    indicator->SetStateImages(bank == 1
-                                  ? ButtonPictures{pictures.hover, pictures.hover, pictures.hover,
-                                                   pictures.hover, pictures.normal}
-                                  : ButtonPictures{pictures.normal, pictures.normal,
-                                                   pictures.normal, pictures.normal,
-                                                   pictures.hover});
+    indicator->SetStateImages(
+        bank == 1 ? ButtonPictures{pictures.hover, pictures.hover, pictures.hover, pictures.hover,
+                                   pictures.normal}
+                  : ButtonPictures{pictures.normal, pictures.normal, pictures.normal,
+                                   pictures.normal, pictures.hover});
   }
   const QString prefix = bank == 1 ? "B" : "A";
   for (std::size_t g = 0; g < model::GKeyButtonControls.size(); ++g) {

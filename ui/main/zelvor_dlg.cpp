@@ -62,8 +62,8 @@ void CZelvorDlg::SetChangesPending(bool pending) {
 // show it.
 void CZelvorDlg::OnInitDialog() {
   CBaseDialog::OnInitDialog();
-  setWindowIcon(QIcon(QString::fromStdString(
-      (services_.paths.programDir / "icons" / "128.png").string())));
+  setWindowIcon(
+      QIcon(QString::fromStdString((services_.paths.programDir / "icons" / "128.png").string())));
   initDone_ = false;
   LinkKeyboard();
   model::NewModel(models_);
@@ -97,8 +97,7 @@ void CZelvorDlg::LinkKeyboard() {
   device::SetAsyncEventSink(presence_.get());
   device::RegisterAsyncRead(api_, hidserv::kConsumerUnit, hidserv::kUnitTagConsumer,
                             consumerHandle_);
-  device::RegisterAsyncRead(api_, hidserv::kCommandUnit, hidserv::kUnitTagCommand,
-                            commandHandle_);
+  device::RegisterAsyncRead(api_, hidserv::kCommandUnit, hidserv::kUnitTagCommand, commandHandle_);
   const int count = engine_->CountDevices(device::HidUnit{hidserv::kCommandUnit});
   if (count == 0) suppressAutoOpen_ = true;
   presence_->DeviceCountChanged(count);
@@ -129,12 +128,12 @@ void CZelvorDlg::HandleMessages() {
 
 void CZelvorDlg::HandleTagged(uint32_t message, uint64_t tag,
                               std::function<void(platform::LParam)> action) {
-  Messages().Handle(message, [tag, action = std::move(action)](platform::WParam w,
-                                                               platform::LParam l) {
-    if (w != tag) return platform::LResult{0};
-    action(l);
-    return platform::LResult{1};
-  });
+  Messages().Handle(message,
+                    [tag, action = std::move(action)](platform::WParam w, platform::LParam l) {
+                      if (w != tag) return platform::LResult{0};
+                      action(l);
+                      return platform::LResult{1};
+                    });
 }
 
 // Every control by its id, placed from the main skin file. The panels show and hide their own.
@@ -226,16 +225,31 @@ void CZelvorDlg::DeferredInit() {
 
 void CZelvorDlg::OnCommand(int command) {
   switch (command) {
-    case kCommandOpen: OpenMainWindow(); break;
-    case kCommandAbout: OpenAboutBox(); break;
+    case kCommandOpen:
+      OpenMainWindow();
+      break;
+    case kCommandAbout:
+      OpenAboutBox();
+      break;
     case kCommandExit:
     case kCommandExitAlso:
-    case control::kClose: ExitCommand(); break;
-    case control::kMinimize: showMinimized(); break;
-    case control::kHelp: OpenHelp(); break;
-    case control::kOk: accept(); break;
-    case control::kCancel: reject(); break;
-    default: break;  // the keyboard view, panels and dialogs plug in here
+    case control::kClose:
+      ExitCommand();
+      break;
+    case control::kMinimize:
+      showMinimized();
+      break;
+    case control::kHelp:
+      OpenHelp();
+      break;
+    case control::kOk:
+      accept();
+      break;
+    case control::kCancel:
+      reject();
+      break;
+    default:
+      break;  // the keyboard view, panels and dialogs plug in here
   }
 }
 
@@ -253,15 +267,14 @@ void CZelvorDlg::OpenMainWindow() {
 
 void CZelvorDlg::CheckFirmwareVersion() {
   device::DeviceInfo::Bytes block{};
-  const uint16_t version =
-      commands_->CmdReadInfo(block) == device::kOk
-          ? device::DeviceInfo::Decode(block).firmwareVersion
-          : uint16_t{0};
+  const uint16_t version = commands_->CmdReadInfo(block) == device::kOk
+                               ? device::DeviceInfo::Decode(block).firmwareVersion
+                               : uint16_t{0};
   if (version == 0 || version >= kExpectedFirmware) return;
   services_.linkTiming.sleep(platform::Milliseconds{10});
-  const platform::PromptAnswer answer = platform::Prompts().Message(
-      nullptr, "The current version is too low!", "Version update",
-      platform::PromptButtons::OkCancel, platform::PromptIcon::Warning);
+  const platform::PromptAnswer answer =
+      platform::Prompts().Message(nullptr, "The current version is too low!", "Version update",
+                                  platform::PromptButtons::OkCancel, platform::PromptIcon::Warning);
   if (answer != platform::PromptAnswer::Ok) {
     services_.endProcess(0);
     return;
@@ -350,7 +363,9 @@ void CZelvorDlg::closeEvent(QCloseEvent* event) {
   hide();
 }
 
-void CZelvorDlg::reject() { hide(); }
+void CZelvorDlg::reject() {
+  hide();
+}
 
 // OK applies, then hides.
 void CZelvorDlg::accept() {
@@ -366,9 +381,9 @@ void CZelvorDlg::ApplyChanges() {
   const model::ApplyOutcome outcome =
       model::CommitAndApply(models_, facts_, *commands_, /*allProfiles=*/false);
   if (outcome.notice) {
-    platform::Prompts().Message(this, QString::fromStdString(model::NoticeText(*outcome.notice, languageIndex_)),
-                                QString(), platform::PromptButtons::Ok,
-                                platform::PromptIcon::Warning);
+    platform::Prompts().Message(
+        this, QString::fromStdString(model::NoticeText(*outcome.notice, languageIndex_)), QString(),
+        platform::PromptButtons::Ok, platform::PromptIcon::Warning);
   }
   if (saved && outcome.Ok()) SetChangesPending(false);
 }

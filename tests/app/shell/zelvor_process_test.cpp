@@ -24,9 +24,9 @@ class ZelvorProcess : public ::testing::Test {
     program_ = home_.Root() / "zelvor";
     fs::copy(ZELVOR_DIST_DIR, program_, fs::copy_options::recursive);
     // The companion notes each start in a file.
-    zelvor_test::WriteFile(program_ / "Pelmora",
-                           "#!/bin/sh\necho started >> \"" + (home_.Root() / "companion").string() +
-                               "\"\n");
+    zelvor_test::WriteFile(
+        program_ / "Pelmora",
+        "#!/bin/sh\necho started >> \"" + (home_.Root() / "companion").string() + "\"\n");
     fs::permissions(program_ / "Pelmora", fs::perms::owner_all);
     fs::create_directories(home_.Root() / "run");
     fs::permissions(home_.Root() / "run", fs::perms::owner_all);

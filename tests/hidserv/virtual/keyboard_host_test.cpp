@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "recording_sink.hpp"
-
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+
+#include "recording_sink.hpp"
 
 namespace hidserv::virt {
 namespace {

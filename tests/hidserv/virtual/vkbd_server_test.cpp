@@ -1,8 +1,6 @@
 // The virtual keyboard as one user's processes share it: the real server program, reached
 // through the socket the library uses.
 #include <gtest/gtest.h>
-
-#include "recording_sink.hpp"
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -18,6 +16,7 @@
 
 #include "hidserv/virtual/socket_endpoint.hpp"
 #include "hidserv/virtual/virtual_keyboard.hpp"
+#include "recording_sink.hpp"
 
 namespace hidserv::virt {
 namespace {
@@ -34,8 +33,9 @@ const fs::path kServer = fs::path(ZELVOR_DIST_DIR) / "zelvor-vkbd";
 class VkbdServer : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() / ("vkbd-test-" + std::to_string(getpid()) + "-" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    root_ = fs::temp_directory_path() /
+            ("vkbd-test-" + std::to_string(getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(root_);
     fs::create_directories(root_ / "run");
     fs::permissions(root_ / "run", fs::perms::owner_all);

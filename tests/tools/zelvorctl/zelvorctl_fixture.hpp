@@ -32,8 +32,7 @@ class ZelvorctlFixture : public ::testing::Test {
     std::filesystem::remove_all(root_);
   }
 
-  ProcessOutcome Run(std::vector<std::string> args,
-                     std::string library = "libHidServVirtual.so") {
+  ProcessOutcome Run(std::vector<std::string> args, std::string library = "libHidServVirtual.so") {
     return RunProcess((std::filesystem::path(ZELVOR_DIST_DIR) / "zelvorctl").string(), args,
                       {{"XDG_RUNTIME_DIR", (root_ / "run").string()},
                        {"XDG_DATA_HOME", (root_ / "data").string()},

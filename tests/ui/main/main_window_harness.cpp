@@ -1,8 +1,9 @@
 #include "main_window_harness.hpp"
 
-#include <QImage>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <QImage>
 
 #include "app/lang_text.hpp"
 #include "app/program_paths.hpp"

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "fake_tray_icon.hpp"
 #include "hidserv/virtual/keyboard_host.hpp"
 #include "platform/launcher.hpp"
 #include "support/scripted_prompts.hpp"
 #include "support/temp_home.hpp"
 #include "ui/main/zelvor_dlg.hpp"
-#include "fake_tray_icon.hpp"
 
 namespace zelvor_test {
 

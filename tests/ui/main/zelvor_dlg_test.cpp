@@ -40,8 +40,8 @@ TEST(MainWindow, TheFirmwareCheckOffersTheUpgradeOnlyToOlderKeyboards) {
     uint16_t version;
     bool asks;
   };
-  for (const Case c : {Case{0x0108, true}, Case{0x0109, false}, Case{0x0000, false},
-                       Case{0x0200, false}}) {
+  for (const Case c :
+       {Case{0x0108, true}, Case{0x0109, false}, Case{0x0000, false}, Case{0x0200, false}}) {
     MainWindowHarness h({.firmwareVersion = c.version});
     h.WaitUntilSettled();
     const auto asked = h.Prompts().MessagesSoFar();
@@ -91,10 +91,9 @@ TEST(MainWindow, TheTrayMenuIsInTheLanguageAndDoubleClickOpens) {
   MainWindowHarness h({.startInTray = true});
   h.WaitUntilSettled();
   EXPECT_EQ(h.Tray().Tooltip().toStdString(), h.Text("KEYBOARD_TRAY_DESC"));
-  EXPECT_EQ(h.Tray().MenuTexts(),
-            (QStringList{QString::fromStdString(h.Text("MENU_11")),
-                         QString::fromStdString(h.Text("MENU_22")),
-                         QString::fromStdString(h.Text("MENU_33"))}));
+  EXPECT_EQ(h.Tray().MenuTexts(), (QStringList{QString::fromStdString(h.Text("MENU_11")),
+                                               QString::fromStdString(h.Text("MENU_22")),
+                                               QString::fromStdString(h.Text("MENU_33"))}));
   EXPECT_EQ(h.Window().Messages().Send(ui::kMessageTray, ui::kTrayIconId, ui::kTrayDoubleClick), 1);
   EXPECT_TRUE(h.Window().isVisible());
 }
