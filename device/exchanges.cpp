@@ -16,14 +16,17 @@ uint16_t Le16(std::span<const uint8_t> b, std::size_t at) {
 
 }  // namespace
 
-int ReadSettingsBlocks(CommandSet& commands, DeviceInfo& info,
-                       std::array<SettingsBlock, kProfileCount>& blocks) {
+SettingsReads ReadSettingsBlocks(CommandSet& commands, DeviceInfo& info,
+                                 std::array<SettingsBlock, kProfileCount>& blocks) {
   auto lock = commands.LockExchange();
+  SettingsReads reads;
   DeviceInfo::Bytes infoBytes{};
-  if (commands.CmdReadInfo(infoBytes) != kOk) return -1;
+  reads.infoResult = commands.CmdReadInfo(infoBytes);
+  if (reads.infoResult != kOk) return reads;
   info = DeviceInfo::Decode(infoBytes);
   commands.CmdBegin();
-  int result = kOk;
+  int& result = reads.blocksResult;
+  result = kOk;
   for (int p = 0; p < kProfileCount; ++p) {
     std::array<uint8_t, kPayloadSize> chunk{};
     const int read = commands.CmdReadSettings(chunk, kPayloadSize, p * kSettingsBlockSize);
@@ -34,7 +37,7 @@ int ReadSettingsBlocks(CommandSet& commands, DeviceInfo& info,
     }
   }
   commands.CmdEnd();
-  return result;
+  return reads;
 }
 
 int WriteSetting(CommandSet& commands, int profile, int fieldOffset,

@@ -14,11 +14,15 @@ namespace device {
 using SettingsBlock = std::array<uint8_t, kSettingsBlockSize>;
 using KeyMatrix = std::array<uint8_t, kKeyMatrixSize>;
 
-// Reads the information block, then the three settings blocks inside begin/end. When the
-// information block cannot be read nothing else is sent and the result is -1. Otherwise the
-// result is kOk, or the code of the first settings read that failed.
-int ReadSettingsBlocks(CommandSet& commands, DeviceInfo& info,
-                       std::array<SettingsBlock, kProfileCount>& blocks);
+struct SettingsReads {
+  int infoResult = 0;    // not kOk: nothing else was sent
+  int blocksResult = 0;  // kOk, or the code of the first settings read that failed
+};
+
+// Reads the information block, then the three settings blocks inside begin/end. A block whose
+// read fails is left as it was.
+SettingsReads ReadSettingsBlocks(CommandSet& commands, DeviceInfo& info,
+                                 std::array<SettingsBlock, kProfileCount>& blocks);
 
 // Writes one field (1 or 3 bytes) of a profile's settings block.
 int WriteSetting(CommandSet& commands, int profile, int fieldOffset,

@@ -48,21 +48,10 @@ void DecodeLighting(LightSettings& s, bool storedKeyColourSwitch, bool attachLoa
 
 int ReadLightingSettings(LightSettings& settings, device::CommandSet& commands, bool attachLoad) {
   settings.offeredModes.fill(0);
-  auto exchange = commands.LockExchange();
-  device::DeviceInfo::Bytes info{};
-  if (commands.CmdReadInfo(info) != device::kOk) return -1;
-  settings.offeredModes = device::DeviceInfo::Decode(info).offeredModes;
-  commands.CmdBegin();
-  for (int p = 0; p < device::kProfileCount; ++p) {
-    std::array<uint8_t, device::kPayloadSize> chunk{};
-    // A read that fails leaves that profile's block as it was.
-    if (commands.CmdReadSettings(chunk, device::kPayloadSize, LightingWriteAddress(p, 0)) ==
-        device::kOk) {
-      std::copy_n(chunk.begin(), device::kSettingsBlockSize, settings.blocks[p].begin());
-    }
-  }
-  commands.CmdEnd();
-  exchange.unlock();
+  device::DeviceInfo info;
+  const device::SettingsReads reads = device::ReadSettingsBlocks(commands, info, settings.blocks);
+  if (reads.infoResult != device::kOk) return -1;
+  settings.offeredModes = info.offeredModes;
   DecodeLighting(settings, store::ReadKeyColourSwitch(), attachLoad);
   return 0;
 }

@@ -24,7 +24,9 @@ TEST(Exchanges, ReadingTheSettingsReadsInfoThenThreeBlocksInsideBeginAndEnd) {
   InProcessKeyboard kb;
   DeviceInfo info;
   std::array<SettingsBlock, kProfileCount> blocks{};
-  ASSERT_EQ(ReadSettingsBlocks(kb.Commands(), info, blocks), kOk);
+  const SettingsReads reads = ReadSettingsBlocks(kb.Commands(), info, blocks);
+  ASSERT_EQ(reads.infoResult, kOk);
+  ASSERT_EQ(reads.blocksResult, kOk);
   EXPECT_EQ(kb.CommandsReceived(), (std::vector<uint8_t>{3, 1, 5, 5, 5, 2}));
   EXPECT_EQ(info.firmwareVersion, 0x0109);
   const auto settings = kb.Keyboard().Dump(Store::Settings);
@@ -39,7 +41,7 @@ TEST(Exchanges, SettingsAreNotReadWhenTheInformationBlockCannotBe) {
   kb.Keyboard().InjectFault(FaultKind::NoReply, 3);
   DeviceInfo info;
   std::array<SettingsBlock, kProfileCount> blocks{};
-  EXPECT_EQ(ReadSettingsBlocks(kb.Commands(), info, blocks), -1);
+  EXPECT_EQ(ReadSettingsBlocks(kb.Commands(), info, blocks).infoResult, kNoReply);
   EXPECT_EQ(kb.CommandsReceived(), (std::vector<uint8_t>{3, 3, 3}));
 }
 
@@ -154,7 +156,7 @@ TEST(ExchangesConcurrency, ExchangesFromTwoThreadsNeverInterleave) {
       EXPECT_EQ(WriteSetting(kb.Commands(), 1, settings_offset::kSpeed, {&value, 1}), kOk);
       DeviceInfo info;
       std::array<SettingsBlock, kProfileCount> blocks{};
-      EXPECT_EQ(ReadSettingsBlocks(kb.Commands(), info, blocks), kOk);
+      EXPECT_EQ(ReadSettingsBlocks(kb.Commands(), info, blocks).blocksResult, kOk);
     }
   });
   colours.join();

@@ -141,7 +141,7 @@ TEST_F(HidrawRoundTripTest, ACompositeExchangeWritesWhatTheKeyboardThenHolds) {
 
   device::DeviceInfo info;
   std::array<device::SettingsBlock, device::kProfileCount> blocks{};
-  ASSERT_EQ(device::ReadSettingsBlocks(commands, info, blocks), device::kOk);
+  ASSERT_EQ(device::ReadSettingsBlocks(commands, info, blocks).blocksResult, device::kOk);
   const std::vector<uint8_t> settings = keyboard.Keyboard().Dump(virt::Store::Settings);
   for (int p = 0; p < device::kProfileCount; ++p) {
     EXPECT_TRUE(std::equal(blocks[p].begin(), blocks[p].end(),
