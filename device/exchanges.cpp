@@ -3,16 +3,13 @@
 #include <algorithm>
 
 #include "device/result_codes.hpp"
+#include "platform/little_endian.hpp"
 
 namespace device {
 namespace {
 
 constexpr int kColorWriteLeds = 18;
 constexpr int kColorWrites = 8;
-
-uint16_t Le16(std::span<const uint8_t> b, std::size_t at) {
-  return static_cast<uint16_t>(b[at] | (b[at + 1] << 8));
-}
 
 }  // namespace
 
@@ -99,9 +96,9 @@ int ReadBackup(CommandSet& commands, KeyboardBackup& backup) {
   std::array<uint8_t, kMacroHeaderSize> header{};
   if (const int r = commands.CmdReadMacros(header); r != kOk) return r;
   backup.macroImage.clear();
-  if (Le16(header, 0) != kMacroMagic) return kOk;
+  if (platform::le::Get16(header, 0) != kMacroMagic) return kOk;
   // A header whose total is shorter than itself still yields its 16 bytes, never fewer.
-  const std::size_t total = std::max<std::size_t>(Le16(header, 2), kMacroHeaderSize);
+  const std::size_t total = std::max<std::size_t>(platform::le::Get16(header, 2), kMacroHeaderSize);
   backup.macroImage.resize(total);
   return commands.CmdReadMacros(backup.macroImage);
 }

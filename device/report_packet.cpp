@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/little_endian.hpp"
+
 namespace device {
 
 ReportPacket ReportPacket::Request(uint8_t command, uint8_t length, uint16_t address,
@@ -10,24 +12,19 @@ ReportPacket ReportPacket::Request(uint8_t command, uint8_t length, uint16_t add
   p.bytes[report_offset::kReportId] = kReportId;
   p.bytes[report_offset::kCommand] = command;
   p.bytes[report_offset::kLength] = length;
-  p.bytes[report_offset::kAddress] = static_cast<uint8_t>(address & 0xFF);
-  p.bytes[report_offset::kAddress + 1] = static_cast<uint8_t>(address >> 8);
+  platform::le::Put16(p.bytes, report_offset::kAddress, address);
   const std::size_t n = std::min(payload.size(), kPayloadSize);
   std::copy_n(payload.begin(), n, p.bytes.begin() + kPayloadOffset);
-  const uint16_t sum = ReportChecksum(p.bytes);
-  p.bytes[report_offset::kChecksum] = static_cast<uint8_t>(sum & 0xFF);
-  p.bytes[report_offset::kChecksum + 1] = static_cast<uint8_t>(sum >> 8);
+  platform::le::Put16(p.bytes, report_offset::kChecksum, ReportChecksum(p.bytes));
   return p;
 }
 
 uint16_t ReportPacket::Address() const {
-  return static_cast<uint16_t>(bytes[report_offset::kAddress] |
-                               (bytes[report_offset::kAddress + 1] << 8));
+  return platform::le::Get16(bytes, report_offset::kAddress);
 }
 
 uint16_t ReportPacket::StoredChecksum() const {
-  return static_cast<uint16_t>(bytes[report_offset::kChecksum] |
-                               (bytes[report_offset::kChecksum + 1] << 8));
+  return platform::le::Get16(bytes, report_offset::kChecksum);
 }
 
 uint16_t ReportChecksum(std::span<const uint8_t, kReportSize> report) {

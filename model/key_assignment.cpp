@@ -1,20 +1,21 @@
 #include "model/key_assignment.hpp"
 
-#include "model/little_endian.hpp"
+#include "platform/little_endian.hpp"
 
 namespace model {
 
 void EncodeKeyAssignment(const KeyAssignment& record, std::span<uint8_t, kKeyAssignmentSize> out) {
-  le::Put16(out, 0, record.kind);
-  le::Put16(out, 2, record.aux);
-  le::Put32(out, 4, record.value);
-  le::Put32(out, 8, record.mark);
-  le::Put32(out, 12, record.reserved);
+  platform::le::Put16(out, 0, record.kind);
+  platform::le::Put16(out, 2, record.aux);
+  platform::le::Put32(out, 4, record.value);
+  platform::le::Put32(out, 8, record.mark);
+  platform::le::Put32(out, 12, record.reserved);
 }
 
 KeyAssignment DecodeKeyAssignment(std::span<const uint8_t, kKeyAssignmentSize> bytes) {
-  return {le::Get16(bytes, 0), le::Get16(bytes, 2), le::Get32(bytes, 4), le::Get32(bytes, 8),
-          le::Get32(bytes, 12)};
+  return {platform::le::Get16(bytes, 0), platform::le::Get16(bytes, 2),
+          platform::le::Get32(bytes, 4), platform::le::Get32(bytes, 8),
+          platform::le::Get32(bytes, 12)};
 }
 
 KeyMatrix ClearedKeyMatrix() {

@@ -6,9 +6,9 @@
 #include "device/command_numbers.hpp"
 #include "model/device_matrix.hpp"
 #include "model/device_usage.hpp"
-#include "model/little_endian.hpp"
 #include "model/modifier_keys.hpp"
 #include "model/utf16_text.hpp"
+#include "platform/little_endian.hpp"
 
 namespace model {
 namespace {
@@ -73,7 +73,7 @@ class ImageReader {
     return at <= bytes_.size() && count <= bytes_.size() - at;
   }
   uint8_t Byte(std::size_t at) const { return bytes_[at]; }
-  uint16_t Word(std::size_t at) const { return le::Get16(bytes_, at); }
+  uint16_t Word(std::size_t at) const { return platform::le::Get16(bytes_, at); }
 
  private:
   std::span<const uint8_t> bytes_;
@@ -125,29 +125,29 @@ std::vector<uint8_t> BuildMacroImage(std::span<const MacroRecord> macros, std::s
                                      bool withNames) {
   const MacroImageSize needed = MacroImageSizes(macros);
   std::vector<uint8_t> image(std::max(size, withNames ? needed.withNames : needed.withoutNames));
-  le::Put16(image, 0, device::kMacroMagic);
-  le::Put16(image, kTotalAt, static_cast<uint16_t>(size));
-  le::Put16(image, kCountAt, static_cast<uint16_t>(macros.size()));
-  le::Put16(image, kNamesFlagAt, withNames ? 1 : 0);
+  platform::le::Put16(image, 0, device::kMacroMagic);
+  platform::le::Put16(image, kTotalAt, static_cast<uint16_t>(size));
+  platform::le::Put16(image, kCountAt, static_cast<uint16_t>(macros.size()));
+  platform::le::Put16(image, kNamesFlagAt, withNames ? 1 : 0);
   std::size_t offset = kHeaderSize + 2 * macros.size();
   for (std::size_t i = 0; i < macros.size(); ++i) {
     const MacroRecord& m = macros[i];
     const auto actions = m.UsedActions();
     const std::u16string_view name = withNames ? m.Name() : std::u16string_view();
-    le::Put16(image, kHeaderSize + 2 * i, static_cast<uint16_t>(offset));
-    le::Put16(image, offset, static_cast<uint16_t>(actions.size()));
+    platform::le::Put16(image, kHeaderSize + 2 * i, static_cast<uint16_t>(offset));
+    platform::le::Put16(image, offset, static_cast<uint16_t>(actions.size()));
     image[offset + 2] = m.loopCount;
     image[offset + 3] = static_cast<uint8_t>(name.size());
     offset += kMacroHeadSize;
     for (const MacroAction& action : actions) {
       const ImageAction a = EncodeMacroAction(action);
-      le::Put16(image, offset, a.word);
+      platform::le::Put16(image, offset, a.word);
       image[offset + 2] = a.b1;
       image[offset + 3] = a.b2;
       offset += kImageActionSize;
     }
     for (char16_t unit : name) {
-      le::Put16(image, offset, unit);
+      platform::le::Put16(image, offset, unit);
       offset += 2;
     }
   }
@@ -158,12 +158,13 @@ std::vector<uint8_t> BuildMacroImage(std::span<const MacroRecord> macros, std::s
 std::vector<MacroRecord> ReadMacroImage(std::span<const uint8_t> bytes,
                                         std::string_view newMacroPrefix) {
   std::vector<MacroRecord> macros;
-  if (bytes.size() < kHeaderSize || le::Get16(bytes, 0) != device::kMacroMagic) return macros;
-  const ImageReader image(
-      bytes.first(std::clamp<std::size_t>(le::Get16(bytes, kTotalAt), kHeaderSize, bytes.size())));
+  if (bytes.size() < kHeaderSize || platform::le::Get16(bytes, 0) != device::kMacroMagic)
+    return macros;
+  const ImageReader image(bytes.first(
+      std::clamp<std::size_t>(platform::le::Get16(bytes, kTotalAt), kHeaderSize, bytes.size())));
   // An offset table that runs past the total gives only the offsets inside it.
   const std::size_t count = std::min<std::size_t>(
-      {le::Get16(bytes, kCountAt), (image.Size() - kHeaderSize) / 2, kMaxMacros});
+      {platform::le::Get16(bytes, kCountAt), (image.Size() - kHeaderSize) / 2, kMaxMacros});
   macros.reserve(count);
   for (std::size_t i = 0; i < count; ++i) {
     MacroRecord m{};

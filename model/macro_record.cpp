@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "model/little_endian.hpp"
 #include "model/utf16_text.hpp"
+#include "platform/little_endian.hpp"
 
 namespace model {
 namespace {
@@ -35,36 +35,38 @@ std::span<const MacroAction> MacroRecord::UsedActions() const {
 }
 
 void EncodeMacroRecord(const MacroRecord& record, std::span<uint8_t, kMacroRecordSize> out) {
-  for (std::size_t i = 0; i < record.name.size(); ++i) le::Put16(out, 2 * i, record.name[i]);
+  for (std::size_t i = 0; i < record.name.size(); ++i)
+    platform::le::Put16(out, 2 * i, record.name[i]);
   out[kLoopCountAt] = record.loopCount;
   out[kLoopCountAt + 1] = record.zero501;
-  le::Put16(out, kNewMacroAt, record.newMacro);
-  le::Put16(out, kZero504At, record.zero504);
-  le::Put16(out, kIdAt, record.id);
-  le::Put16(out, kActionCountAt, record.actionCount);
-  le::Put16(out, kZero510At, record.zero510);
+  platform::le::Put16(out, kNewMacroAt, record.newMacro);
+  platform::le::Put16(out, kZero504At, record.zero504);
+  platform::le::Put16(out, kIdAt, record.id);
+  platform::le::Put16(out, kActionCountAt, record.actionCount);
+  platform::le::Put16(out, kZero510At, record.zero510);
   for (std::size_t i = 0; i < record.actions.size(); ++i) {
     const std::size_t at = kActionsAt + i * kActionSize;
-    le::Put32(out, at, record.actions[i].delay);
-    le::Put16(out, at + 4, record.actions[i].key);
-    le::Put16(out, at + 6, record.actions[i].type);
+    platform::le::Put32(out, at, record.actions[i].delay);
+    platform::le::Put16(out, at + 4, record.actions[i].key);
+    platform::le::Put16(out, at + 6, record.actions[i].type);
   }
 }
 
 void DecodeMacroRecord(std::span<const uint8_t, kMacroRecordSize> bytes, MacroRecord& record) {
   for (std::size_t i = 0; i < record.name.size(); ++i) {
-    record.name[i] = static_cast<char16_t>(le::Get16(bytes, 2 * i));
+    record.name[i] = static_cast<char16_t>(platform::le::Get16(bytes, 2 * i));
   }
   record.loopCount = bytes[kLoopCountAt];
   record.zero501 = bytes[kLoopCountAt + 1];
-  record.newMacro = le::Get16(bytes, kNewMacroAt);
-  record.zero504 = le::Get16(bytes, kZero504At);
-  record.id = le::Get16(bytes, kIdAt);
-  record.actionCount = le::Get16(bytes, kActionCountAt);
-  record.zero510 = le::Get16(bytes, kZero510At);
+  record.newMacro = platform::le::Get16(bytes, kNewMacroAt);
+  record.zero504 = platform::le::Get16(bytes, kZero504At);
+  record.id = platform::le::Get16(bytes, kIdAt);
+  record.actionCount = platform::le::Get16(bytes, kActionCountAt);
+  record.zero510 = platform::le::Get16(bytes, kZero510At);
   for (std::size_t i = 0; i < record.actions.size(); ++i) {
     const std::size_t at = kActionsAt + i * kActionSize;
-    record.actions[i] = {le::Get32(bytes, at), le::Get16(bytes, at + 4), le::Get16(bytes, at + 6)};
+    record.actions[i] = {platform::le::Get32(bytes, at), platform::le::Get16(bytes, at + 4),
+                         platform::le::Get16(bytes, at + 6)};
   }
 }
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "model/little_endian.hpp"
 #include "model/profile_header.hpp"
+#include "platform/little_endian.hpp"
 
 namespace model {
 
@@ -23,8 +23,9 @@ std::vector<uint8_t> PackTexts(Model& model) {
     KeyAssignment& record = model.image.tables[slot / kKeyMatrixRecords][slot % kKeyMatrixRecords];
     if (size == 0 || !KindHasText(record.kind) || offset + size > block.size()) continue;
     const std::u16string& text = *model.texts.Text(slot);
-    for (std::size_t i = 0; i < text.size(); ++i) le::Put16(block, offset + 2 * i, text[i]);
-    le::Put16(block, offset + 2 * text.size(), 0);
+    for (std::size_t i = 0; i < text.size(); ++i)
+      platform::le::Put16(block, offset + 2 * i, text[i]);
+    platform::le::Put16(block, offset + 2 * text.size(), 0);
     record.value = static_cast<uint32_t>(offset);
     offset += size;
   }

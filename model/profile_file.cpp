@@ -8,8 +8,8 @@
 #include <limits>
 #include <new>
 
-#include "model/little_endian.hpp"
 #include "platform/atomic_file.hpp"
+#include "platform/little_endian.hpp"
 #include "store/user_folder.hpp"
 
 namespace model {
@@ -65,7 +65,7 @@ std::optional<std::u16string> TextAt(std::span<const uint8_t> block, uint32_t va
   const std::size_t offset = value & ~uint32_t{1};
   std::u16string text;
   for (std::size_t at = offset; at + 2 <= block.size(); at += 2) {
-    const char16_t unit = static_cast<char16_t>(le::Get16(block, at));
+    const char16_t unit = static_cast<char16_t>(platform::le::Get16(block, at));
     if (unit == 0) return text;
     text += unit;
   }
@@ -120,8 +120,8 @@ ProfileFileProblem ValidateProfileFile(const std::filesystem::path& path) {
 
 ProfileFileProblem DecodeProfileFile(std::span<const uint8_t> bytes, Model& out) {
   if (bytes.size() < kModelImageSize) return ProfileFileProblem::TooSmall;
-  const std::size_t macroCount = le::Get16(bytes, kMacroCountAt);
-  const std::size_t textSize = le::Get32(bytes, kTextSizeAt);
+  const std::size_t macroCount = platform::le::Get16(bytes, kMacroCountAt);
+  const std::size_t textSize = platform::le::Get32(bytes, kTextSizeAt);
   if (macroCount > kMaxMacros) return ProfileFileProblem::TooManyMacros;
   if (bytes.size() < ProfileFileSize(macroCount, textSize)) return ProfileFileProblem::Truncated;
 
@@ -162,9 +162,10 @@ ProfileFileProblem LoadProfileFile(Models& models, const std::filesystem::path& 
   std::array<uint8_t, kFileHeaderSize> header{};
   if (!file.Read(header)) return ProfileFileProblem::ReadFailed;
   const uint64_t needed = std::max<uint64_t>(
-      kModelImageSize,
-      ProfileFileSize(le::Get16(header, kMacroCountAt), le::Get32(header, kTextSizeAt)));
-  if (le::Get16(header, kMacroCountAt) > kMaxMacros) return ProfileFileProblem::TooManyMacros;
+      kModelImageSize, ProfileFileSize(platform::le::Get16(header, kMacroCountAt),
+                                       platform::le::Get32(header, kTextSizeAt)));
+  if (platform::le::Get16(header, kMacroCountAt) > kMaxMacros)
+    return ProfileFileProblem::TooManyMacros;
   if (size < needed) return ProfileFileProblem::Truncated;
   try {
     // Only what the header accounts for is read; anything after it is not part of the file.

@@ -2,8 +2,8 @@
 
 #include <numeric>
 
-#include "model/little_endian.hpp"
 #include "model/macro_record.hpp"
+#include "platform/little_endian.hpp"
 
 namespace model {
 namespace {
@@ -23,14 +23,14 @@ constexpr std::size_t kChecksumAt = 31;
 
 ProfileHeader ProfileHeader::Decode(std::span<const uint8_t, kFileHeaderSize> b) {
   ProfileHeader h;
-  h.magic = le::Get16(b, kMagicAt);
-  h.headerSize = le::Get16(b, kHeaderSizeAt);
-  h.profiles = le::Get16(b, kProfilesAt);
-  h.version = le::Get16(b, kVersionAt);
-  h.totalSize = le::Get32(b, kTotalSizeAt);
-  h.keyRecords = le::Get16(b, kKeyRecordsAt);
-  h.macroCount = le::Get16(b, kMacroCountAt);
-  h.textSize = le::Get32(b, kTextSizeAt);
+  h.magic = platform::le::Get16(b, kMagicAt);
+  h.headerSize = platform::le::Get16(b, kHeaderSizeAt);
+  h.profiles = platform::le::Get16(b, kProfilesAt);
+  h.version = platform::le::Get16(b, kVersionAt);
+  h.totalSize = platform::le::Get32(b, kTotalSizeAt);
+  h.keyRecords = platform::le::Get16(b, kKeyRecordsAt);
+  h.macroCount = platform::le::Get16(b, kMacroCountAt);
+  h.textSize = platform::le::Get32(b, kTextSizeAt);
   h.flag = b[kFlagAt];
   h.checksum = b[kChecksumAt];
   return h;
@@ -43,14 +43,15 @@ void WriteHeader(ModelImage& image, uint16_t macroCount, uint32_t textSize, uint
 void WriteHeader(std::span<uint8_t, kFileHeaderSize> header, uint16_t macroCount, uint32_t textSize,
                  uint8_t flag) {
   std::fill(header.begin(), header.end(), 0);
-  le::Put16(header, kMagicAt, kProfileMagic);
-  le::Put16(header, kHeaderSizeAt, kFileHeaderSize);
-  le::Put16(header, kProfilesAt, kProfiles);
-  le::Put16(header, kVersionAt, kProfileFormatVersion);
-  le::Put32(header, kTotalSizeAt, static_cast<uint32_t>(ProfileFileSize(macroCount, textSize)));
-  le::Put16(header, kKeyRecordsAt, kKeyRecordCount);
-  le::Put16(header, kMacroCountAt, macroCount);
-  le::Put32(header, kTextSizeAt, textSize);
+  platform::le::Put16(header, kMagicAt, kProfileMagic);
+  platform::le::Put16(header, kHeaderSizeAt, kFileHeaderSize);
+  platform::le::Put16(header, kProfilesAt, kProfiles);
+  platform::le::Put16(header, kVersionAt, kProfileFormatVersion);
+  platform::le::Put32(header, kTotalSizeAt,
+                      static_cast<uint32_t>(ProfileFileSize(macroCount, textSize)));
+  platform::le::Put16(header, kKeyRecordsAt, kKeyRecordCount);
+  platform::le::Put16(header, kMacroCountAt, macroCount);
+  platform::le::Put32(header, kTextSizeAt, textSize);
   header[kFlagAt] = flag;
   header[kChecksumAt] = HeaderChecksum(header);
 }

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/little_endian.hpp"
 #include "platform/user_dirs.hpp"
 
 namespace platform {
@@ -65,16 +66,6 @@ bool ReadAll(int fd, uint8_t* data, std::size_t size, int timeoutMs) {
     size -= static_cast<std::size_t>(n);
   }
   return true;
-}
-
-void PutLe(uint8_t* at, uint64_t v, int width) {
-  for (int i = 0; i < width; ++i) at[i] = static_cast<uint8_t>(v >> (8 * i));
-}
-
-uint64_t GetLe(const uint8_t* at, int width) {
-  uint64_t v = 0;
-  for (int i = 0; i < width; ++i) v |= static_cast<uint64_t>(at[i]) << (8 * i);
-  return v;
 }
 
 }  // namespace
@@ -133,13 +124,13 @@ int InstanceListener::AcceptSameUser() const {
 std::optional<InstanceRequest> InstanceListener::ReadRequest(int client) {
   std::array<uint8_t, kRequestSize> bytes{};
   if (!ReadAll(client, bytes.data(), bytes.size(), kRequestWaitMs)) return std::nullopt;
-  return InstanceRequest{static_cast<uint32_t>(GetLe(&bytes[0], 4)), GetLe(&bytes[4], 8),
-                         static_cast<int64_t>(GetLe(&bytes[12], 8))};
+  return InstanceRequest{le::Get32(bytes, 0), le::Get64(bytes, 4),
+                         static_cast<int64_t>(le::Get64(bytes, 12))};
 }
 
 void InstanceListener::Answer(int client, int64_t result) {
   std::array<uint8_t, 8> bytes{};
-  PutLe(bytes.data(), static_cast<uint64_t>(result), 8);
+  le::Put64(bytes, 0, static_cast<uint64_t>(result));
   WriteAll(client, bytes.data(), bytes.size());  // a launch that gave up waiting misses nothing
 }
 
@@ -162,9 +153,9 @@ bool NotifyInstance(std::string_view name, pid_t instance, const InstanceRequest
   }
   if (found) {
     std::array<uint8_t, kRequestSize> bytes{};
-    PutLe(&bytes[0], request.message, 4);
-    PutLe(&bytes[4], request.wParam, 8);
-    PutLe(&bytes[12], static_cast<uint64_t>(request.lParam), 8);
+    le::Put32(bytes, 0, request.message);
+    le::Put64(bytes, 4, request.wParam);
+    le::Put64(bytes, 12, static_cast<uint64_t>(request.lParam));
     std::array<uint8_t, 8> answer{};
     // The sender waits for as long as the instance takes to handle the message, as the window
     // may first ask its user something; it ends when the instance answers or goes away.

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 
+#include "platform/little_endian.hpp"
 #include "request_tag.hpp"
 
 namespace hidserv {
@@ -32,38 +33,27 @@ struct UnitId {
 
   constexpr Bytes Encode() const {
     Bytes b{};
-    PutLe(b, 0, selector, 4);
-    PutLe(b, 4, vendorId, 2);
-    PutLe(b, 6, productId, 2);
-    PutLe(b, 8, usagePage, 2);
-    PutLe(b, 10, usage, 2);
-    PutLe(b, 12, reserved, 4);
+    platform::le::Put32(b, 0, selector);
+    platform::le::Put16(b, 4, vendorId);
+    platform::le::Put16(b, 6, productId);
+    platform::le::Put16(b, 8, usagePage);
+    platform::le::Put16(b, 10, usage);
+    platform::le::Put32(b, 12, reserved);
     return b;
   }
 
   static constexpr UnitId Decode(std::span<const uint8_t, kSize> b) {
     UnitId u;
-    u.selector = static_cast<uint32_t>(GetLe(b, 0, 4));
-    u.vendorId = static_cast<uint16_t>(GetLe(b, 4, 2));
-    u.productId = static_cast<uint16_t>(GetLe(b, 6, 2));
-    u.usagePage = static_cast<uint16_t>(GetLe(b, 8, 2));
-    u.usage = static_cast<uint16_t>(GetLe(b, 10, 2));
-    u.reserved = static_cast<uint32_t>(GetLe(b, 12, 4));
+    u.selector = platform::le::Get32(b, 0);
+    u.vendorId = platform::le::Get16(b, 4);
+    u.productId = platform::le::Get16(b, 6);
+    u.usagePage = platform::le::Get16(b, 8);
+    u.usage = platform::le::Get16(b, 10);
+    u.reserved = platform::le::Get32(b, 12);
     return u;
   }
 
   friend constexpr bool operator==(const UnitId&, const UnitId&) = default;
-
- private:
-  static constexpr void PutLe(Bytes& b, std::size_t at, uint32_t v, std::size_t width) {
-    for (std::size_t i = 0; i < width; ++i) b[at + i] = static_cast<uint8_t>(v >> (8 * i));
-  }
-  static constexpr uint32_t GetLe(std::span<const uint8_t, kSize> b, std::size_t at,
-                                  std::size_t width) {
-    uint32_t v = 0;
-    for (std::size_t i = 0; i < width; ++i) v |= static_cast<uint32_t>(b[at + i]) << (8 * i);
-    return v;
-  }
 };
 static_assert(UnitId::kSize == 16);
 

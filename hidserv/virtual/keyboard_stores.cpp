@@ -4,6 +4,7 @@
 
 #include "model/factory_entry.hpp"
 #include "model/key_positions.hpp"
+#include "platform/little_endian.hpp"
 
 namespace hidserv::virt {
 namespace {
@@ -23,16 +24,6 @@ void PutEntry(std::array<uint8_t, kMatrixSize>& matrix, std::size_t position,
 constexpr std::array<uint8_t, 4> kStateMagic = {'Z', 'V', 'S', '1'};
 constexpr std::array<Store, 6> kAllStores = {Store::Info,          Store::Settings, Store::Matrix,
                                              Store::DefaultMatrix, Store::Macros,   Store::Colors};
-
-void PutU32(std::vector<uint8_t>& out, uint32_t v) {
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
-
-uint32_t GetU32(std::span<const uint8_t> in, std::size_t at) {
-  uint32_t v = 0;
-  for (std::size_t i = 0; i < 4; ++i) v |= static_cast<uint32_t>(in[at + i]) << (8 * i);
-  return v;
-}
 
 std::array<uint8_t, kInfoSize> FactoryInfo() {
   std::array<uint8_t, kInfoSize> info{'Z', 'V', 'K', 'B', 0x01, 0x00, 0x00, 0x00};
@@ -73,7 +64,8 @@ std::vector<uint8_t> EncodeStores(const KeyboardStores& stores) {
   std::vector<uint8_t> out(kStateMagic.begin(), kStateMagic.end());
   for (Store store : kAllStores) {
     const auto bytes = stores.Bytes(store);
-    PutU32(out, static_cast<uint32_t>(bytes.size()));
+    out.resize(out.size() + 4);
+    platform::le::Put32(out, out.size() - 4, static_cast<uint32_t>(bytes.size()));
     out.insert(out.end(), bytes.begin(), bytes.end());
   }
   return out;
@@ -90,7 +82,7 @@ std::optional<KeyboardStores> DecodeStores(std::span<const uint8_t> in) {
   std::size_t at = kStateMagic.size();
   for (Store store : kAllStores) {
     if (in.size() - at < 4) return std::nullopt;
-    const std::size_t size = GetU32(in, at);
+    const std::size_t size = platform::le::Get32(in, at);
     at += 4;
     if (store == Store::Macros)
       stores.macros.resize(static_cast<std::size_t>(stores.info[11]) * 128);

@@ -4,30 +4,18 @@
 
 #include <cerrno>
 
+#include "platform/little_endian.hpp"
 #include "platform/user_dirs.hpp"
 
 namespace hidserv::virt::wire {
-namespace {
-
-void PutU32(uint8_t* at, uint32_t v) {
-  for (int i = 0; i < 4; ++i) at[i] = static_cast<uint8_t>(v >> (8 * i));
-}
-
-uint32_t GetU32(const uint8_t* at) {
-  uint32_t v = 0;
-  for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(at[i]) << (8 * i);
-  return v;
-}
-
-}  // namespace
 
 bool Send(int fd, Type type, uint32_t sequence, int32_t value, std::span<const uint8_t> payload) {
   if (payload.size() > kMaxPayload) return false;
   std::vector<uint8_t> datagram(kHeaderSize + payload.size());
-  PutU32(&datagram[0], static_cast<uint32_t>(type));
-  PutU32(&datagram[4], sequence);
-  PutU32(&datagram[8], static_cast<uint32_t>(value));
-  PutU32(&datagram[12], static_cast<uint32_t>(payload.size()));
+  platform::le::Put32(datagram, 0, static_cast<uint32_t>(type));
+  platform::le::Put32(datagram, 4, sequence);
+  platform::le::Put32(datagram, 8, static_cast<uint32_t>(value));
+  platform::le::Put32(datagram, 12, static_cast<uint32_t>(payload.size()));
   std::copy(payload.begin(), payload.end(), datagram.begin() + kHeaderSize);
   ssize_t sent;
   do {
@@ -44,10 +32,10 @@ std::optional<Message> Receive(int fd) {
   } while (got < 0 && errno == EINTR);
   if (got < static_cast<ssize_t>(kHeaderSize)) return std::nullopt;
   Message m;
-  m.type = static_cast<Type>(GetU32(&datagram[0]));
-  m.sequence = GetU32(&datagram[4]);
-  m.value = static_cast<int32_t>(GetU32(&datagram[8]));
-  const std::size_t length = GetU32(&datagram[12]);
+  m.type = static_cast<Type>(platform::le::Get32(datagram, 0));
+  m.sequence = platform::le::Get32(datagram, 4);
+  m.value = static_cast<int32_t>(platform::le::Get32(datagram, 8));
+  const std::size_t length = platform::le::Get32(datagram, 12);
   if (length != static_cast<std::size_t>(got) - kHeaderSize) return std::nullopt;
   m.payload.assign(datagram.begin() + kHeaderSize, datagram.begin() + got);
   return m;

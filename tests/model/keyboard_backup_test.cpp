@@ -8,11 +8,11 @@
 #include "hidserv/virtual/keyboard_stores.hpp"
 #include "in_process_keyboard.hpp"
 #include "model/key_positions.hpp"
-#include "model/little_endian.hpp"
 #include "model/media_table.hpp"
 #include "model/pick_list.hpp"
 #include "model/profile_file.hpp"
 #include "model_home.hpp"
+#include "platform/little_endian.hpp"
 
 namespace model {
 namespace {

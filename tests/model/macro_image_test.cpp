@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "model/little_endian.hpp"
 #include "model/model.hpp"
+#include "platform/little_endian.hpp"
 
 namespace model {
 namespace {
@@ -149,7 +149,7 @@ TEST(MacroImageTest, ImagesWhoseSizesPointOutsideAreCut) {
     if (c.at == 57) {
       image[c.at] = static_cast<uint8_t>(c.value);  // one byte: the third macro's name length
     } else if (c.at != 0) {
-      le::Put16(image, c.at, c.value);
+      platform::le::Put16(image, c.at, c.value);
     }
     image.resize(c.keep);
     const std::vector<MacroRecord> back = ReadMacroImage(image, "New ");
@@ -173,22 +173,22 @@ TEST(MacroImageTest, ImagesWhoseSizesPointOutsideAreCut) {
 TEST(MacroImageTest, LimitsOfTheModelHoldWhenReading) {
   // 120 macros, all at the same offset: 100 are taken.
   Bytes image(16 + 240 + 4, 0);
-  le::Put16(image, 0, 0x55AA);
-  le::Put16(image, 2, static_cast<uint16_t>(image.size()));
-  le::Put16(image, 4, 120);
-  for (int i = 0; i < 120; ++i) le::Put16(image, 16 + 2 * i, 256);
+  platform::le::Put16(image, 0, 0x55AA);
+  platform::le::Put16(image, 2, static_cast<uint16_t>(image.size()));
+  platform::le::Put16(image, 4, 120);
+  for (int i = 0; i < 120; ++i) platform::le::Put16(image, 16 + 2 * i, 256);
   EXPECT_EQ(ReadMacroImage(image, "M").size(), 100u);
 
   // A name of 255 characters is cut to 249, and 2500 actions to 2000.
   Bytes one(16 + 2 + 4 + 4 * 2500 + 2 * 255, 0);
-  le::Put16(one, 0, 0x55AA);
-  le::Put16(one, 2, static_cast<uint16_t>(one.size()));
-  le::Put16(one, 4, 1);
-  le::Put16(one, 16, 18);
-  le::Put16(one, 18, 2500);
+  platform::le::Put16(one, 0, 0x55AA);
+  platform::le::Put16(one, 2, static_cast<uint16_t>(one.size()));
+  platform::le::Put16(one, 4, 1);
+  platform::le::Put16(one, 16, 18);
+  platform::le::Put16(one, 18, 2500);
   one[20] = 1;
   one[21] = 255;
-  for (std::size_t i = 0; i < 255; ++i) le::Put16(one, 22 + 4 * 2500 + 2 * i, u'x');
+  for (std::size_t i = 0; i < 255; ++i) platform::le::Put16(one, 22 + 4 * 2500 + 2 * i, u'x');
   const std::vector<MacroRecord> back = ReadMacroImage(one, "M");
   ASSERT_EQ(back.size(), 1u);
   EXPECT_EQ(back[0].actionCount, 2000);

@@ -7,8 +7,8 @@
 #include <filesystem>
 
 #include "model/keyboard_backup.hpp"
-#include "model/little_endian.hpp"
 #include "model_home.hpp"
+#include "platform/little_endian.hpp"
 
 namespace model {
 namespace {
@@ -77,8 +77,8 @@ TEST_F(ProfileFileTest, HeaderChecks) {
     SCOPED_TRACE(c.what);
     Bytes bytes = FileOf(0, 0);
     if (c.width == 1) bytes[c.at] = static_cast<uint8_t>(c.value);
-    if (c.width == 2) le::Put16(bytes, c.at, static_cast<uint16_t>(c.value));
-    if (c.width == 4) le::Put32(bytes, c.at, c.value);
+    if (c.width == 2) platform::le::Put16(bytes, c.at, static_cast<uint16_t>(c.value));
+    if (c.width == 4) platform::le::Put32(bytes, c.at, c.value);
     Reseal(bytes);
     const ProfileFileProblem problem = ValidateProfileFile(Write("h.zvp", bytes));
     EXPECT_EQ(problem, c.problem);
@@ -117,11 +117,11 @@ TEST_F(ProfileFileTest, DamagedFilesAreRefusedAndTheModelStaysAsItWas) {
   // A file with one program-launch record (table 0, record 9) and a text block of 5 units.
   const auto withText = [](uint32_t offset, std::initializer_list<uint16_t> block) {
     Bytes bytes = FileOf(0, static_cast<uint32_t>(block.size() * 2));
-    le::Put16(bytes, 64 + 16 * 9, kKindProgram);
-    le::Put32(bytes, 64 + 16 * 9 + 4, offset);
+    platform::le::Put16(bytes, 64 + 16 * 9, kKindProgram);
+    platform::le::Put32(bytes, 64 + 16 * 9 + 4, offset);
     std::size_t at = kModelImageSize;
     for (uint16_t unit : block) {
-      le::Put16(bytes, at, unit);
+      platform::le::Put16(bytes, at, unit);
       at += 2;
     }
     return bytes;
