@@ -27,7 +27,7 @@ CReportCtrl::CReportCtrl(QWidget* parent)
     : QTableView(parent),
       model_(new ReportModel(this)),
       delegate_(new ReportCellDelegate(this)),
-      editBox_(*viewport()),
+      editBox_(*viewport(), *this),
       messages_(new platform::WindowMessages(this)) {
   setModel(model_);
   setItemDelegate(delegate_);

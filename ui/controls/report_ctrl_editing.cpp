@@ -150,7 +150,11 @@ bool CReportCtrl::eventFilter(QObject* watched, QEvent* event) {
 void CReportCtrl::Click(QMouseEvent* event, bool doubleClick) {
   const std::optional<platform::LParam> message = MouseMessage(event->button(), doubleClick);
   if (!message) {
-    QTableView::mousePressEvent(event);
+    if (doubleClick) {
+      QTableView::mouseDoubleClickEvent(event);
+    } else {
+      QTableView::mousePressEvent(event);
+    }
     return;
   }
   const QPoint at = event->position().toPoint();
@@ -253,8 +257,6 @@ void CReportCtrl::CloseEdit() {
 
 void CReportCtrl::OpenEditBox(int row, int column, EditStyle extraStyle) {
   editBox_.Prepare(model_->Alignment(column), extraStyle);
-  QLineEdit& box = *editBox_.Box();
-  box.installEventFilter(this);
   editBox_.Open(LabelRect(row, column), font(), model_->Text(row, column));
   editBoxOpen_ = true;
 }

@@ -17,7 +17,11 @@ int LengthLimit(qsizetype length) {
 
 void ReportEditBox::Prepare(ColumnAlign align, EditStyle style) {
   if (box_ && align == align_ && style == style_) return;
-  delete box_;
+  if (box_) {
+    // The filter must not see the events of a box being destroyed.
+    box_->removeEventFilter(&keyFilter_);
+    delete box_;
+  }
   Make(align, style);
 }
 
@@ -41,6 +45,7 @@ void ReportEditBox::Make(ColumnAlign align, EditStyle style) {
   box_->hide();
   box_->setFrame(true);
   box_->setAlignment(QtAlignment(align));
+  box_->installEventFilter(&keyFilter_);
   if (style & kEditDigitsOnly) {
     box_->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), box_));

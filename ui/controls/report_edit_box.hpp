@@ -23,8 +23,9 @@ inline constexpr int kEditTextLimit = 100;
 
 class ReportEditBox {
  public:
-  // The box is a child of the host (the list's viewport) and goes with it.
-  explicit ReportEditBox(QWidget& host) : host_(host) {}
+  // The box is a child of the host (the list's viewport) and goes with it; the key filter (the
+  // list) sees the box's events first.
+  ReportEditBox(QWidget& host, QObject& keyFilter) : host_(host), keyFilter_(keyFilter) {}
 
   // Makes the box, or remakes it when its alignment or style differ, hidden.
   void Prepare(ColumnAlign align, EditStyle style);
@@ -41,6 +42,7 @@ class ReportEditBox {
   void Make(ColumnAlign align, EditStyle style);
 
   QWidget& host_;
+  QObject& keyFilter_;
   QPointer<QLineEdit> box_;
   ColumnAlign align_ = ColumnAlign::Left;
   EditStyle style_ = kEditPlain;

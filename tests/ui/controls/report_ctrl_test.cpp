@@ -159,21 +159,23 @@ TEST_F(ReportListTest, AMovedRowTakesEverythingItCarries) {
   EXPECT_EQ(list_->GetRowState(0), kRowSelected | kRowFocused | kRowChecked);
   EXPECT_EQ(list_->CountRows(kRowSelected | kRowChecked), 1);
 
+  const auto bottom = [](CReportCtrl& list, int row) { return list.MoveRowToBottom(row); };
+  const auto top = [](CReportCtrl& list, int row) { return list.MoveRowToTop(row); };
   const struct {
     const char* name;
-    int (CReportCtrl::*move)(int);
+    std::function<int(CReportCtrl&, int)> move;
     int row;
     int index;
     std::vector<RowData> order;
   } moves[] = {
-      {"to the bottom", &CReportCtrl::MoveRowToBottom, 0, 3, {10, 11, 13, 12}},
-      {"to the bottom from there", &CReportCtrl::MoveRowToBottom, 3, 3, {10, 11, 13, 12}},
-      {"to the top", &CReportCtrl::MoveRowToTop, 2, 0, {13, 10, 11, 12}},
-      {"to the top from there", &CReportCtrl::MoveRowToTop, 0, 0, {13, 10, 11, 12}},
-      {"a row that does not exist", &CReportCtrl::MoveRowToTop, 4, -1, {13, 10, 11, 12}},
+      {"to the bottom", bottom, 0, 3, {10, 11, 13, 12}},
+      {"to the bottom from there", bottom, 3, 3, {10, 11, 13, 12}},
+      {"to the top", top, 2, 0, {13, 10, 11, 12}},
+      {"to the top from there", top, 0, 0, {13, 10, 11, 12}},
+      {"a row that does not exist", top, 4, -1, {13, 10, 11, 12}},
   };
   for (const auto& m : moves) {
-    EXPECT_EQ((list_->*m.move)(m.row), m.index) << m.name;
+    EXPECT_EQ(m.move(*list_, m.row), m.index) << m.name;
     EXPECT_EQ(Order(), m.order) << m.name;
   }
   EXPECT_EQ(list_->MoveRowUp(3, 2), 1);
