@@ -6,9 +6,9 @@
 
 #include "app/language.hpp"
 #include "app/shell/main_messages.hpp"
-#include "device/result_codes.hpp"
 #include "platform/launcher.hpp"
 #include "store/user_folder.hpp"
+#include "ui/main/firmware_check.hpp"
 #include "ui/main/main_controls.hpp"
 
 namespace ui {
@@ -27,7 +27,6 @@ constexpr Tooltip kFrameTooltips[] = {
 
 constexpr int kPreviewFirstTick = 100;
 constexpr int kPreviewTick = 50;
-constexpr platform::Milliseconds kBeforeVersionPrompt{10};
 
 }  // namespace
 
@@ -101,7 +100,9 @@ void CZelvorDlg::HandleMessages() {
   HandleTagged(app::kMessageInit, app::kTagInit, [this](platform::LParam) { DeferredInit(); });
   HandleTagged(app::kMessageOpen, app::kTagOpen, [this](platform::LParam) {
     OpenMainWindow();
-    CheckFirmwareVersion();
+    if (!CheckFirmwareVersion(*link_, platform::Prompts(), services_.paths.helpDir)) {
+      services_.endProcess(0);
+    }
   });
   HandleTagged(app::kMessageKill, app::kTagKill, [this](platform::LParam) { ExitCommand(); });
   HandleTagged(app::kMessageReloadProfile, app::kTagProf, [this](platform::LParam) {
@@ -189,25 +190,6 @@ void CZelvorDlg::OpenMainWindow() {
   activateWindow();
 }
 
-void CZelvorDlg::CheckFirmwareVersion() {
-  device::DeviceInfo::Bytes block{};
-  const uint16_t version = link_->Commands().CmdReadInfo(block) == device::kOk
-                               ? device::DeviceInfo::Decode(block).firmwareVersion
-                               : uint16_t{0};
-  if (version == 0 || version >= kExpectedFirmware) return;
-  link_->Timing().sleep(kBeforeVersionPrompt);
-  const platform::PromptAnswer answer =
-      platform::Prompts().Message(nullptr, "The current version is too low!", "Version update",
-                                  platform::PromptButtons::OkCancel, platform::PromptIcon::Warning);
-  if (answer != platform::PromptAnswer::Ok) {
-    services_.endProcess(0);
-    return;
-  }
-  link_->Timing().sleep(kBeforeVersionPrompt);
-  platform::CurrentLauncher().Open((services_.paths.helpDir / kUpgradePackage).string(),
-                                   services_.paths.helpDir);
-}
-
 void CZelvorDlg::CloseSecondaryWindows() {
   if (about_) about_->close();
 }
@@ -230,7 +212,7 @@ void CZelvorDlg::OpenAboutBox() {
 }
 
 void CZelvorDlg::OpenHelp() {
-  platform::CurrentLauncher().Open((services_.paths.helpDir / "index.html").string(),
+  platform::CurrentLauncher().Open((services_.paths.helpDir / app::kHelpPage).string(),
                                    services_.paths.helpDir);
 }
 

@@ -26,10 +26,6 @@
 
 namespace ui {
 
-// The firmware version the program expects; older keyboards are offered the upgrade package.
-inline constexpr uint16_t kExpectedFirmware = 0x0109;
-inline constexpr const char* kUpgradePackage =
-    "Upgrade Package-V0109-QT40M17B-1-US-UK-RGB104KEY-AP-HW7Z31-20200722-8175.exe";
 inline constexpr int kNamedEventCount = 212;
 inline constexpr uint32_t kMessageTray = 1725;
 inline constexpr uint64_t kTrayIconId = 140;
@@ -69,7 +65,6 @@ class CZelvorDlg final : public CBaseDialog {
 
   void DeferredInit();
   void OpenMainWindow();
-  void CheckFirmwareVersion();
   void CloseSecondaryWindows();
   void Relabel(int languageIndex);
   void OpenAboutBox();
