@@ -21,12 +21,12 @@ constexpr int kRestartDropColumn = 9;
 constexpr int kSweepFirstColumn = 1;
 constexpr int kSweepLastColumn = kGridColumns - 1;
 
+}  // namespace
+
 void LightUnderPlanes(LedLevels& levels, const WavefrontPlanes& planes, const EffectInput& input) {
   input.ReseedFromClock();
   levels.LightCells(planes, input.settings.multicolour, input.random);
 }
-
-}  // namespace
 
 void StepTwinkle(PreviewState& state, const EffectInput& input, PreviewFrame& frame) {
   input.ReseedFromClock();
@@ -81,7 +81,7 @@ void StepDiagonalSweep(PreviewState& state, const EffectInput& input, PreviewFra
 
 void RestartEffects(PreviewState& state) {
   state.sharedPhase = 0;
-  state.sweepStage = 0;
+  state.sweepStage = 0;  // the script's rows
   state.sweepColour = 0;
   state.twinkleAndDrops.Clear();
   state.diagonal.Clear();

@@ -8,7 +8,7 @@
 namespace model {
 namespace {
 
-inline constexpr int kDirectionForward = 255;
+constexpr int kDirectionForward = 255;
 
 // Each mode's step; none for the modes the preview does not show (7, 8, 9, 17, 19).
 constexpr std::array<EffectStep, 21> kEffects = {

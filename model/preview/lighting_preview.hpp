@@ -29,7 +29,8 @@ class LightingPreview {
   LightingPreview& operator=(const LightingPreview&) = delete;
 
   // A mode was selected in the lighting panel: the next step starts the effects afresh. The
-  // wave of mode 13 and the show of mode 14 carry on where they stood.
+  // wave of mode 13 carries on where it stood, and mode 14 starts its script again over the
+  // lights and the ripple it had.
   void Restart();
 
   // One step of the current mode: its frame goes to `show`, whose buttons without a colour

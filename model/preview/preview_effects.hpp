@@ -81,6 +81,10 @@ void StepDrops(PreviewState& state, const EffectInput& input, PreviewFrame& fram
 void StepDiagonalSweep(PreviewState& state, const EffectInput& input, PreviewFrame& frame);
 void StepScriptedSweep(PreviewState& state, const EffectInput& input, PreviewFrame& frame);
 
+// Lights the keys under the planes; with multicolour each takes a random colour number, the
+// generator reseeded from the clock's second first.
+void LightUnderPlanes(LedLevels& levels, const WavefrontPlanes& planes, const EffectInput& input);
+
 // What a restart clears and seeds.
 void RestartEffects(PreviewState& state);
 

@@ -56,8 +56,7 @@ void StepPairs(PreviewState& state, const EffectInput& input) {
 }
 
 void StepSpreading(PreviewState& state, const EffectInput& input) {
-  input.ReseedFromClock();
-  state.sweep.LightCells(state.sweepRipple, input.settings.multicolour, input.random);
+  LightUnderPlanes(state.sweep, state.sweepRipple, input);
   state.sweepRipple.Spread();
   if (state.sweep.Level(kRippleEndKey) > 0) state.sweepStage = kFading;
 }
