@@ -41,6 +41,16 @@ class LightingPreviewTest : public ::testing::Test {
     return frame;
   }
 
+  // The frame of the n-th step of a new preview with the same settings and clock.
+  PreviewFrame NewPreviewFrame(int n) {
+    LightingPreview fresh([this] { return seconds_; });
+    PreviewFrame frame;
+    for (int i = 0; i < n; ++i) {
+      fresh.Step(settings_, keyColours_, [&](const PreviewFrame& f) { frame = f; });
+    }
+    return frame;
+  }
+
   // The keys showing the lighting colour just lit (level 255 after one fall).
   static std::set<int> FreshlyLit(const PreviewFrame& frame, uint8_t fresh) {
     std::set<int> slots;
@@ -107,12 +117,7 @@ TEST_F(LightingPreviewTest, EachModesStepColoursItsKeysFromItsPhase) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     Select(c.mode, c.multicolour, c.direction);
-    LightingPreview fresh([this] { return seconds_; });
-    PreviewFrame frame;
-    for (int i = 0; i < c.steps; ++i) {
-      fresh.Step(settings_, keyColours_, [&](const PreviewFrame& f) { frame = f; });
-    }
-    EXPECT_EQ(frame[c.key.Slot()], c.colour);
+    EXPECT_EQ(NewPreviewFrame(c.steps)[c.key.Slot()], c.colour);
   }
 }
 
@@ -146,15 +151,8 @@ TEST_F(LightingPreviewTest, Mode2WithoutMulticolourMovesUpAndTheDirectionOnlyTur
   for (const auto& c : cases) {
     SCOPED_TRACE(c.direction);
     SCOPED_TRACE(c.key.Control());
-    LightingPreview fresh([this] { return seconds_; });
-    settings_.mode = 2;
-    settings_.multicolour = false;
-    settings_.direction = c.direction;
-    PreviewFrame frame;
-    for (int i = 0; i < 3; ++i) {
-      fresh.Step(settings_, keyColours_, [&](const PreviewFrame& f) { frame = f; });
-    }
-    EXPECT_EQ(frame[c.key.Slot()], ScaleColour(kColour, c.level));
+    Select(2, false, c.direction);
+    EXPECT_EQ(NewPreviewFrame(3)[c.key.Slot()], ScaleColour(kColour, c.level));
   }
 }
 
@@ -234,17 +232,8 @@ TEST_F(LightingPreviewTest, SelectingMode13AgainContinuesItsWave) {
   Step();
   Select(13);
   const PreviewFrame continued = StepTimes(5);
-
-  LightingPreview uninterrupted([this] { return seconds_; });
-  LightingPreview started([this] { return seconds_; });
-  PreviewFrame expected;
-  PreviewFrame fresh;
-  for (int i = 0; i < 15; ++i) {
-    uninterrupted.Step(settings_, keyColours_, [&](const PreviewFrame& f) { expected = f; });
-    if (i < 5) started.Step(settings_, keyColours_, [&](const PreviewFrame& f) { fresh = f; });
-  }
-  EXPECT_EQ(continued, expected);
-  EXPECT_NE(continued, fresh);
+  EXPECT_EQ(continued, NewPreviewFrame(15));
+  EXPECT_NE(continued, NewPreviewFrame(5));
 }
 
 TEST_F(LightingPreviewTest, SelectingMode16AgainRestartsItsSweepAtColumn1) {
@@ -252,17 +241,8 @@ TEST_F(LightingPreviewTest, SelectingMode16AgainRestartsItsSweepAtColumn1) {
   StepTimes(30);
   Select(16);
   const PreviewFrame restarted = StepTimes(5);
-
-  LightingPreview fresh([this] { return seconds_; });
-  LightingPreview uninterrupted([this] { return seconds_; });
-  PreviewFrame expected;
-  PreviewFrame carriedOn;
-  for (int i = 0; i < 35; ++i) {
-    if (i < 5) fresh.Step(settings_, keyColours_, [&](const PreviewFrame& f) { expected = f; });
-    uninterrupted.Step(settings_, keyColours_, [&](const PreviewFrame& f) { carriedOn = f; });
-  }
-  EXPECT_EQ(restarted, expected);
-  EXPECT_NE(carriedOn, expected);
+  EXPECT_EQ(restarted, NewPreviewFrame(5));
+  EXPECT_NE(NewPreviewFrame(35), NewPreviewFrame(5));
 }
 
 TEST_F(LightingPreviewTest, ARestartZeroesTheSharedPhaseButNotAModesOwn) {
