@@ -11,8 +11,6 @@ namespace {
 constexpr uint32_t kVkLWin = 0x5B;
 constexpr uint32_t kVkRWin = 0x5C;
 constexpr uint32_t kVkApps = 0x5D;
-constexpr KeyCode kKeyApp = 0x15D;
-constexpr KeyCode kKeyPrintScreen = 0x137;
 
 // The keys the desktop would act on before the dialog sees them, by virtual key.
 KeyCode DesktopKeyOf(uint32_t virtualKey) {

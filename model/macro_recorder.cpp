@@ -12,7 +12,8 @@ namespace model {
 namespace {
 
 // The keys for which the system delivers one event and no matching press.
-constexpr std::array<KeyCode, 4> kOneEventKeys = {0x054, 0x071, 0x072, 0x137};
+constexpr std::array<KeyCode, 4> kOneEventKeys = {kKeySysReq, kKeyHanja, kKeyHangul,
+                                                  kKeyPrintScreen};
 constexpr uint32_t kOneEventPressDelayMs = 2;
 
 bool IsOneEventKey(KeyCode key) {

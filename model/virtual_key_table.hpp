@@ -24,8 +24,6 @@ inline constexpr uint8_t kLastPrivateOfficeVk = 0x9F;
 
 namespace virtual_key_rows {
 
-inline constexpr KeyCode kPrintScreen = 0x137;
-
 constexpr std::array<uint8_t, 256> Build() {
   std::array<uint8_t, 256> table{};
   // Walked backwards, so the first row in row order that carries a virtual key wins.
@@ -38,7 +36,7 @@ constexpr std::array<uint8_t, 256> Build() {
   table[kVkShift] = KeyCodeToRow(kKeyShift);
   table[kVkControl] = KeyCodeToRow(kKeyCtrl);
   table[kVkMenu] = KeyCodeToRow(kKeyAlt);
-  table[kVkSnapshot] = KeyCodeToRow(kPrintScreen);
+  table[kVkSnapshot] = KeyCodeToRow(kKeyPrintScreen);
   // Mouse buttons, the private numbers and "no virtual key" are never a keyboard key.
   table[kVkLButton] = table[kVkRButton] = table[kVkMButton] = 0;
   for (int vk = kFirstPrivateVk; vk <= kLastPrivateVk; ++vk) table[vk] = 0;

@@ -5,13 +5,17 @@
 
 #include <QKeyEvent>
 
+#include "tests/support/qt_application.hpp"
+
 namespace platform {
 namespace {
 
 constexpr uint32_t kRepeatBits = kKeyPreviousStateBit;
 constexpr uint32_t kReleaseBits = kKeyPreviousStateBit | kKeyTransitionBit;
 
+// Key events belong to the application's keyboard, made with the application.
 QKeyEvent Event(QEvent::Type type, int qtKey, uint32_t evdev, bool autoRepeat) {
+  zelvor_test::TestApplication();
   return QKeyEvent(type, qtKey, Qt::NoModifier, evdev + kNativeScanCodeOffset, 0, 0, QString(),
                    autoRepeat);
 }
