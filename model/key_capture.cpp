@@ -4,13 +4,10 @@
 #include "model/key_messages.hpp"
 #include "model/media_table.hpp"
 #include "model/mouse_list.hpp"
+#include "model/virtual_key_table.hpp"
 
 namespace model {
 namespace {
-
-constexpr uint32_t kVkLWin = 0x5B;
-constexpr uint32_t kVkRWin = 0x5C;
-constexpr uint32_t kVkApps = 0x5D;
 
 // The keys the desktop would act on before the dialog sees them, by virtual key.
 KeyCode DesktopKeyOf(uint32_t virtualKey) {
