@@ -1,8 +1,8 @@
 // The base of every skinned window. The window is its background picture: the skin settings file
 // names it ("SCREEN"/"Main") and the mask that shapes the window ("SCREEN"/"Mask", by default the
 // background itself), both in the skin folder. The background's size is the window's size; a
-// press on the window's own surface drags it; closing releases both pictures, and the next
-// opening loads them again.
+// press on the window's own surface drags it; closing lets go of both pictures, and the next
+// opening takes them again (decoded once per run, as every skin picture is).
 //
 // A window also owns its message hub (platform::WindowMessages) and keeps its controls by their
 // numeric control ids.

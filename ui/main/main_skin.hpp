@@ -17,6 +17,8 @@ struct MainSkin {
   const QPixmap* arrow = nullptr;  // the flip buttons' picture
 
   static MainSkin Load(const app::ProgramPaths& paths);
+  // Starts decoding the window's pictures (its background and mask too) while the program starts.
+  static void Preload(const app::ProgramPaths& paths);
 
   // A button's five pictures: the window's four and its checked picture; a button that is only
   // ever disabled by its skin place draws the normal picture then.
