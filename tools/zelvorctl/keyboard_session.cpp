@@ -8,10 +8,10 @@ namespace zelvorctl {
 
 std::unique_ptr<KeyboardSession> KeyboardSession::Open(std::string& error) {
   const auto library = device::HidServLibraryPath(platform::ProgramDir());
-  const std::optional<device::HidServApi> api = device::BindHidService(library);
+  std::string why;
+  const std::optional<device::HidServApi> api = device::BindHidService(library, &why);
   if (!api) {
-    error = "cannot load the HID service library " + library.string() +
-            " (missing, unreadable, or lacking one of its functions)";
+    error = "cannot load the HID service library " + library.string() + ": " + why;
     return nullptr;
   }
   if (api->Init(0) <= 0) {
