@@ -113,4 +113,20 @@ TEST_F(Zelvorctl, ARefusedRuntimeFolderIsNamedWithWhatIsWrongWithIt) {
   EXPECT_FALSE(std::filesystem::exists(open / "zelvor-vkbd.sock"));
 }
 
+TEST_F(Zelvorctl, AVirtualKeyboardServerThatIsNotThereIsNamed) {
+  const std::filesystem::path alone = root_ / "alone";
+  std::filesystem::create_directories(alone);
+  std::filesystem::copy_file(std::filesystem::path(ZELVOR_DIST_DIR) / "zelvorctl",
+                             alone / "zelvorctl");
+  const ProcessOutcome out =
+      zelvor_test::RunProcess((alone / "zelvorctl").string(), {"vkbd", "plug"},
+                              {{"XDG_RUNTIME_DIR", (root_ / "run").string()},
+                               {"XDG_DATA_HOME", (root_ / "data").string()}});
+  EXPECT_EQ(out.exitCode, 1);
+  EXPECT_EQ(out.output,
+            "zelvorctl: cannot reach or start the virtual keyboard: cannot start the "
+            "server " +
+                (alone / "zelvor-vkbd").string() + ": No such file or directory\n");
+}
+
 }  // namespace
