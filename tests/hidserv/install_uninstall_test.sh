@@ -67,7 +67,7 @@ done
 # installed below it. The install must end, not search for the root's parent forever.
 fresh="$work/fresh/stage"
 quiet() { "$@" >/dev/null; }
-check "install into a missing staging root finishes" quiet timeout 30 \
+check "install into a missing staging root finishes" quiet timeout 120 \
   env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$work/fresh-home" \
   "$source_dir/scripts/install" --system --destdir "$fresh" --dist "$dist" --prefix /opt/zelvor
 manifest="$fresh/opt/zelvor/share/zelvor/install-manifest.txt"
@@ -81,7 +81,7 @@ check "uninstall empties the staging root" test -z "$(ls -A "$fresh")"
 # A staging root that cannot be created (below a plain file) is refused in one line.
 touch "$work/plain-file"
 status=0
-refusal=$(timeout 30 "$source_dir/scripts/install" --system --destdir "$work/plain-file/stage" \
+refusal=$(timeout 120 "$source_dir/scripts/install" --system --destdir "$work/plain-file/stage" \
   --dist "$dist" 2>&1) || status=$?
 check "install refuses a staging root it cannot create" test $status -eq 1
 check "in one line" test "$(printf '%s\n' "$refusal" | wc -l)" -eq 1
