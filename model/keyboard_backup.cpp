@@ -39,12 +39,13 @@ std::optional<Model> ReadKeyboardConfiguration(device::CommandSet& commands,
   return model;
 }
 
-bool BackupKeyboard(device::CommandSet& commands, const KeyboardFacts& facts,
-                    const std::filesystem::path& path, int languageIndex) {
+BackupResult BackupKeyboard(device::CommandSet& commands, const KeyboardFacts& facts,
+                            const std::filesystem::path& path, int languageIndex) {
   std::optional<Model> model = ReadKeyboardConfiguration(commands, facts, languageIndex);
-  if (!model) return false;
+  if (!model) return BackupResult::KeyboardNotRead;
   const std::optional<std::vector<uint8_t>> bytes = EncodeProfileFile(*model);
-  return bytes && WriteProfileFile(path, *bytes);
+  if (!bytes) return BackupResult::TooLarge;
+  return WriteProfileFile(path, *bytes) ? BackupResult::Written : BackupResult::FileNotWritten;
 }
 
 RestoreOutcome RestoreProfileFile(Models& models, const KeyboardFacts& facts,
@@ -70,7 +71,7 @@ RestoreOutcome RestoreProfileFile(Models& models, const KeyboardFacts& facts,
 ReloadSource LoadConfigurationFromKeyboard(Models& models, const KeyboardFacts& facts,
                                            device::CommandSet& commands, int languageIndex) {
   const std::filesystem::path working = store::WorkingProfilePath(0);
-  if (BackupKeyboard(commands, facts, working, languageIndex) &&
+  if (BackupKeyboard(commands, facts, working, languageIndex) == BackupResult::Written &&
       LoadProfileFile(models, working) == ProfileFileProblem::None) {
     return ReloadSource::Keyboard;
   }
