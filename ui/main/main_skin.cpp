@@ -16,9 +16,11 @@ constexpr const char* kArrow = "Arrow.jpg";
 MainSkin MainSkin::Load(const app::ProgramPaths& paths) {
   MainSkin skin;
   skin.file = paths.mainSkin;
-  skin.pictures = LoadSkinImageSet(paths.skinsDir, kNormal, kHover, kPressed, kDisabled);
+  skin.pictures = {
+      ComingSkinPicture(paths.SkinImage(kNormal)), ComingSkinPicture(paths.SkinImage(kHover)),
+      ComingSkinPicture(paths.SkinImage(kPressed)), ComingSkinPicture(paths.SkinImage(kDisabled))};
   skin.checked = skin.pictures.disabled;
-  skin.arrow = &KeptSkinPicture(paths.SkinImage(kArrow));
+  skin.arrow = ComingSkinPicture(paths.SkinImage(kArrow));
   return skin;
 }
 

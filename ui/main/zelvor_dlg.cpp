@@ -66,6 +66,7 @@ void CZelvorDlg::OnInitDialog() {
   Messages().Post(app::kMessageInit, app::kTagInit, 0);
   Messages().Send(app::kMessageLanguage, app::kLanguageTag,
                   app::NotificationLanguageIndex(app::CurrentLanguageIndex()));
+  CompleteSkinPictures();  // decoded while the window was made
   Messages().SetTimer(app::kTimerPreview, kPreviewFirstTick, [this] {
     Messages().KillTimer(app::kTimerPreview);
     Messages().SetTimer(app::kTimerPreview, kPreviewTick,
