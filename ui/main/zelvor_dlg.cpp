@@ -82,9 +82,11 @@ void CZelvorDlg::CreateParts() {
                      {.owner = ControlOwner::Window, .onClick = [this](int id) { OnCommand(id); }});
   tray_ = std::make_unique<TrayState>(*services_.tray, *this, keyboardEvents_);
   presence_ = std::make_unique<KeyboardPresence>(*context_, *tray_, suppressAutoOpen_);
-  view_ = std::make_unique<KeyboardView>(*context_);
-  profiles_ = std::make_unique<ProfileBar>(*context_);
   lightingPanel_ = std::make_unique<LightingPanel>(*context_);
+  view_ = std::make_unique<KeyboardView>(*context_, *lightingPanel_, *services_.assignments);
+  captions_ = std::make_unique<KeyCaptions>(*context_, *view_);
+  profiles_ =
+      std::make_unique<ProfileBar>(*context_, *lightingPanel_, *captions_, *services_.assignments);
 }
 
 // The consumer unit, then the command unit; the keyboards counted then start the presence.
@@ -108,14 +110,20 @@ void CZelvorDlg::HandleMessages() {
   HandleTagged(app::kMessageKill, app::kTagKill, [this](platform::LParam) { ExitCommand(); });
   HandleTagged(app::kMessageReloadProfile, app::kTagProf, [this](platform::LParam) {
     profiles_->ReloadFromKeyboard();
-    lightingPanel_->ReadAfterAttach();
+    lightingPanel_->AfterAttach();
   });
   HandleTagged(app::kMessageKeyboardGone, 0, [this](platform::LParam) {
     CloseSecondaryWindows();
     setFocus();
   });
-  HandleTagged(app::kMessageBankChanged, app::kTagLed,
-               [this](platform::LParam) { view_->ShowBankLabels(); });
+  HandleTagged(app::kMessageBankChanged, app::kTagLed, [this](platform::LParam) {
+    captions_->RefreshGKeyLooks();
+    view_->ShowBankLabels();
+  });
+  Messages().Handle(app::kMessageApplyShortcut, [this](platform::WParam, platform::LParam) {
+    profiles_->ApplyChanges();
+    return platform::LResult{1};
+  });
   HandleTagged(app::kMessageLanguage, app::kLanguageTag,
                [this](platform::LParam index) { Relabel(static_cast<int>(index)); });
   HandleTagged(kMessageTray, kTrayIconId, [this](platform::LParam mouse) {
@@ -144,6 +152,7 @@ void CZelvorDlg::DeferredInit() {
         }
       },
       [this] { return TrayMenuTexts(language_); });
+  profiles_->UpdateProfileButton();
   initDone_ = true;
   presence_->WindowReady();
   hide();

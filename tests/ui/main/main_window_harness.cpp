@@ -40,6 +40,9 @@ MainWindowHarness::MainWindowHarness(HarnessOptions options)
   auto tray = std::make_unique<FakeTrayIcon>();
   tray_ = tray.get();
   services.tray = std::move(tray);
+  auto assignments = std::make_unique<RecordingAssignments>();
+  assignments_ = assignments.get();
+  services.assignments = std::move(assignments);
   services.suppressAutoOpen = options.startInTray;
   services.eventPrefix = EventPrefix();
   services.endProcess = [this](int code) { endedWith_ = code; };
