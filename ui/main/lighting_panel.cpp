@@ -31,7 +31,8 @@ bool ShownInBothViews(int id) {
 }  // namespace
 
 LightingPanel::LightingPanel(const MainContext& context) : context_(context) {
-  CreateMainControls(context.controls, context.skin, {.owner = ControlOwner::LightingPanel});
+  CreateMainControls(context.controls, context.skin,
+                     {.owner = ControlOwner::LightingPanel, .onClick = nullptr, .flipped = false});
   for (const MainControl& c : MainControls()) {
     if (c.owner != ControlOwner::LightingPanel || ShownInBothViews(c.id)) continue;
     if (QWidget* control = context.controls.Control(c.id)) control->hide();

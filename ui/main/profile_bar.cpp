@@ -56,9 +56,10 @@ ProfileBar::ProfileBar(const MainContext& context, LightingControl& lighting, Ke
       captions_(captions),
       opener_(opener),
       animation_(context) {
-  CreateMainControls(
-      context.controls, context.skin,
-      {.owner = ControlOwner::ProfileBar, .onClick = [this](int id) { OnClick(id); }});
+  CreateMainControls(context.controls, context.skin,
+                     {.owner = ControlOwner::ProfileBar,
+                      .onClick = [this](int id) { OnClick(id); },
+                      .flipped = false});
   if (QWidget* progress = context.controls.Control(control::kProgress)) progress->hide();
   SetChangesPending(false);
 }

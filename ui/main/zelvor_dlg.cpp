@@ -79,7 +79,9 @@ void CZelvorDlg::CreateParts() {
                                                        facts_, lighting_, platform::Prompts(),
                                                        language_, services_.paths, skin_});
   CreateMainControls(*this, skin_,
-                     {.owner = ControlOwner::Window, .onClick = [this](int id) { OnCommand(id); }});
+                     {.owner = ControlOwner::Window,
+                      .onClick = [this](int id) { OnCommand(id); },
+                      .flipped = false});
   tray_ = std::make_unique<TrayState>(*services_.tray, *this, keyboardEvents_);
   presence_ = std::make_unique<KeyboardPresence>(*context_, *tray_, suppressAutoOpen_);
   lightingPanel_ = std::make_unique<LightingPanel>(*context_);

@@ -49,6 +49,8 @@ class CZelvorDlg final : public CBaseDialog {
   int LanguageIndex() const { return language_.Index(); }
   KeyboardPresence& Presence() { return *presence_; }
   ProfileBar& Profiles() { return *profiles_; }
+  model::Models& Models() { return models_; }
+  KeyCaptions& Captions() { return *captions_; }
   device::KeyboardLink& Link() { return *link_; }
   CAboutDlg* AboutBox() const { return about_; }
 
