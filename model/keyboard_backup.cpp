@@ -21,6 +21,15 @@ RestoreOutcome Refused(ProfileFileProblem problem, const std::filesystem::path& 
   return outcome;
 }
 
+// The keyboard's configuration as the bytes of a profile file; none when it cannot be read.
+std::optional<std::vector<uint8_t>> KeyboardProfileFile(device::CommandSet& commands,
+                                                        const KeyboardFacts& facts,
+                                                        int languageIndex) {
+  std::optional<Model> model = ReadKeyboardConfiguration(commands, facts, languageIndex);
+  if (!model) return std::nullopt;
+  return EncodeProfileFile(*model);
+}
+
 }  // namespace
 
 std::optional<Model> ReadKeyboardConfiguration(device::CommandSet& commands,
@@ -41,18 +50,13 @@ std::optional<Model> ReadKeyboardConfiguration(device::CommandSet& commands,
 
 bool BackupKeyboard(device::CommandSet& commands, const KeyboardFacts& facts,
                     const std::filesystem::path& path, int languageIndex) {
-  std::optional<Model> model = ReadKeyboardConfiguration(commands, facts, languageIndex);
-  if (!model) return false;
-  const std::optional<std::vector<uint8_t>> bytes = EncodeProfileFile(*model);
+  const std::optional<std::vector<uint8_t>> bytes =
+      KeyboardProfileFile(commands, facts, languageIndex);
   return bytes && WriteProfileFile(path, *bytes);
 }
 
 RestoreOutcome RestoreProfileFile(Models& models, const KeyboardFacts& facts,
                                   device::CommandSet& commands, const std::filesystem::path& path) {
-  if (const ProfileFileProblem problem = ValidateProfileFile(path);
-      problem != ProfileFileProblem::None) {
-    return Refused(problem, path);
-  }
   const Models::Lock lock = models.LockModel();
   if (const ProfileFileProblem problem = LoadProfileFile(models, path);
       problem != ProfileFileProblem::None) {
@@ -60,22 +64,32 @@ RestoreOutcome RestoreProfileFile(Models& models, const KeyboardFacts& facts,
   }
   RestoreOutcome outcome;
   outcome.restored = true;
-  // Like every write of the working file, this one happens only when the file exists already.
+  // Like every write of the working file, this one happens only when the file exists already. A
+  // write that fails leaves the old file, which the next arrival of the keyboard rewrites; the
+  // model and the keyboard hold the restored configuration either way.
   SaveWorkingModel(models);
   outcome.apply = CommitAndApply(models, facts, commands, true);
   if (outcome.apply->notice) outcome.notices.push_back(*outcome.apply->notice);
   return outcome;
 }
 
-ReloadSource LoadConfigurationFromKeyboard(Models& models, const KeyboardFacts& facts,
-                                           device::CommandSet& commands, int languageIndex) {
-  const std::filesystem::path working = store::WorkingProfilePath(0);
-  if (BackupKeyboard(commands, facts, working, languageIndex) &&
-      LoadProfileFile(models, working) == ProfileFileProblem::None) {
-    return ReloadSource::Keyboard;
+ReloadOutcome LoadConfigurationFromKeyboard(Models& models, const KeyboardFacts& facts,
+                                            device::CommandSet& commands, int languageIndex) {
+  ReloadOutcome outcome;
+  outcome.workingFile = store::WorkingProfilePath(0);
+  const std::optional<std::vector<uint8_t>> bytes =
+      KeyboardProfileFile(commands, facts, languageIndex);
+  // The model is what the file's bytes decode to, so it matches the working file exactly.
+  Model loaded;
+  if (!bytes || DecodeProfileFile(*bytes, loaded) != ProfileFileProblem::None) {
+    NewModel(models);
+    return outcome;
   }
-  NewModel(models);
-  return ReloadSource::NewModel;
+  outcome.source = ReloadSource::Keyboard;
+  outcome.workingFileWritten = WriteProfileFile(outcome.workingFile, *bytes);
+  const Models::Lock lock = models.LockModel();
+  models.Working() = std::move(loaded);
+  return outcome;
 }
 
 }  // namespace model
