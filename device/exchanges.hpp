@@ -1,5 +1,6 @@
 // The configuration exchanges the program issues as one unit: each holds off every other
-// thread's commands from its first command to its last.
+// thread's commands from its first command to its last. A write exchange succeeds only when its
+// begin, its writes and its end all do; otherwise its result is the first failure among them.
 #pragma once
 
 #include <array>
@@ -42,8 +43,8 @@ struct ProfileMatrix {
   ConstKeyMatrixBytes entries;
 };
 
-// Writes the macro image, then each key matrix. kOk only when the macro image and every key
-// matrix were written; else the code of the first write that failed.
+// Writes the macro image, then each key matrix (every one is sent even after a failure). kOk only
+// when the exchange, the macro image and every key matrix were written.
 int WriteProfiles(CommandSet& commands, std::span<const uint8_t> macroImage,
                   std::span<const ProfileMatrix> matrices);
 

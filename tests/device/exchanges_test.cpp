@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <numeric>
 #include <thread>
 
@@ -96,6 +97,44 @@ TEST(Exchanges, WritingProfilesFailsWhenTheMacroImageDoesNotFit) {
   const std::array<ProfileMatrix, 1> matrices = {{{0, matrix}}};
   EXPECT_EQ(WriteProfiles(kb.Commands(), tooLarge, matrices), kRefusedFE);
   EXPECT_EQ(kb.CommandsReceived().back(), 2);  // the exchange is still closed
+}
+
+// A begin or an end the keyboard refuses makes the whole write exchange fail, with every command
+// still sent as before.
+TEST(Exchanges, AWriteExchangeFailsWhenItsBeginOrItsEndFails) {
+  const uint8_t value = 1;
+  const std::array<uint8_t, 3> rgb = {1, 2, 3};
+  const std::array<uint8_t, kLedCount * 3> colors{};
+  const KeyMatrix matrix{};
+  const std::array<ProfileMatrix, 1> matrices = {{{0, matrix}}};
+  const std::vector<uint8_t> image(10);
+  const struct {
+    const char* what;
+    std::function<int(CommandSet&)> exchange;
+    std::size_t commands;
+  } cases[] = {
+      {"setting",
+       [&](CommandSet& c) {
+         return WriteSetting(c, 0, 1, {&value, 1});
+       },
+       3},
+      {"key colour", [&](CommandSet& c) { return WriteKeyColor(c, 0, 5, rgb); }, 3},
+      {"profile colours", [&](CommandSet& c) { return WriteProfileColors(c, 0, colors); }, 10},
+      {"profiles", [&](CommandSet& c) { return WriteProfiles(c, image, matrices); }, 10},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const bool atTheEnd : {false, true}) {
+      SCOPED_TRACE(atTheEnd ? "end" : "begin");
+      InProcessKeyboard kb;
+      if (atTheEnd) kb.Keyboard().InjectFault(FaultKind::None, static_cast<int>(c.commands) - 1);
+      // Refused three times, so that the link's retries give up.
+      kb.Keyboard().InjectFault(FaultKind::RefuseFE, 3);
+      EXPECT_EQ(c.exchange(kb.Commands()), kRefusedFE);
+      EXPECT_EQ(kb.CommandsReceived().size(), c.commands + 2);
+      EXPECT_EQ(kb.CommandsReceived().back(), 2);
+    }
+  }
 }
 
 TEST(Exchanges, BackupReadsTheMatricesAndTheMacroImageOfTheHeadersLength) {
