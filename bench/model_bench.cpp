@@ -38,7 +38,7 @@ class BenchFolder {
 // actions each.
 model::Model BusyModel(int macros, int actions) {
   model::Model m = model::NewModel();
-  for (int p = 0; p < model::kProfiles; ++p) {
+  for (int p = 0; p < device::kProfileCount; ++p) {
     m.image.tables[p] = model::ClearedKeyMatrix();
     int i = 0;
     for (const model::KeyPosition& key : model::KeyPositionTable) {
@@ -104,7 +104,7 @@ BENCHMARK(BM_SaveLargestProfileFile)->Unit(benchmark::kMillisecond);
 void BM_CommitAndBuildKeyboardImages(benchmark::State& state) {
   model::Models models;
   Install(models, BusyModel(model::kMaxMacros, 35));
-  const model::DeviceMatrix defaults = model::InitialDefaultMatrix();
+  const device::DeviceKeyMatrix defaults = model::InitialDefaultMatrix();
   const int profiles[] = {0, 1, 2};
   for (auto _ : state) {
     models.Commit();
@@ -122,7 +122,7 @@ BENCHMARK(BM_CommitAndBuildKeyboardImages)->Unit(benchmark::kMicrosecond);
 void BM_CommitLargestModel(benchmark::State& state) {
   model::Models models;
   Install(models, BusyModel(model::kMaxMacros, model::kMaxMacroActions));
-  const model::DeviceMatrix defaults = model::InitialDefaultMatrix();
+  const device::DeviceKeyMatrix defaults = model::InitialDefaultMatrix();
   const int profiles[] = {0, 1, 2};
   for (auto _ : state) {
     models.Commit();

@@ -44,7 +44,7 @@ SettingsReads ReadSettingsBlocks(CommandSet& commands, DeviceInfo& info,
   result = kOk;
   for (int p = 0; p < kProfileCount; ++p) {
     std::array<uint8_t, kPayloadSize> chunk{};
-    const int read = commands.CmdReadSettings(chunk, kPayloadSize, p * kSettingsBlockSize);
+    const int read = commands.CmdReadSettings(chunk, kPayloadSize, SettingsAddress(p, 0));
     if (read == kOk) {
       std::copy_n(chunk.begin(), kSettingsBlockSize, blocks[p].begin());
     } else if (result == kOk) {
@@ -58,7 +58,7 @@ SettingsReads ReadSettingsBlocks(CommandSet& commands, DeviceInfo& info,
 int WriteSetting(CommandSet& commands, int profile, int fieldOffset,
                  std::span<const uint8_t> bytes) {
   return WriteExchange(commands, [&] {
-    return commands.CmdWriteSettings(bytes, profile * kSettingsBlockSize + fieldOffset);
+    return commands.CmdWriteSettings(bytes, SettingsAddress(profile, fieldOffset));
   });
 }
 
@@ -69,16 +69,16 @@ int WriteKeyColor(CommandSet& commands, int lightingProfile, int led,
 }
 
 int WriteProfileColors(CommandSet& commands, int lightingProfile,
-                       std::span<const uint8_t, kLedCount * 3> colors) {
-  std::array<uint8_t, kColorWriteLeds * kColorWrites * 3> padded{};
+                       std::span<const uint8_t, kLedCount * kColourSize> colors) {
+  std::array<uint8_t, kColorWriteLeds * kColorWrites * kColourSize> padded{};
   std::copy(colors.begin(), colors.end(), padded.begin());
   return WriteExchange(commands, [&] {
     int result = kOk;
     for (int i = 0; i < kColorWrites && result == kOk; ++i) {
       const int firstLed = i * kColorWriteLeds;
       result = commands.CmdWriteKeyColors(
-          std::span<const uint8_t>(padded).subspan(static_cast<std::size_t>(firstLed) * 3,
-                                                   kColorWriteLeds * 3),
+          std::span<const uint8_t>(padded).subspan(static_cast<std::size_t>(firstLed) * kColourSize,
+                                                   kColorWriteLeds * kColourSize),
           firstLed, lightingProfile);
     }
     return result;
@@ -107,17 +107,18 @@ int ReadBackup(CommandSet& commands, KeyboardBackup& backup) {
   std::array<uint8_t, kMacroHeaderSize> header{};
   if (const int r = commands.CmdReadMacros(header); r != kOk) return r;
   backup.macroImage.clear();
-  if (platform::le::Get16(header, 0) != kMacroMagic) return kOk;
+  if (platform::le::Get16(header, macro_header_offset::kMagic) != kMacroMagic) return kOk;
   // A header whose total is shorter than itself still yields its 16 bytes, never fewer.
-  const std::size_t total = std::max<std::size_t>(platform::le::Get16(header, 2), kMacroHeaderSize);
+  const std::size_t total = std::max<std::size_t>(
+      platform::le::Get16(header, macro_header_offset::kTotal), kMacroHeaderSize);
   backup.macroImage.resize(total);
   return commands.CmdReadMacros(backup.macroImage);
 }
 
-ArrivalReads ReadOnArrival(CommandSet& commands, KeyMatrix& defaultMatrix, DeviceInfo& info) {
+ArrivalReads ReadOnArrival(CommandSet& commands, DeviceKeyMatrix& defaultMatrix, DeviceInfo& info) {
   auto lock = commands.LockExchange();
   ArrivalReads reads;
-  KeyMatrix matrix{};
+  DeviceKeyMatrix matrix{};
   reads.defaultMatrixResult = commands.CmdReadDefaultMatrix(matrix);
   if (reads.defaultMatrixResult == kOk) defaultMatrix = matrix;
   DeviceInfo::Bytes infoBytes{};

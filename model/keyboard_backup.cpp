@@ -36,10 +36,10 @@ std::optional<Model> ReadKeyboardConfiguration(device::CommandSet& commands,
                                                const KeyboardFacts& facts, int languageIndex) {
   device::KeyboardBackup backup;
   if (device::ReadBackup(commands, backup) != device::kOk) return std::nullopt;
-  const DeviceMatrix defaults = facts.DefaultMatrix();
+  const device::DeviceKeyMatrix defaults = facts.DefaultMatrix();
   Model model;
   model.image.deviceBlock = kDeviceDescription;
-  for (int p = 0; p < kProfiles; ++p) {
+  for (int p = 0; p < device::kProfileCount; ++p) {
     DecodeDeviceMatrix(model.image.tables[p], backup.matrices[p], defaults);
   }
   model.macros =

@@ -23,12 +23,12 @@ ProfileFileProblem ProblemOf(const ProfileHeader& h, uint8_t checksum, uint64_t 
   using enum ProfileFileProblem;
   if (h.magic != kProfileMagic) return BadMagic;
   if (h.headerSize != kFileHeaderSize) return BadHeaderSize;
-  if (h.profiles != kProfiles) return BadProfileCount;
+  if (h.profiles != device::kProfileCount) return BadProfileCount;
   if (h.version != kProfileFormatVersion) return BadVersion;
   if (h.totalSize < kModelImageSize) return SizeMismatch;
   if (h.keyRecords != kKeyRecordCount) return BadKeyRecordCount;
   if (h.macroCount > kMaxMacros) return TooManyMacros;
-  if (h.flag >= 2) return BadFlag;
+  if (h.flag > kHighestHeaderFlag) return BadFlag;
   // Summed in 64 bits: a text size near 4 GiB must not wrap round to a matching total.
   if (h.totalSize != ProfileFileSize(h.macroCount, h.textSize)) return SizeMismatch;
   if (h.checksum != checksum) return BadChecksum;
@@ -62,7 +62,7 @@ void WriteHeader(std::span<uint8_t, kFileHeaderSize> header, uint16_t macroCount
   std::fill(header.begin(), header.end(), 0);
   platform::le::Put16(header, kMagicAt, kProfileMagic);
   platform::le::Put16(header, kHeaderSizeAt, kFileHeaderSize);
-  platform::le::Put16(header, kProfilesAt, kProfiles);
+  platform::le::Put16(header, kProfilesAt, device::kProfileCount);
   platform::le::Put16(header, kVersionAt, kProfileFormatVersion);
   platform::le::Put32(header, kTotalSizeAt,
                       static_cast<uint32_t>(ProfileFileSize(macroCount, textSize)));

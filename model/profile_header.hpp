@@ -12,6 +12,7 @@ namespace model {
 inline constexpr uint16_t kProfileMagic = 0x4446;  // bytes 46 44
 inline constexpr uint16_t kProfileFormatVersion = 1;
 inline constexpr uint16_t kKeyRecordCount = kTableCount * kKeyMatrixRecords;  // 2048
+inline constexpr uint8_t kHighestHeaderFlag = 1;                              // written 0
 
 struct ProfileHeader {
   uint16_t magic = 0;

@@ -76,7 +76,7 @@ TEST(Exchanges, WritingProfilesSendsMacrosThenEachMatrixInOneExchange) {
   InProcessKeyboard kb;
   std::vector<uint8_t> image(100);
   std::iota(image.begin(), image.end(), 0);
-  KeyMatrix one{}, three{};
+  DeviceKeyMatrix one{}, three{};
   one.fill(0x11);
   three.fill(0x33);
   const std::array<ProfileMatrix, 2> matrices = {{{0, one}, {2, three}}};
@@ -93,7 +93,7 @@ TEST(Exchanges, WritingProfilesSendsMacrosThenEachMatrixInOneExchange) {
 TEST(Exchanges, WritingProfilesFailsWhenTheMacroImageDoesNotFit) {
   InProcessKeyboard kb;
   std::vector<uint8_t> tooLarge(kb.Keyboard().Dump(Store::Macros).size() + 1);
-  KeyMatrix matrix{};
+  DeviceKeyMatrix matrix{};
   const std::array<ProfileMatrix, 1> matrices = {{{0, matrix}}};
   EXPECT_EQ(WriteProfiles(kb.Commands(), tooLarge, matrices), kRefusedFE);
   EXPECT_EQ(kb.CommandsReceived().back(), 2);  // the exchange is still closed
@@ -105,7 +105,7 @@ TEST(Exchanges, AWriteExchangeFailsWhenItsBeginOrItsEndFails) {
   const uint8_t value = 1;
   const std::array<uint8_t, 3> rgb = {1, 2, 3};
   const std::array<uint8_t, kLedCount * 3> colors{};
-  const KeyMatrix matrix{};
+  const DeviceKeyMatrix matrix{};
   const std::array<ProfileMatrix, 1> matrices = {{{0, matrix}}};
   const std::vector<uint8_t> image(10);
   const struct {
@@ -162,7 +162,7 @@ TEST(Exchanges, BackupOfAKeyboardWithoutMacroMagicHasNoMacroImage) {
 
 TEST(Exchanges, ArrivalReadsTheDefaultMatrixAndKeepsTheOldOneOnFailure) {
   InProcessKeyboard kb;
-  KeyMatrix defaultMatrix{};
+  DeviceKeyMatrix defaultMatrix{};
   DeviceInfo info;
   ArrivalReads reads = ReadOnArrival(kb.Commands(), defaultMatrix, info);
   EXPECT_EQ(reads.defaultMatrixResult, kOk);
@@ -171,7 +171,7 @@ TEST(Exchanges, ArrivalReadsTheDefaultMatrixAndKeepsTheOldOneOnFailure) {
             kb.Keyboard().Dump(Store::DefaultMatrix));
   EXPECT_EQ(info.MacroCapacityBytes(), 128 * 128);
 
-  const KeyMatrix before = defaultMatrix;
+  const DeviceKeyMatrix before = defaultMatrix;
   kb.Keyboard().InjectFault(FaultKind::None, 3);
   kb.Keyboard().InjectFault(FaultKind::NoReply, 3);
   reads = ReadOnArrival(kb.Commands(), defaultMatrix, info);
