@@ -40,12 +40,12 @@ class ProfileReader {
     return ProfileFileProblem::None;
   }
 
-  // Fills `bytes` from the start of the file; false when it holds fewer.
-  bool Read(std::span<uint8_t> bytes) const {
+  // Fills `bytes` from the file, starting `from` bytes into it; false when it holds fewer.
+  bool Read(std::span<uint8_t> bytes, std::size_t from = 0) const {
     std::size_t done = 0;
     while (done < bytes.size()) {
       const ssize_t n =
-          pread(fd_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+          pread(fd_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(from + done));
       if (n < 0 && errno == EINTR) continue;
       if (n <= 0) return false;
       done += static_cast<std::size_t>(n);
@@ -57,16 +57,17 @@ class ProfileReader {
   int fd_;
 };
 
+using HeaderBytes = std::array<uint8_t, kFileHeaderSize>;
+
 // The header half of reading a profile file: the file opens, has a size a profile file can have,
-// and its header passes the restore's check.
-CheckedHeader ReadCheckedHeader(const ProfileReader& file) {
+// and its header, read into `bytes`, passes the restore's check.
+CheckedHeader ReadCheckedHeader(const ProfileReader& file, HeaderBytes& bytes) {
   uint64_t size = 0;
   if (const ProfileFileProblem opened = file.Open(size); opened != ProfileFileProblem::None) {
     return {opened, {}};
   }
-  std::array<uint8_t, kFileHeaderSize> header{};
-  if (!file.Read(header)) return {ProfileFileProblem::ReadFailed, {}};
-  return CheckProfileHeader(header, size);
+  if (!file.Read(bytes)) return {ProfileFileProblem::ReadFailed, {}};
+  return CheckProfileHeader(bytes, size);
 }
 
 // The text at a record's offset in the block: UTF-16 units up to the terminator, which must lie
@@ -140,7 +141,8 @@ std::optional<std::vector<uint8_t>> EncodeWorking(Models& models) {
 }  // namespace
 
 ProfileFileProblem ValidateProfileFile(const std::filesystem::path& path) {
-  return ReadCheckedHeader(ProfileReader(path)).problem;
+  HeaderBytes header{};
+  return ReadCheckedHeader(ProfileReader(path), header).problem;
 }
 
 ProfileFileProblem DecodeProfileFile(std::span<const uint8_t> bytes, Model& out) {
@@ -163,12 +165,16 @@ std::optional<std::vector<uint8_t>> EncodeProfileFile(Model& model) {
 
 ProfileFileProblem LoadProfileFile(Models& models, const std::filesystem::path& path) {
   const ProfileReader file(path);
-  const CheckedHeader checked = ReadCheckedHeader(file);
+  HeaderBytes header{};
+  const CheckedHeader checked = ReadCheckedHeader(file, header);
   if (checked.problem != ProfileFileProblem::None) return checked.problem;
   try {
     // Only what the header accounts for is read; anything after it is not part of the file.
     std::vector<uint8_t> bytes(checked.header.totalSize);
-    if (!file.Read(bytes)) return ProfileFileProblem::ReadFailed;
+    std::copy(header.begin(), header.end(), bytes.begin());
+    if (!file.Read(std::span(bytes).subspan(kFileHeaderSize), kFileHeaderSize)) {
+      return ProfileFileProblem::ReadFailed;
+    }
     Model loaded;
     if (const ProfileFileProblem decoded = DecodeBody(checked.header, bytes, loaded);
         decoded != ProfileFileProblem::None) {
