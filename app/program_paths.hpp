@@ -7,6 +7,11 @@
 
 namespace app {
 
+// The firmware upgrade package and the help page, in the help folder.
+inline constexpr const char* kUpgradePackage =
+    "Upgrade Package-V0109-QT40M17B-1-US-UK-RGB104KEY-AP-HW7Z31-20200722-8175.exe";
+inline constexpr const char* kHelpPage = "index.html";
+
 struct ProgramPaths {
   std::filesystem::path programDir;        // the folder of the running executable
   std::filesystem::path skinsDir;          // Skins/: layouts and pictures; each layout's folder

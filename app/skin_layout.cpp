@@ -3,6 +3,7 @@
 #include <cctype>
 #include <climits>
 
+#include "app/layout_file_cache.hpp"
 #include "platform/ini_file.hpp"
 
 namespace app {
@@ -50,7 +51,12 @@ SkinRect ParseSkinRect(std::string_view text) {
 
 SkinRect ReadSkinRect(const std::filesystem::path& file, std::string_view section,
                       std::string_view key) {
-  return ParseSkinRect(platform::ReadIniString(file, section, key, kSkinRectDefault));
+  return ParseSkinRect(ReadSkinValue(file, section, key, kSkinRectDefault));
+}
+
+std::string ReadSkinValue(const std::filesystem::path& file, std::string_view section,
+                          std::string_view key, std::string_view defaultValue) {
+  return LayoutCache().Read(file, section, key, defaultValue);
 }
 
 std::string ArrowOriginKey(ArrowSide side, bool flipped, int state) {
@@ -65,7 +71,7 @@ std::string_view ArrowRectKey(ArrowSide side) {
 }
 
 std::string ReadSkinLink(const std::filesystem::path& file) {
-  return platform::ReadIniString(file, kSkinScreen, "Link", kDefaultSkinLink);
+  return ReadSkinValue(file, kSkinScreen, "Link", kDefaultSkinLink);
 }
 
 }  // namespace app

@@ -37,6 +37,12 @@ SkinRect ParseSkinRect(std::string_view text);
 SkinRect ReadSkinRect(const std::filesystem::path& file, std::string_view section,
                       std::string_view key);
 
+// A value of a layout file as the INI engine reads it (260-character buffer). A window reads its
+// layout once per control as it creates them: the parsed file is kept while the file on disk
+// keeps its size and modification time, so a changed file is read afresh.
+std::string ReadSkinValue(const std::filesystem::path& file, std::string_view section,
+                          std::string_view key, std::string_view defaultValue);
+
 // The two flip buttons of the main window share one picture ("Arrow.jpg"); section "BUTTONINFO2"
 // gives, per side, arrow direction and state, where each button's look lies inside it.
 enum class ArrowSide { Left, Right };

@@ -1,6 +1,7 @@
 // The configuration model's costs on the paths a user waits for: loading and validating a
 // profile file with the most macros a file can hold (100 of 2000 actions, about 1.65 MB), saving
-// it, and an apply's commit and encoding up to the bytes handed to the command set.
+// it, an apply's commit and encoding up to the bytes handed to the command set, and the macro
+// editor's commit of its list into the working model.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -10,6 +11,7 @@
 #include "model/apply.hpp"
 #include "model/key_positions.hpp"
 #include "model/keyboard_facts.hpp"
+#include "model/macro_working_set.hpp"
 #include "model/models.hpp"
 #include "model/profile_file.hpp"
 
@@ -132,6 +134,28 @@ void BM_CommitLargestModel(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CommitLargestModel)->Unit(benchmark::kMicrosecond);
+
+// The assignment dialog's Apply with the largest macro list: 100 macros of 2000 actions, every key
+// of the three profiles assigned to one of them (goal: under 5 ms).
+void BM_CommitMacroEditor(benchmark::State& state) {
+  model::Models models;
+  model::Model busy = BusyModel(model::kMaxMacros, model::kMaxMacroActions);
+  for (int p = 0; p < model::kProfiles; ++p) {
+    int i = 0;
+    for (const model::KeyPosition& key : model::KeyPositionTable) {
+      busy.image.tables[p][model::KeyCodeToRow(key.Code)] = {
+          model::kKindMacro, 1, static_cast<uint32_t>(1 + i++ % model::kMaxMacros), 0, 0};
+    }
+  }
+  Install(models, std::move(busy));
+  model::MacroWorkingSet editor;
+  editor.Load(models);
+  for (auto _ : state) {
+    const model::MacroCommitResult result = editor.Commit(models);
+    if (!result.committed || result.changesPending) state.SkipWithError("the commit changed keys");
+  }
+}
+BENCHMARK(BM_CommitMacroEditor)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

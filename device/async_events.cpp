@@ -13,6 +13,10 @@ void SetAsyncEventSink(AsyncEventSink* sink) {
   currentSink = sink;
 }
 
+void ClearAsyncEventSink(AsyncEventSink* sink) {
+  currentSink.compare_exchange_strong(sink, nullptr);
+}
+
 int32_t OnAsyncEvent(const HidServEvent* event) {
   AsyncEventSink* sink = currentSink;
   if (sink == nullptr || event == nullptr) return 1;

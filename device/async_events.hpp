@@ -21,6 +21,8 @@ class AsyncEventSink {
 
 // The sink OnAsyncEvent dispatches to; set before the first registration. nullptr drops events.
 void SetAsyncEventSink(AsyncEventSink* sink);
+// Drops events from now on if the sink is the one in force; another sink stays.
+void ClearAsyncEventSink(AsyncEventSink* sink);
 
 // The callback handed to the library. Device-count changes of the command unit, its reports
 // and the consumer unit's reports go to the sink; anything else is ignored. Always returns 1.

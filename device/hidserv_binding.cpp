@@ -44,10 +44,4 @@ std::optional<HidServApi> BindHidService(const std::filesystem::path& library) {
   return api;
 }
 
-HidServApi BindHidServiceOrExit(const std::filesystem::path& programDir) {
-  const std::optional<HidServApi> api = BindHidService(HidServLibraryPath(programDir));
-  if (!api || api->Init(0) <= 0) std::_Exit(0);
-  return *api;
-}
-
 }  // namespace device

@@ -19,8 +19,4 @@ std::filesystem::path HidServLibraryPath(const std::filesystem::path& programDir
 // is missing. The library is never unloaded.
 std::optional<HidServApi> BindHidService(const std::filesystem::path& library);
 
-// What the program does at start: bind and Init(0). A library that does not load, a missing
-// export or Init <= 0 ends the process at once with exit code 0 and no message.
-HidServApi BindHidServiceOrExit(const std::filesystem::path& programDir);
-
 }  // namespace device

@@ -22,6 +22,15 @@ inline constexpr KeyCode kKeyRightShift = 0x036;
 inline constexpr KeyCode kKeyRightAlt = 0x138;
 inline constexpr KeyCode kKeyRightWin = 0x15C;
 
+// Keys the capture and recording of keys treat apart: Print Screen and Sys Req (one key, with and
+// without Alt) and the two Korean keys reach programs as a single event; the Menu key, like the
+// Windows keys, is one the desktop acts on.
+inline constexpr KeyCode kKeySysReq = 0x054;
+inline constexpr KeyCode kKeyHanja = 0x071;
+inline constexpr KeyCode kKeyHangul = 0x072;
+inline constexpr KeyCode kKeyPrintScreen = 0x137;
+inline constexpr KeyCode kKeyApp = 0x15D;
+
 // Pseudo keys for the mouse: the wheel steps and the three buttons.
 inline constexpr KeyCode kKeyRollUp = 0x161;
 inline constexpr KeyCode kKeyRollDown = 0x162;

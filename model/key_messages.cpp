@@ -2,17 +2,9 @@
 
 #include "model/key_table.hpp"
 #include "model/virtual_key_table.hpp"
+#include "platform/key_message.hpp"
 
 namespace model {
-
-namespace {
-
-// Bits 16 to 24 of a key message's lParam: the scan code with the extended flag as 0x100.
-KeyCode ScanKeyOf(uint32_t lParam) {
-  return static_cast<KeyCode>((lParam >> 16) & 0x1FF);
-}
-
-}  // namespace
 
 KeyCode KeyCodeFromVirtualKey(uint32_t vk) {
   return RowToKeyCode(VirtualKeyTable[vk & 0xFF]);
@@ -21,7 +13,7 @@ KeyCode KeyCodeFromVirtualKey(uint32_t vk) {
 KeyCode KeyCodeFromKeyMessage(uint32_t vk, uint32_t lParam) {
   const uint8_t virtualKey = vk & 0xFF;
   const KeyCode fromVirtualKey = KeyCodeFromVirtualKey(virtualKey);
-  const KeyCode scanKey = ScanKeyOf(lParam);
+  const KeyCode scanKey = platform::ScanKeyOfParam(lParam);
   // Right Shift is known by its scan code, whatever virtual key comes with it.
   if (scanKey == kKeyRightShift) return kKeyRightShift;
   if (virtualKey == kNoVirtualKey) return scanKey;

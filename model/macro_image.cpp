@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/text_format.hpp"
 #include "device/command_numbers.hpp"
 #include "model/device_matrix.hpp"
 #include "model/device_usage.hpp"
@@ -106,7 +105,7 @@ bool ReadMacro(const ImageReader& image, std::size_t offset, int position,
     }
   }
   if (m.Name().empty()) {
-    m.SetName(Utf8ToUtf16(app::FormatText("%s%d", {newMacroPrefix, position + 1})));
+    m.SetName(NumberedMacroName(newMacroPrefix, position + 1));
   }
   return true;
 }

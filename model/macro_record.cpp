@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/text_format.hpp"
 #include "model/utf16_text.hpp"
 #include "platform/little_endian.hpp"
 
@@ -32,6 +33,10 @@ void MacroRecord::SetName(std::u16string_view text) {
 
 std::span<const MacroAction> MacroRecord::UsedActions() const {
   return std::span(actions).first(std::min<std::size_t>(actionCount, kMaxMacroActions));
+}
+
+std::u16string NumberedMacroName(std::string_view prefix, int number) {
+  return Utf8ToUtf16(app::FormatText("%s%d", {prefix, number}));
 }
 
 void EncodeMacroRecord(const MacroRecord& record, std::span<uint8_t, kMacroRecordSize> out) {

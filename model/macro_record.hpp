@@ -57,6 +57,10 @@ struct MacroRecord {
 static_assert(sizeof(MacroRecord) == 16512);
 inline constexpr std::size_t kMacroRecordSize = 16512;
 
+// The name the program gives a macro of its own: the language's "MACRO_NEW_PREFIX" text, shown
+// as it is, followed by a number.
+std::u16string NumberedMacroName(std::string_view prefix, int number);
+
 void EncodeMacroRecord(const MacroRecord& record, std::span<uint8_t, kMacroRecordSize> out);
 void DecodeMacroRecord(std::span<const uint8_t, kMacroRecordSize> bytes, MacroRecord& record);
 

@@ -48,4 +48,13 @@ constexpr std::array<MediaEntry, kMediaCount> Build() {
 
 inline constexpr std::array<MediaEntry, kMediaCount> MediaTable = media_table_rows::Build();
 
+// Whether the key is one of the media functions: key capture and recording leave these to the
+// system.
+constexpr bool IsMediaKey(KeyCode code) {
+  for (const MediaEntry& entry : MediaTable) {
+    if (entry.Code == code) return true;
+  }
+  return false;
+}
+
 }  // namespace model

@@ -8,7 +8,7 @@
 
 namespace model {
 
-// Virtual keys the table treats specially.
+// Virtual keys the table, key capture and recording treat specially.
 inline constexpr uint8_t kVkLButton = 0x01;
 inline constexpr uint8_t kVkRButton = 0x02;
 inline constexpr uint8_t kVkMButton = 0x04;
@@ -16,6 +16,9 @@ inline constexpr uint8_t kVkShift = 0x10;
 inline constexpr uint8_t kVkControl = 0x11;
 inline constexpr uint8_t kVkMenu = 0x12;
 inline constexpr uint8_t kVkSnapshot = 0x2C;
+inline constexpr uint8_t kVkLWin = 0x5B;
+inline constexpr uint8_t kVkRWin = 0x5C;
+inline constexpr uint8_t kVkApps = 0x5D;
 // The private numbers of the function pseudo keys.
 inline constexpr uint8_t kFirstPrivateVk = 0x88;  // Pan Left to Zoom+, 0x88 to 0x8C
 inline constexpr uint8_t kLastPrivateVk = 0x8C;
@@ -23,8 +26,6 @@ inline constexpr uint8_t kFirstPrivateOfficeVk = 0x97;  // Copy to Calendar, 0x9
 inline constexpr uint8_t kLastPrivateOfficeVk = 0x9F;
 
 namespace virtual_key_rows {
-
-inline constexpr KeyCode kPrintScreen = 0x137;
 
 constexpr std::array<uint8_t, 256> Build() {
   std::array<uint8_t, 256> table{};
@@ -38,7 +39,7 @@ constexpr std::array<uint8_t, 256> Build() {
   table[kVkShift] = KeyCodeToRow(kKeyShift);
   table[kVkControl] = KeyCodeToRow(kKeyCtrl);
   table[kVkMenu] = KeyCodeToRow(kKeyAlt);
-  table[kVkSnapshot] = KeyCodeToRow(kPrintScreen);
+  table[kVkSnapshot] = KeyCodeToRow(kKeyPrintScreen);
   // Mouse buttons, the private numbers and "no virtual key" are never a keyboard key.
   table[kVkLButton] = table[kVkRButton] = table[kVkMButton] = 0;
   for (int vk = kFirstPrivateVk; vk <= kLastPrivateVk; ++vk) table[vk] = 0;

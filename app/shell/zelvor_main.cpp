@@ -8,6 +8,7 @@
 #include "app/shell/command_line.hpp"
 #include "app/shell/instance_rule.hpp"
 #include "platform/user_dirs.hpp"
+#include "ui/main/main_skin.hpp"
 #include "ui/main/zelvor_dlg.hpp"
 
 int main(int argc, char** argv) {
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
   if (instance.endLaunch) return 0;
 
   QApplication application(argc, argv);
+  ui::MainSkin::Preload(paths);  // decoded while the window is made
   QApplication::setQuitOnLastWindowClosed(false);
   ui::MainWindowServices services = ui::DesktopServices(paths);
   services.instanceLock = std::move(instance.lock);

@@ -12,16 +12,32 @@ void WindowMessages::Handle(uint32_t message, Handler handler) {
 
 LResult WindowMessages::Send(uint32_t message, WParam wParam, LParam lParam) {
   if (QThread::currentThread() == thread()) return Dispatch(message, wParam, lParam);
-  LResult result = 0;
+  auto pending = std::make_shared<PendingSend>();
   QMetaObject::invokeMethod(
-      this, [&] { result = Dispatch(message, wParam, lParam); }, Qt::BlockingQueuedConnection);
-  return result;
+      this,
+      [this, pending, message, wParam, lParam] {
+        const LResult result = Dispatch(message, wParam, lParam);
+        std::lock_guard lock(sendMutex_);
+        pending->result = result;
+        pending->done = true;
+        sendDone_.notify_all();
+      },
+      Qt::QueuedConnection);
+  std::unique_lock lock(sendMutex_);
+  sendDone_.wait(lock, [&] { return pending->done || closed_; });
+  return pending->done ? pending->result : 0;
 }
 
 void WindowMessages::Post(uint32_t message, WParam wParam, LParam lParam) {
   QMetaObject::invokeMethod(
       this, [this, message, wParam, lParam] { Dispatch(message, wParam, lParam); },
       Qt::QueuedConnection);
+}
+
+void WindowMessages::Close() {
+  std::lock_guard lock(sendMutex_);
+  closed_ = true;
+  sendDone_.notify_all();
 }
 
 void WindowMessages::SetTimer(int id, int periodMs, std::function<void()> onTick) {
@@ -46,6 +62,10 @@ bool WindowMessages::TimerActive(int id) const {
 }
 
 LResult WindowMessages::Dispatch(uint32_t message, WParam wParam, LParam lParam) {
+  {
+    std::lock_guard lock(sendMutex_);
+    if (closed_) return 0;
+  }
   const auto found = handlers_.find(message);
   return found == handlers_.end() ? 0 : found->second(wParam, lParam);
 }

@@ -7,10 +7,12 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 
 namespace platform {
 
@@ -30,9 +32,14 @@ class WindowMessages : public QObject {
   void Handle(uint32_t message, Handler handler);
 
   // Runs the handler and returns its result; 0 when the message has no handler. From another
-  // thread it blocks until the window's thread has handled the message.
+  // thread it blocks until the window's thread has handled the message, or the window closed.
   LResult Send(uint32_t message, WParam wParam = 0, LParam lParam = 0);
   void Post(uint32_t message, WParam wParam = 0, LParam lParam = 0);
+
+  // The window is ending: a thread waiting in Send is released with 0, and messages not yet
+  // handled, and every later one, are dropped. So the window's thread may wait for its workers
+  // while one of them is sending to it.
+  void Close();
 
   // Starts or restarts timer `id` with the period; onTick runs on the window's thread.
   void SetTimer(int id, int periodMs, std::function<void()> onTick);
@@ -44,7 +51,16 @@ class WindowMessages : public QObject {
   // Runs work on the window's thread: at once when already there, else queued.
   void OnWindowThread(std::function<void()> work);
 
+  // One send from another thread: the window's thread fills in the result.
+  struct PendingSend {
+    bool done = false;
+    LResult result = 0;
+  };
+
   std::map<uint32_t, Handler> handlers_;
+  std::mutex sendMutex_;
+  std::condition_variable sendDone_;
+  bool closed_ = false;
   std::map<int, std::unique_ptr<QTimer>> timers_;
 };
 

@@ -2,11 +2,11 @@
 // A library the program cannot use ends it silently with 0 before that.
 #include <cstdio>
 
-#include "device/hidserv_binding.hpp"
+#include "device/keyboard_link.hpp"
 #include "platform/program_dir.hpp"
 
 int main() {
-  device::BindHidServiceOrExit(platform::ProgramDir());
+  device::KeyboardLink::BindOrExit(platform::ProgramDir(), {});
   std::puts("bound");
   return 3;
 }

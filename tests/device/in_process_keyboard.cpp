@@ -1,24 +1,23 @@
 #include "in_process_keyboard.hpp"
 
-#include "hidserv/abi/unit_id.hpp"
+#include <stdexcept>
+
 #include "hidserv/virtual/service.hpp"
 
 namespace device::testing {
 
-InProcessKeyboard::InProcessKeyboard()
-    : host_(std::make_shared<hidserv::virt::KeyboardHost>()),
-      api_((hidserv::virt::UseInProcessKeyboard(host_), hidserv::virt::ServiceFunctions())),
-      engine_(api_, Timing()),
-      commands_(engine_) {
-  api_.Init(0);
-  SetAsyncEventSink(this);
-  RegisterAsyncRead(api_, hidserv::kConsumerUnit, hidserv::kUnitTagConsumer, consumerHandle_);
-  RegisterAsyncRead(api_, hidserv::kCommandUnit, hidserv::kUnitTagCommand, commandHandle_);
+InProcessKeyboard::InProcessKeyboard() : host_(std::make_shared<hidserv::virt::KeyboardHost>()) {
+  hidserv::virt::UseInProcessKeyboard(host_);
+  const HidServApi api = hidserv::virt::ServiceFunctions();
+  if (api.Init(0) <= 0) throw std::runtime_error("the in-process keyboard did not start");
+  link_ = std::make_unique<KeyboardLink>(api, Timing());
+  if (const LinkOpening opening = link_->Open(this); !opening.Ok()) {
+    throw std::runtime_error(opening.Failure());
+  }
 }
 
 InProcessKeyboard::~InProcessKeyboard() {
-  api_.End();
-  SetAsyncEventSink(nullptr);
+  link_->EndService();
   hidserv::virt::UseInProcessKeyboard(nullptr);
 }
 
@@ -46,10 +45,6 @@ std::vector<int> InProcessKeyboard::DeviceCounts() const {
 void InProcessKeyboard::OnDeviceCountChanged(int count) {
   std::lock_guard lock(mutex_);
   deviceCounts_.push_back(count);
-}
-
-void InProcessKeyboard::OnCommandReport(const uint8_t* bytes, int count) {
-  engine_.OnCommandReply(bytes, count);
 }
 
 void InProcessKeyboard::OnConsumerCode(uint16_t code) {

@@ -7,9 +7,7 @@
 #include <mutex>
 #include <vector>
 
-#include "device/async_events.hpp"
-#include "device/command_set.hpp"
-#include "device/transaction_engine.hpp"
+#include "device/keyboard_link.hpp"
 #include "hidserv/virtual/keyboard_host.hpp"
 
 namespace device::testing {
@@ -21,16 +19,16 @@ struct RecordedSleep {
   std::size_t requestsBefore;
 };
 
-class InProcessKeyboard : public AsyncEventSink {
+class InProcessKeyboard : public KeyboardListener {
  public:
   InProcessKeyboard();
   ~InProcessKeyboard() override;
 
   hidserv::virt::KeyboardHost& Host() { return *host_; }
   hidserv::virt::VirtualKeyboard& Keyboard() { return host_->Keyboard(); }
-  const HidServApi& Api() const { return api_; }
-  TransactionEngine& Engine() { return engine_; }
-  CommandSet& Commands() { return commands_; }
+  KeyboardLink& Link() { return *link_; }
+  TransactionEngine& Engine() { return link_->Engine(); }
+  CommandSet& Commands() { return link_->Commands(); }
 
   // The commands the keyboard received, in order, and their bytes.
   std::vector<hidserv::virt::RequestRecord> Requests() const {
@@ -45,16 +43,11 @@ class InProcessKeyboard : public AsyncEventSink {
 
  private:
   void OnDeviceCountChanged(int count) override;
-  void OnCommandReport(const uint8_t* bytes, int count) override;
   void OnConsumerCode(uint16_t code) override;
   LinkTiming Timing();
 
   std::shared_ptr<hidserv::virt::KeyboardHost> host_;
-  HidServApi api_;
-  TransactionEngine engine_;
-  CommandSet commands_;
-  HidServHandle commandHandle_ = 0;
-  HidServHandle consumerHandle_ = 0;
+  std::unique_ptr<KeyboardLink> link_;
   mutable std::mutex mutex_;
   std::vector<RecordedSleep> sleeps_;
   std::vector<uint16_t> consumerCodes_;

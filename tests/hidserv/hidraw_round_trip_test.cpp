@@ -7,12 +7,10 @@
 #include <condition_variable>
 #include <mutex>
 
-#include "device/async_events.hpp"
-#include "device/command_set.hpp"
 #include "device/exchanges.hpp"
 #include "device/hidserv_api.hpp"
+#include "device/keyboard_link.hpp"
 #include "device/result_codes.hpp"
-#include "device/transaction_engine.hpp"
 #include "fake_device_tree.hpp"
 #include "hidserv/abi/unit_id.hpp"
 #include "hidserv/hidraw/library_api.hpp"
@@ -41,18 +39,13 @@ device::HidServApi HidrawApi() {
   return a;
 }
 
-// What the program's callback passes on: replies to the engine, the rest kept for the test.
-class Sink : public device::AsyncEventSink {
+// What the link hears of the keyboard, kept for the test.
+class Listener : public device::KeyboardListener {
  public:
-  explicit Sink(device::TransactionEngine& engine) : engine_(engine) {}
-
   void OnDeviceCountChanged(int count) override {
     std::lock_guard lock(mutex_);
     counts_.push_back(count);
     changed_.notify_all();
-  }
-  void OnCommandReport(const uint8_t* bytes, int count) override {
-    engine_.OnCommandReply(bytes, count);
   }
   void OnConsumerCode(uint16_t code) override {
     std::lock_guard lock(mutex_);
@@ -73,7 +66,6 @@ class Sink : public device::AsyncEventSink {
   }
 
  private:
-  device::TransactionEngine& engine_;
   std::mutex mutex_;
   std::condition_variable changed_;
   std::vector<int> counts_;
@@ -100,32 +92,27 @@ class HidrawRoundTripTest : public ::testing::Test {
     options.rescanPeriod = 10ms;
     api::SetServiceOptions(options);
     // As the program starts: bind, Init, consumer unit, then command unit, then count.
+    const device::HidServApi hid = HidrawApi();
     ASSERT_GT(hid.Init(0), 0);
-    device::SetAsyncEventSink(&sink);
-    ASSERT_EQ(device::RegisterAsyncRead(hid, kConsumerUnit, kUnitTagConsumer, consumerHandle), 1);
-    ASSERT_EQ(device::RegisterAsyncRead(hid, kCommandUnit, kUnitTagCommand, commandHandle), 1);
-    ASSERT_EQ(engine.CountDevices(HidUnit{kCommandUnit}), 1);
+    link = std::make_unique<device::KeyboardLink>(hid, ShortTiming());
+    ASSERT_TRUE(link->Open(&listener).Ok());
+    ASSERT_EQ(link->DeviceCount(), 1);
   }
 
   void TearDown() override {
-    hid.End();
-    device::SetAsyncEventSink(nullptr);
+    link->EndService();
     api::SetServiceOptions(ServiceOptions{});
   }
 
   testing::FakeDeviceTree tree;
   testing::SocketKeyboard keyboard{tree};
-  device::HidServApi hid = HidrawApi();
-  device::TransactionEngine engine{hid, ShortTiming()};
-  device::CommandSet commands{engine};
-  Sink sink{engine};
-  HidServHandle consumerHandle = 0;
-  HidServHandle commandHandle = 0;
+  Listener listener;
+  std::unique_ptr<device::KeyboardLink> link;
 };
 
 TEST_F(HidrawRoundTripTest, TransactReadsTheInformationBlock) {
   std::array<uint8_t, device::kDeviceInfoSize> info{};
-  ASSERT_EQ(commands.CmdReadInfo(info), device::kOk);
+  ASSERT_EQ(link->Commands().CmdReadInfo(info), device::kOk);
   const std::vector<uint8_t> stored = keyboard.Keyboard().Dump(virt::Store::Info);
   EXPECT_TRUE(std::equal(info.begin(), info.end(), stored.begin(), stored.end()));
 }
@@ -133,7 +120,7 @@ TEST_F(HidrawRoundTripTest, TransactReadsTheInformationBlock) {
 TEST_F(HidrawRoundTripTest, ACompositeExchangeWritesWhatTheKeyboardThenHolds) {
   std::array<uint8_t, device::kLedCount * 3> colors{};
   for (std::size_t i = 0; i < colors.size(); ++i) colors[i] = static_cast<uint8_t>(i * 7);
-  ASSERT_EQ(device::WriteProfileColors(commands, 1, colors), device::kOk);
+  ASSERT_EQ(device::WriteProfileColors(link->Commands(), 1, colors), device::kOk);
 
   const std::vector<uint8_t> store = keyboard.Keyboard().Dump(virt::Store::Colors);
   const auto profile1 = store.begin() + device::kKeyColorStoreStride;
@@ -141,7 +128,7 @@ TEST_F(HidrawRoundTripTest, ACompositeExchangeWritesWhatTheKeyboardThenHolds) {
 
   device::DeviceInfo info;
   std::array<device::SettingsBlock, device::kProfileCount> blocks{};
-  ASSERT_EQ(device::ReadSettingsBlocks(commands, info, blocks).blocksResult, device::kOk);
+  ASSERT_EQ(device::ReadSettingsBlocks(link->Commands(), info, blocks).blocksResult, device::kOk);
   const std::vector<uint8_t> settings = keyboard.Keyboard().Dump(virt::Store::Settings);
   for (int p = 0; p < device::kProfileCount; ++p) {
     EXPECT_TRUE(std::equal(blocks[p].begin(), blocks[p].end(),
@@ -153,16 +140,14 @@ TEST_F(HidrawRoundTripTest, ACompositeExchangeWritesWhatTheKeyboardThenHolds) {
 TEST_F(HidrawRoundTripTest, ConsumerCodesAndTheLedBytesTravelTheirUnits) {
   const uint8_t bankSwitch[] = {3, 0xFF, 0x02};
   ASSERT_TRUE(keyboard.SendReport("hidraw1", bankSwitch));
-  EXPECT_TRUE(sink.WaitForCode(0x02FF));
+  EXPECT_TRUE(listener.WaitForCode(0x02FF));
 
-  HidServHandle ledHandle = 0;
   const std::array<uint8_t, 2> bank1{0x05, 0x03};
-  ASSERT_EQ(device::WriteLedStatus(hid, bank1, ledHandle), 1);
-  EXPECT_NE(ledHandle, 0u);
+  ASSERT_EQ(link->WriteLedStatus(bank1), 1);
   EXPECT_EQ(keyboard.OutputReports("hidraw1", 1),
             (std::vector<std::vector<uint8_t>>{{0x05, 0x03}}));
   const std::array<uint8_t, 2> bank0{0x05, 0x02};
-  ASSERT_EQ(device::WriteLedStatus(hid, bank0, ledHandle), 1);  // deletes the previous one first
+  ASSERT_EQ(link->WriteLedStatus(bank0), 1);  // deletes the previous one first
   EXPECT_EQ(keyboard.OutputReports("hidraw1", 2),
             (std::vector<std::vector<uint8_t>>{{0x05, 0x03}, {0x05, 0x02}}));
   EXPECT_EQ(keyboard.Keyboard().LedStatus(), bank0);
@@ -171,15 +156,15 @@ TEST_F(HidrawRoundTripTest, ConsumerCodesAndTheLedBytesTravelTheirUnits) {
 TEST_F(HidrawRoundTripTest, AKeyboardPulledOutMidTransferFailsTheTransferAndIsCountedGone) {
   keyboard.Keyboard().InjectFault(virt::FaultKind::Unplug);
   std::array<uint8_t, device::kDeviceInfoSize> info{};
-  const int result = commands.CmdReadInfo(info);
+  const int result = link->Commands().CmdReadInfo(info);
   EXPECT_NE(result, device::kOk);
-  EXPECT_TRUE(sink.WaitForCount(0));
-  EXPECT_EQ(engine.CountDevices(HidUnit{kCommandUnit}), 0);
-  EXPECT_EQ(commands.CmdReadInfo(info), device::kNoDevice);  // nothing written any more
+  EXPECT_TRUE(listener.WaitForCount(0));
+  EXPECT_EQ(link->DeviceCount(), 0);
+  EXPECT_EQ(link->Commands().CmdReadInfo(info), device::kNoDevice);  // nothing written any more
 
   tree.AddKeyboard();  // plugged in again
-  EXPECT_TRUE(sink.WaitForCount(1));
-  EXPECT_EQ(commands.CmdReadInfo(info), device::kOk);
+  EXPECT_TRUE(listener.WaitForCount(1));
+  EXPECT_EQ(link->Commands().CmdReadInfo(info), device::kOk);
 }
 
 }  // namespace

@@ -19,6 +19,8 @@ inline constexpr std::string_view kEnglishTexts =
     "IDS_KEYBOARD_ESC=\r\n"
     "UNKNOWN_KEY=Key %d\r\n"
     "MACRO_NEW_PREFIX=\"Macro \"\r\n"
+    "MACRO_ERR_MAX=You can have at most %d macros.\r\n"
+    "MACRO_ACTION_ERR_DELAY_MAX=A delay can be at most %d ms.\r\n"
     "PROFILE_FORMAT_ERROR=The file \"%s\" is damaged.\r\n"
     "MAIN_PROMPT_INPORT=Not restored.\r\n";
 

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <cstdio>
 
+#include "app/program_paths.hpp"
 #include "tools/skingen/dialog_pictures.hpp"
 #include "tools/skingen/icons.hpp"
 #include "tools/skingen/ini_writer.hpp"
@@ -26,8 +27,6 @@ namespace {
 constexpr int kJpegQuality = 95;
 constexpr int kTrayIconSize = 64;
 constexpr int kApplicationIconSize = 256;
-const char kUpgradePackage[] =
-    "Upgrade Package-V0109-QT40M17B-1-US-UK-RGB104KEY-AP-HW7Z31-20200722-8175.exe";
 const char kLink[] = "https://www.example.com/";
 
 struct Options {
@@ -154,8 +153,8 @@ void WriteIconsAndHelp(Output& out) {
   }
   out.Picture(icons, QStringLiteral("zelvor.png"), DrawApplicationIcon(kApplicationIconSize));
   const QString help = QStringLiteral("Help");
-  out.Bytes(help, QStringLiteral("index.html"), out.Resource(QStringLiteral(":/help/index.html")));
-  out.Bytes(help, QLatin1String(kUpgradePackage),
+  out.Bytes(help, QLatin1String(app::kHelpPage), out.Resource(QStringLiteral(":/help/index.html")));
+  out.Bytes(help, QLatin1String(app::kUpgradePackage),
             out.Resource(QStringLiteral(":/help/upgrade_package.txt")));
 }
 

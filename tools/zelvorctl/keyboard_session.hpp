@@ -1,36 +1,27 @@
 // zelvorctl's link to the keyboard: the HID service library chosen as the program chooses it,
-// bound and started, with the command unit's replies routed to a transaction engine.
+// bound, started and ended again when the command is done.
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 
-#include "device/async_events.hpp"
-#include "device/command_set.hpp"
-#include "device/transaction_engine.hpp"
+#include "device/keyboard_link.hpp"
 
 namespace zelvorctl {
 
-class KeyboardSession final : public device::AsyncEventSink {
+class KeyboardSession {
  public:
   // The session, or nothing with the reason in `error`.
   static std::unique_ptr<KeyboardSession> Open(std::string& error);
-  ~KeyboardSession() override;
+  ~KeyboardSession();
 
-  bool KeyboardPresent();
-  device::CommandSet& Commands() { return commands_; }
+  bool KeyboardPresent() { return link_->DeviceCount() > 0; }
+  device::CommandSet& Commands() { return link_->Commands(); }
 
  private:
-  explicit KeyboardSession(const device::HidServApi& api);
-  void OnDeviceCountChanged(int) override {}
-  void OnCommandReport(const uint8_t* bytes, int count) override;
-  void OnConsumerCode(uint16_t) override {}
+  explicit KeyboardSession(std::unique_ptr<device::KeyboardLink> link) : link_(std::move(link)) {}
 
-  device::HidServApi api_;
-  device::TransactionEngine engine_;
-  device::CommandSet commands_;
-  HidServHandle commandHandle_ = 0;
+  std::unique_ptr<device::KeyboardLink> link_;
 };
 
 }  // namespace zelvorctl

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "platform/ini_file.hpp"
+#include "ui/controls/skin_image_set.hpp"
 #include "ui/controls/skin_picture.hpp"
 
 namespace ui {
@@ -43,10 +44,10 @@ QWidget* CBaseDialog::Control(int id) const {
 void CBaseDialog::OnInitDialog() {
   const std::string main = platform::ReadIniString(skinFile_, "SCREEN", "Main", "");
   const std::string mask = platform::ReadIniString(skinFile_, "SCREEN", "Mask", main);
-  background_ = LoadSkinPicture(skinFolder_ / main);
+  background_ = KeptSkinPicture(skinFolder_ / main);
   if (background_.isNull()) EndForMissingSkin();
   // A mask that cannot be read leaves the window rectangular, as a mask of no shape does.
-  mask_ = mask == main ? background_ : LoadSkinPicture(skinFolder_ / mask);
+  mask_ = mask == main ? background_ : KeptSkinPicture(skinFolder_ / mask);
 
   setFixedSize(background_.size());
   if (const std::optional<QRegion> shape = RegionFromMask(mask_.toImage())) {

@@ -1,8 +1,8 @@
 // The base of every skinned window. The window is its background picture: the skin settings file
 // names it ("SCREEN"/"Main") and the mask that shapes the window ("SCREEN"/"Mask", by default the
 // background itself), both in the skin folder. The background's size is the window's size; a
-// press on the window's own surface drags it; closing releases both pictures, and the next
-// opening loads them again.
+// press on the window's own surface drags it; closing lets go of both pictures, and the next
+// opening takes them again (decoded once per run, as every skin picture is).
 //
 // A window also owns its message hub (platform::WindowMessages) and keeps its controls by their
 // numeric control ids.
@@ -20,10 +20,11 @@
 #include <utility>
 
 #include "platform/qt/window_messages.hpp"
+#include "ui/controls/control_host.hpp"
 
 namespace ui {
 
-class CBaseDialog : public QDialog {
+class CBaseDialog : public QDialog, public ControlHost {
  public:
   CBaseDialog(QWidget* parent, std::filesystem::path skinFile, std::filesystem::path skinFolder);
   ~CBaseDialog() override;
@@ -43,22 +44,11 @@ class CBaseDialog : public QDialog {
   const QPixmap& Background() const { return background_; }
   const QPixmap& MaskPicture() const { return mask_; }
 
-  platform::WindowMessages& Messages() { return *messages_; }
-
-  // Creates a control as a child of this window under its control id; the window owns it.
-  template <class ControlClass, class... Args>
-  ControlClass& AddControl(int id, Args&&... args) {
-    auto* control = new ControlClass(std::forward<Args>(args)..., this);
-    Register(id, control);
-    return *control;
-  }
-  // Puts a control made elsewhere (a child of this window) under its id.
-  void Register(int id, QWidget* control);
-  QWidget* Control(int id) const;
-  template <class T>
-  T* ControlAs(int id) const {
-    return dynamic_cast<T*>(Control(id));
-  }
+  // ControlHost: the controls by id, created as children of this window.
+  QWidget& Surface() override { return *this; }
+  platform::WindowMessages& Messages() override { return *messages_; }
+  void Register(int id, QWidget* control) override;
+  QWidget* Control(int id) const override;
 
  protected:
   // Loads the background and mask, sizes and shapes the window. A window that overrides it calls

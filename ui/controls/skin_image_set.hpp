@@ -1,20 +1,26 @@
-// The state pictures of the skinned windows. Each picture is loaded the first time a window asks
-// for it and kept until the program ends, so every button of every opening of a window draws
-// from the same picture. A missing or unreadable file gives an empty picture: the controls that
-// show that state show nothing of it, and the window carries on.
+// The pictures of the skinned windows. Each picture is decoded once per run, the first time a
+// window asks for it or ahead of time when the program knows it will be asked for, and kept until
+// the program ends, so every button of every opening of a window draws from the same picture. A
+// missing or unreadable file gives an empty picture: the controls that show that state show
+// nothing of it, and the window carries on.
 #pragma once
 
 #include <QPixmap>
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
 #include "ui/controls/png_button.hpp"
 
 namespace ui {
 
-// The picture of a file, loaded once per run (user-interface thread). The reference stays valid
+// The picture of a file, decoded once per run (user-interface thread). The reference stays valid
 // for the life of the process.
 const QPixmap& KeptSkinPicture(const std::filesystem::path& file);
+
+// Starts decoding the files on a thread of their own, so that the windows that ask for them
+// later find them ready (or wait only for what is left). The application object must exist.
+void PreloadSkinPictures(std::vector<std::filesystem::path> files);
 
 // A window's four state pictures, in the order normal, hover, pressed, disabled.
 struct SkinImageSet {

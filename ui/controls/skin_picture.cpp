@@ -24,11 +24,15 @@ void Unite(QRegion& region, std::vector<QRect>& batch) {
 }  // namespace
 
 QPixmap LoadSkinPicture(const std::filesystem::path& file) {
+  const QImage image = ReadSkinImage(file);
+  return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
+}
+
+QImage ReadSkinImage(const std::filesystem::path& file) {
   QImageReader reader(QString::fromStdString(file.string()));
   // The skins' JPEGs carry no orientation worth honouring; draw them as stored.
   reader.setAutoTransform(false);
-  const QImage image = reader.read();
-  return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
+  return reader.read();
 }
 
 std::optional<QRegion> RegionFromMask(const QImage& mask) {

@@ -12,6 +12,8 @@ namespace ui {
 // A picture in any format Qt reads (JPEG, BMP, PNG, ...). A file that is missing or cannot be
 // decoded gives an empty (null) picture; what that means is the caller's business.
 QPixmap LoadSkinPicture(const std::filesystem::path& file);
+// The same decoded as an image, on any thread.
+QImage ReadSkinImage(const std::filesystem::path& file);
 
 // Rows of runs per batch when a mask is turned into a region.
 inline constexpr int kMaskRegionBatch = 2000;

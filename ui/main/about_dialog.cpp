@@ -60,7 +60,7 @@ void CAboutDlg::Relabel(int languageIndex) {
 
 void CAboutDlg::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F1) {
-    platform::CurrentLauncher().Open((paths_.helpDir / "index.html").string(), paths_.helpDir);
+    platform::CurrentLauncher().Open((paths_.helpDir / app::kHelpPage).string(), paths_.helpDir);
     return;
   }
   QDialog::keyPressEvent(event);

@@ -1,24 +1,38 @@
-// The main window's texts and looks that follow the language and the G-key bank.
+// The main window's language: the index its texts are read with, and the look of the captions its
+// parts write over their buttons.
 #pragma once
 
+#include <QString>
 #include <QStringList>
+#include <atomic>
+#include <string_view>
 
 namespace ui {
 
-class CBaseDialog;
-struct SkinImageSet;
+class ControlHost;
 
-// Captions, tooltips and lighting labels of the main window's controls in the language.
-void ApplyMainTexts(CBaseDialog& window, int languageIndex);
+// The language index the window's texts are in: the one the last language notification carried.
+// Read from any thread.
+class MainLanguage {
+ public:
+  int Index() const { return index_; }
+  void SetIndex(int index) { index_ = index; }
+  // A text of section TEXT in the window's language.
+  QString Text(std::string_view key) const;
+
+ private:
+  std::atomic<int> index_{0};
+};
+
+// A text of section LIGHT: the lighting labels follow the language chosen now, whatever index
+// the notification carried.
+QString LightText(std::string_view key);
+
+// Writes a caption over a button of the main window in the window's caption look.
+void SetButtonCaption(ControlHost& controls, int id, const QString& text);
+void SetButtonTooltip(ControlHost& controls, int id, const QString& text);
 
 // The tray menu's items: Open, About, Exit.
-QStringList TrayMenuTexts(int languageIndex);
-
-// Hides every control of the lighting panel (the assignment view).
-void HideLightingPanel(CBaseDialog& window);
-
-// The AB indicator (the window's hover picture for bank 1) and the G buttons' captions for the
-// bank: "A1" … "A5" or "B1" … "B5", G6 to G9 without text.
-void ShowBankLabels(CBaseDialog& window, const SkinImageSet& pictures, int bank);
+QStringList TrayMenuTexts(const MainLanguage& language);
 
 }  // namespace ui

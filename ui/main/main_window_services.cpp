@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <cstdlib>
 
-#include "device/hidserv_binding.hpp"
 #include "ui/main/desktop_tray_icon.hpp"
 
 namespace ui {
@@ -11,8 +10,8 @@ namespace ui {
 MainWindowServices DesktopServices(const app::ProgramPaths& paths) {
   MainWindowServices services;
   services.paths = paths;
-  services.bindHidService = [programDir = paths.programDir] {
-    return device::BindHidServiceOrExit(programDir);
+  services.linkKeyboard = [programDir = paths.programDir] {
+    return device::KeyboardLink::BindOrExit(programDir, device::LinkTiming{});
   };
   services.tray = std::make_unique<DesktopTrayIcon>(paths.programDir / "icons");
   services.endProcess = [](int code) { std::_Exit(code); };

@@ -9,8 +9,7 @@
 #include <string>
 
 #include "app/program_paths.hpp"
-#include "device/hidserv_api.hpp"
-#include "device/link_timing.hpp"
+#include "device/keyboard_link.hpp"
 #include "platform/single_instance.hpp"
 #include "ui/main/tray_icon.hpp"
 
@@ -18,9 +17,9 @@ namespace ui {
 
 struct MainWindowServices {
   app::ProgramPaths paths;
-  // Binds and starts the HID service library; ends the process when it cannot.
-  std::function<device::HidServApi()> bindHidService;
-  device::LinkTiming linkTiming;
+  // The link to the keyboard: the HID service library bound and started; the process ends when
+  // it cannot be.
+  std::function<std::unique_ptr<device::KeyboardLink>()> linkKeyboard;
   std::unique_ptr<TrayIcon> tray;
   // The instance lock, held until the exit releases it.
   std::optional<platform::InstanceLock> instanceLock;

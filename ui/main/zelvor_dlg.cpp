@@ -1,42 +1,32 @@
 #include "ui/main/zelvor_dlg.hpp"
 
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QKeyEvent>
-#include <QLineEdit>
+#include <iostream>
 
-#include "app/lang_text.hpp"
 #include "app/language.hpp"
-#include "app/shell/instance_rule.hpp"
 #include "app/shell/main_messages.hpp"
-#include "app/skin_layout.hpp"
-#include "device/async_events.hpp"
-#include "device/result_codes.hpp"
-#include "hidserv/abi/unit_id.hpp"
-#include "model/apply.hpp"
-#include "model/keyboard_backup.hpp"
-#include "model/notice.hpp"
-#include "model/profile_file.hpp"
 #include "platform/launcher.hpp"
-#include "platform/qt/prompt_service.hpp"
-#include "store/app_settings.hpp"
 #include "store/user_folder.hpp"
-#include "ui/controls/bitmap_slider.hpp"
-#include "ui/controls/color_static.hpp"
-#include "ui/controls/picture_static.hpp"
-#include "ui/controls/png_button.hpp"
-#include "ui/controls/skin_color_btn.hpp"
-#include "ui/controls/skin_placement.hpp"
-#include "ui/main/about_dialog.hpp"
+#include "ui/main/firmware_check.hpp"
 #include "ui/main/main_controls.hpp"
-#include "ui/main/main_texts.hpp"
 
 namespace ui {
 namespace {
 
-QString Text(std::string_view key, int languageIndex) {
-  return QString::fromStdString(app::LangText(key, languageIndex));
-}
+struct Tooltip {
+  int id;
+  const char* key;
+};
+
+constexpr Tooltip kFrameTooltips[] = {
+    {control::kClose, "MAIN_CLOSE_PROMPT"},
+    {control::kMinimize, "MAIN_MINIMIZE_PROMPT"},
+    {control::kHelp, "MAIN_HELP_PROMPT"},
+};
+
+constexpr int kPreviewFirstTick = 100;
+constexpr int kPreviewTick = 50;
 
 }  // namespace
 
@@ -48,57 +38,60 @@ CZelvorDlg::CZelvorDlg(MainWindowServices services)
   HandleMessages();
 }
 
+// Workers waiting on the window are released before they are stopped, and the keyboard's events
+// stop before the parts they reach go.
 CZelvorDlg::~CZelvorDlg() {
+  Messages().Close();
   if (presence_) presence_->Shutdown();
-  device::SetAsyncEventSink(nullptr);
-}
-
-void CZelvorDlg::SetChangesPending(bool pending) {
-  changesPending_ = pending;
-  if (QWidget* apply = Control(control::kApply)) apply->setEnabled(pending);
+  link_.reset();
 }
 
 // The initialisation, in order. The window is never shown here: only "OPEN" or the tray's Open
 // show it.
 void CZelvorDlg::OnInitDialog() {
   CBaseDialog::OnInitDialog();
-  setWindowIcon(
-      QIcon(QString::fromStdString((services_.paths.programDir / "icons" / "128.png").string())));
+  setWindowIcon(QIcon(QString::fromStdString(
+      (services_.paths.programDir / "icons" / (std::to_string(kIconNoKeyboard) + ".png"))
+          .string())));
   initDone_ = false;
-  LinkKeyboard();
+  link_ = services_.linkKeyboard();
+  skin_ = MainSkin::Load(services_.paths);
+  CreateParts();
+  OpenKeyboardLink();
   model::NewModel(models_);
-  pictures_ = LoadSkinImageSet(services_.paths.skinsDir, "main_normal.jpg", "main_over.jpg",
-                               "main_down.jpg", "main_disable.jpg");
-  checkedPicture_ = pictures_.disabled;
-  CreateControls();
-  SetChangesPending(false);
   store::EnsureUserFolder(store::ResolveUserPaths());
-  ListenForLaunches();
-  setWindowTitle(Text("MAIN_CAPTION", app::CurrentLanguageIndex()));
-  events_ = std::make_unique<platform::NamedEvents>(services_.eventPrefix, kNamedEventCount);
+  launches_ = std::make_unique<LaunchListener>(Messages());
+  setWindowTitle(language_.Text("MAIN_CAPTION"));
+  namedEvents_ = std::make_unique<platform::NamedEvents>(services_.eventPrefix, kNamedEventCount);
   Messages().Post(app::kMessageInit, app::kTagInit, 0);
   Messages().Send(app::kMessageLanguage, app::kLanguageTag,
                   app::NotificationLanguageIndex(app::CurrentLanguageIndex()));
-  Messages().SetTimer(app::kTimerPreview, 100, [this] {
+  Messages().SetTimer(app::kTimerPreview, kPreviewFirstTick, [this] {
     Messages().KillTimer(app::kTimerPreview);
-    Messages().SetTimer(app::kTimerPreview, 50, [] {});  // the lighting preview steps here
+    Messages().SetTimer(app::kTimerPreview, kPreviewTick,
+                        [] {});  // the lighting preview steps here
   });
 }
 
-// Binds the library, registers the consumer unit, then the command unit, and counts the
-// keyboards; the presence takes it from there.
-void CZelvorDlg::LinkKeyboard() {
-  api_ = services_.bindHidService();
-  engine_ = std::make_unique<device::TransactionEngine>(api_, services_.linkTiming);
-  commands_ = std::make_unique<device::CommandSet>(*engine_);
-  PresenceWindow& window = *this;
-  presence_ = std::make_unique<DevicePresence>(api_, *commands_, window, *services_.tray, facts_,
-                                               suppressAutoOpen_);
-  device::SetAsyncEventSink(presence_.get());
-  device::RegisterAsyncRead(api_, hidserv::kConsumerUnit, hidserv::kUnitTagConsumer,
-                            consumerHandle_);
-  device::RegisterAsyncRead(api_, hidserv::kCommandUnit, hidserv::kUnitTagCommand, commandHandle_);
-  const int count = engine_->CountDevices(device::HidUnit{hidserv::kCommandUnit});
+void CZelvorDlg::CreateParts() {
+  context_ = std::make_unique<MainContext>(MainContext{*this, *link_, keyboardEvents_, models_,
+                                                       facts_, lighting_, platform::Prompts(),
+                                                       language_, services_.paths, skin_});
+  CreateMainControls(*this, skin_,
+                     {.owner = ControlOwner::Window, .onClick = [this](int id) { OnCommand(id); }});
+  tray_ = std::make_unique<TrayState>(*services_.tray, *this, keyboardEvents_);
+  presence_ = std::make_unique<KeyboardPresence>(*context_, *tray_, suppressAutoOpen_);
+  view_ = std::make_unique<KeyboardView>(*context_);
+  profiles_ = std::make_unique<ProfileBar>(*context_);
+  lightingPanel_ = std::make_unique<LightingPanel>(*context_);
+}
+
+// The consumer unit, then the command unit; the keyboards counted then start the presence.
+void CZelvorDlg::OpenKeyboardLink() {
+  if (const device::LinkOpening opening = link_->Open(&keyboardEvents_); !opening.Ok()) {
+    std::cerr << "zelvor: " << opening.Failure() << '\n';
+  }
+  const int count = link_->DeviceCount();
   if (count == 0) suppressAutoOpen_ = true;
   presence_->DeviceCountChanged(count);
 }
@@ -107,18 +100,21 @@ void CZelvorDlg::HandleMessages() {
   HandleTagged(app::kMessageInit, app::kTagInit, [this](platform::LParam) { DeferredInit(); });
   HandleTagged(app::kMessageOpen, app::kTagOpen, [this](platform::LParam) {
     OpenMainWindow();
-    CheckFirmwareVersion();
+    if (!CheckFirmwareVersion(*link_, platform::Prompts(), services_.paths.helpDir)) {
+      services_.endProcess(0);
+    }
   });
   HandleTagged(app::kMessageKill, app::kTagKill, [this](platform::LParam) { ExitCommand(); });
-  HandleTagged(app::kMessageReloadProfile, app::kTagProf,
-               [this](platform::LParam) { ReloadFromKeyboard(); });
+  HandleTagged(app::kMessageReloadProfile, app::kTagProf, [this](platform::LParam) {
+    profiles_->ReloadFromKeyboard();
+    lightingPanel_->ReadAfterAttach();
+  });
   HandleTagged(app::kMessageKeyboardGone, 0, [this](platform::LParam) {
     CloseSecondaryWindows();
     setFocus();
   });
-  HandleTagged(app::kMessageBankChanged, app::kTagLed, [](platform::LParam) {
-    // The keyboard view refreshes the G-key indicators of the bank here.
-  });
+  HandleTagged(app::kMessageBankChanged, app::kTagLed,
+               [this](platform::LParam) { view_->ShowBankLabels(); });
   HandleTagged(app::kMessageLanguage, app::kLanguageTag,
                [this](platform::LParam index) { Relabel(static_cast<int>(index)); });
   HandleTagged(kMessageTray, kTrayIconId, [this](platform::LParam mouse) {
@@ -136,81 +132,9 @@ void CZelvorDlg::HandleTagged(uint32_t message, uint64_t tag,
                     });
 }
 
-// Every control by its id, placed from the main skin file. The panels show and hide their own.
-void CZelvorDlg::CreateControls() {
-  const std::filesystem::path& skin = services_.paths.mainSkin;
-  const QPixmap& arrow = KeptSkinPicture(services_.paths.SkinImage("Arrow.jpg"));
-  const bool flipped = store::ReadFlip() == 1;
-  for (const MainControl& c : MainControls()) {
-    switch (c.kind) {
-      case ControlKind::Button:
-      case ControlKind::Indicator: {
-        auto& button = AddControl<CPngButton>(c.id);
-        ButtonPictures pictures = pictures_.With(checkedPicture_);
-        if (c.id != control::kApply) pictures.disabled = pictures_.normal;
-        PlaceSkinned(button, skin, app::kSkinButtons, c.skinKey, pictures);
-        if (c.kind == ControlKind::Indicator) {
-          button.setEnabled(false);
-          button.lower();  // the AB and flip plates lie under the G, F and D keys
-        }
-        connect(&button, &QAbstractButton::clicked, this, [this, id = c.id] { OnCommand(id); });
-        break;
-      }
-      case ControlKind::Arrow: {
-        auto& button = AddControl<CPngButton>(c.id);
-        const auto side = c.id == control::kFlipLeft ? app::ArrowSide::Left : app::ArrowSide::Right;
-        PlaceArrow(button, skin, side, flipped, 0, &arrow);
-        connect(&button, &QAbstractButton::clicked, this, [this, id = c.id] { OnCommand(id); });
-        break;
-      }
-      case ControlKind::Label:
-        PlaceControl(AddControl<ColorStatic>(c.id), skin, app::kSkinButtons, c.skinKey);
-        break;
-      case ControlKind::Picture:
-        PlaceControl(AddControl<PictureStatic>(c.id), skin, app::kSkinButtons, c.skinKey);
-        break;
-      case ControlKind::Slider: {
-        auto& slider = AddControl<CBitmapSlider>(c.id);
-        slider.SetRange(0, 5);
-        PlaceControl(slider, skin, app::kSkinButtons, c.skinKey);
-        break;
-      }
-      case ControlKind::ModeList:
-      case ControlKind::EditableList: {
-        auto& list = AddControl<QComboBox>(c.id);
-        list.setEditable(c.kind == ControlKind::EditableList);
-        PlaceControl(list, skin, app::kSkinButtons, c.skinKey);
-        break;
-      }
-      case ControlKind::Swatch:
-        PlaceControl(AddControl<CSkinColorBtn>(c.id), skin, app::kSkinButtons, c.skinKey);
-        break;
-      case ControlKind::NumberBox:
-        PlaceControl(AddControl<QLineEdit>(c.id), skin, app::kSkinButtons, c.skinKey);
-        break;
-    }
-  }
-  HideLightingPanel(*this);
-  if (QWidget* progress = Control(control::kProgress)) progress->hide();
-}
-
-// A second launch reaches the window through the instance socket, as the same user only.
-void CZelvorDlg::ListenForLaunches() {
-  listener_ = platform::InstanceListener::Listen(app::kInstanceName);
-  if (!listener_) return;
-  launches_ = std::make_unique<QSocketNotifier>(listener_->Fd(), QSocketNotifier::Read);
-  connect(launches_.get(), &QSocketNotifier::activated, this, [this] {
-    listener_->Serve([this](const platform::InstanceRequest& request) {
-      return static_cast<int64_t>(Messages().Send(
-          request.message, static_cast<platform::WParam>(request.wParam), request.lParam));
-    });
-  });
-}
-
 void CZelvorDlg::DeferredInit() {
-  const int index = app::CurrentLanguageIndex();
   services_.tray->Create(
-      kIconNoKeyboard, Text("KEYBOARD_TRAY_DESC", index),
+      kIconNoKeyboard, language_.Text("KEYBOARD_TRAY_DESC"),
       [this](int command) {
         if (command == kCommandOpen) {
           Messages().Send(kMessageTray, kTrayIconId, kTrayDoubleClick);
@@ -218,8 +142,9 @@ void CZelvorDlg::DeferredInit() {
           OnCommand(command);
         }
       },
-      [] { return TrayMenuTexts(app::CurrentLanguageIndex()); });
+      [this] { return TrayMenuTexts(language_); });
   initDone_ = true;
+  presence_->WindowReady();
   hide();
 }
 
@@ -249,13 +174,13 @@ void CZelvorDlg::OnCommand(int command) {
       reject();
       break;
     default:
-      break;  // the keyboard view, panels and dialogs plug in here
+      break;
   }
 }
 
 void CZelvorDlg::OpenMainWindow() {
   if (presence_->LastDeviceCount() == 0) {
-    platform::Prompts().Message(nullptr, Text("MAIN_NO_DEVICE_PROMPT", languageIndex_), QString(),
+    platform::Prompts().Message(nullptr, language_.Text("MAIN_NO_DEVICE_PROMPT"), QString(),
                                 platform::PromptButtons::Ok, platform::PromptIcon::Information);
     return;
   }
@@ -265,42 +190,17 @@ void CZelvorDlg::OpenMainWindow() {
   activateWindow();
 }
 
-void CZelvorDlg::CheckFirmwareVersion() {
-  device::DeviceInfo::Bytes block{};
-  const uint16_t version = commands_->CmdReadInfo(block) == device::kOk
-                               ? device::DeviceInfo::Decode(block).firmwareVersion
-                               : uint16_t{0};
-  if (version == 0 || version >= kExpectedFirmware) return;
-  services_.linkTiming.sleep(platform::Milliseconds{10});
-  const platform::PromptAnswer answer =
-      platform::Prompts().Message(nullptr, "The current version is too low!", "Version update",
-                                  platform::PromptButtons::OkCancel, platform::PromptIcon::Warning);
-  if (answer != platform::PromptAnswer::Ok) {
-    services_.endProcess(0);
-    return;
-  }
-  services_.linkTiming.sleep(platform::Milliseconds{10});
-  platform::CurrentLauncher().Open((services_.paths.helpDir / kUpgradePackage).string(),
-                                   services_.paths.helpDir);
-}
-
-// A keyboard arrived: its configuration becomes the working model, and the lighting is read.
-void CZelvorDlg::ReloadFromKeyboard() {
-  model::LoadConfigurationFromKeyboard(models_, facts_, *commands_, languageIndex_);
-  SetChangesPending(false);
-  const int active = commands_->GetActiveProfile();
-  if (active >= 0 && active <= 2) lighting_.lightingProfile = active;
-  model::ReadLightingSettings(lighting_, *commands_, /*attachLoad=*/true);
-}
-
 void CZelvorDlg::CloseSecondaryWindows() {
   if (about_) about_->close();
 }
 
 void CZelvorDlg::Relabel(int languageIndex) {
-  languageIndex_ = languageIndex;
-  setWindowTitle(Text("MAIN_CAPTION", languageIndex));
-  ApplyMainTexts(*this, languageIndex);
+  language_.SetIndex(languageIndex);
+  setWindowTitle(language_.Text("MAIN_CAPTION"));
+  for (const Tooltip& t : kFrameTooltips) SetButtonTooltip(*this, t.id, language_.Text(t.key));
+  view_->Relabel();
+  profiles_->Relabel();
+  lightingPanel_->Relabel();
   if (about_) about_->Messages().Send(app::kMessageLanguage, app::kLanguageTag, languageIndex);
 }
 
@@ -312,7 +212,7 @@ void CZelvorDlg::OpenAboutBox() {
 }
 
 void CZelvorDlg::OpenHelp() {
-  platform::CurrentLauncher().Open((services_.paths.helpDir / "index.html").string(),
+  platform::CurrentLauncher().Open((services_.paths.helpDir / app::kHelpPage).string(),
                                    services_.paths.helpDir);
 }
 
@@ -322,39 +222,17 @@ void CZelvorDlg::ExitCommand() {
   hide();
   CloseSecondaryWindows();
   services_.instanceLock.reset();
-  launches_.reset();
-  listener_.reset();
-  if (events_) events_->Close();
+  launches_->Stop();
+  if (namedEvents_) namedEvents_->Close();
   services_.tray->Remove();
-  SetChangesPending(false);
+  profiles_->SetChangesPending(false);
   {
     auto modelLock = models_.LockModel();
     model::NewModel(models_);
   }
+  Messages().Close();
   presence_->Shutdown();
   services_.quit();
-}
-
-void CZelvorDlg::HideWindow() {
-  QMetaObject::invokeMethod(this, [this] { hide(); });
-}
-
-void CZelvorDlg::LightingChangedOnKeyboard() {
-  Messages().SetTimer(app::kTimerLightingReread, 0, [this] {
-    Messages().KillTimer(app::kTimerLightingReread);
-    model::ReadLightingSettings(lighting_, *commands_, /*attachLoad=*/false);
-  });
-}
-
-// Reported on the library's callback thread; the looks change on the window's thread.
-void CZelvorDlg::ShowBank(int bank) {
-  QMetaObject::invokeMethod(this, [this, bank] { ShowBankLabels(*this, pictures_, bank); });
-}
-
-void CZelvorDlg::TellDefaultMatrixUnreadable() {
-  platform::Prompts().Message(nullptr, Text("MAIN_DEFAULT_MATRIX_PROMPT", languageIndex_),
-                              QString(), platform::PromptButtons::Ok,
-                              platform::PromptIcon::Warning);
 }
 
 // Alt+F4, Cancel and Escape only hide the window; the program stays in the notification area.
@@ -369,26 +247,11 @@ void CZelvorDlg::reject() {
 
 // OK applies, then hides.
 void CZelvorDlg::accept() {
-  ApplyChanges();
+  profiles_->ApplyChanges();
   hide();
 }
 
-// Pending key changes go to the working profile file and to the keyboard's active profile.
-void CZelvorDlg::ApplyChanges() {
-  if (!changesPending_) return;
-  auto modelLock = models_.LockModel();
-  const bool saved = model::SaveWorkingModel(models_);
-  const model::ApplyOutcome outcome =
-      model::CommitAndApply(models_, facts_, *commands_, /*allProfiles=*/false);
-  if (outcome.notice) {
-    platform::Prompts().Message(
-        this, QString::fromStdString(model::NoticeText(*outcome.notice, languageIndex_)), QString(),
-        platform::PromptButtons::Ok, platform::PromptIcon::Warning);
-  }
-  if (saved && outcome.Ok()) SetChangesPending(false);
-}
-
-// Enter and Escape never close the window.
+// Enter and Escape never close the window; F1 is help.
 void CZelvorDlg::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
       event->key() == Qt::Key_Escape) {

@@ -1,62 +1,54 @@
 // The main window: the program's only top-level window and the hub of its messages. It lives from
-// start-up to exit, starts hidden in the notification area, follows the keyboard through the
-// device presence, and hands the work of its parts to their collaborators.
+// start-up to exit, starts hidden in the notification area and keeps the window's life: the
+// order of its initialisation, its messages and timers, the About box, help, the firmware check
+// and the orderly exit. Everything else is the work of its parts, which it forwards to.
 #pragma once
 
 #include <QPointer>
-#include <QSocketNotifier>
 #include <atomic>
 #include <memory>
-#include <optional>
 
-#include "device/command_set.hpp"
-#include "device/transaction_engine.hpp"
 #include "model/keyboard_facts.hpp"
 #include "model/light_settings.hpp"
 #include "model/models.hpp"
-#include "platform/instance_channel.hpp"
 #include "platform/named_events.hpp"
 #include "ui/controls/base_dialog.hpp"
-#include "ui/controls/skin_image_set.hpp"
 #include "ui/main/about_dialog.hpp"
-#include "ui/main/device_presence.hpp"
+#include "ui/main/keyboard_events.hpp"
+#include "ui/main/keyboard_presence.hpp"
+#include "ui/main/keyboard_view.hpp"
+#include "ui/main/launch_listener.hpp"
+#include "ui/main/lighting_panel.hpp"
+#include "ui/main/main_context.hpp"
 #include "ui/main/main_window_services.hpp"
+#include "ui/main/profile_bar.hpp"
+#include "ui/main/tray_state.hpp"
 
 namespace ui {
 
-// The firmware version the program expects; older keyboards are offered the upgrade package.
-inline constexpr uint16_t kExpectedFirmware = 0x0109;
-inline constexpr const char* kUpgradePackage =
-    "Upgrade Package-V0109-QT40M17B-1-US-UK-RGB104KEY-AP-HW7Z31-20200722-8175.exe";
 inline constexpr int kNamedEventCount = 212;
 inline constexpr uint32_t kMessageTray = 1725;
 inline constexpr uint64_t kTrayIconId = 140;
 inline constexpr int64_t kTrayDoubleClick = 0x0203;  // the left button's double click
 inline constexpr int kCommandExitAlso = 32779;
 
-class CZelvorDlg final : public CBaseDialog, private PresenceWindow {
+class CZelvorDlg final : public CBaseDialog {
  public:
   explicit CZelvorDlg(MainWindowServices services);
   ~CZelvorDlg() override;
 
   // Runs the initialisation; the window stays hidden.
   void Start() { InitDialog(); }
-
-  // Lifecycle state, for the collaborators and for tests.
-  bool InitDone() const override { return initDone_; }
-  bool ChangesPending() const { return changesPending_; }
-  void SetChangesPending(bool pending);
-  int LanguageIndex() const { return languageIndex_; }
-  DevicePresence& Presence() { return *presence_; }
-  device::CommandSet& Commands() { return *commands_; }
-  model::Models& Models() { return models_; }
-  TrayIcon& Tray() { return *services_.tray; }
-  CAboutDlg* AboutBox() const { return about_; }
-
-  platform::WindowMessages& Messages() override { return CBaseDialog::Messages(); }
-
   // The menu and button commands of the window.
   void OnCommand(int command);
+
+  // The window's state, for tests.
+  bool InitDone() const { return initDone_; }
+  bool ChangesPending() const { return profiles_->ChangesPending(); }
+  int LanguageIndex() const { return language_.Index(); }
+  KeyboardPresence& Presence() { return *presence_; }
+  device::KeyboardLink& Link() { return *link_; }
+  CAboutDlg* AboutBox() const { return about_; }
 
  protected:
   void OnInitDialog() override;
@@ -66,23 +58,13 @@ class CZelvorDlg final : public CBaseDialog, private PresenceWindow {
   void accept() override;
 
  private:
-  // PresenceWindow: reached from the device threads.
-  void HideWindow() override;
-  void LightingChangedOnKeyboard() override;
-  void ShowBank(int bank) override;
-  void TellDefaultMatrixUnreadable() override;
-
-  void LinkKeyboard();
+  void CreateParts();
+  void OpenKeyboardLink();
   void HandleMessages();
   void HandleTagged(uint32_t message, uint64_t tag, std::function<void(platform::LParam)> action);
-  void CreateControls();
-  void ListenForLaunches();
 
   void DeferredInit();
   void OpenMainWindow();
-  void ApplyChanges();
-  void CheckFirmwareVersion();
-  void ReloadFromKeyboard();
   void CloseSecondaryWindows();
   void Relabel(int languageIndex);
   void OpenAboutBox();
@@ -92,24 +74,22 @@ class CZelvorDlg final : public CBaseDialog, private PresenceWindow {
   MainWindowServices services_;
   std::atomic<bool> suppressAutoOpen_;
   std::atomic<bool> initDone_{false};
-  bool changesPending_ = false;
-  int languageIndex_ = 0;
-
-  device::HidServApi api_{};
-  std::unique_ptr<device::TransactionEngine> engine_;
-  std::unique_ptr<device::CommandSet> commands_;
-  HidServHandle consumerHandle_ = 0;
-  HidServHandle commandHandle_ = 0;
-  model::KeyboardFacts facts_;
+  MainLanguage language_;
   model::Models models_;
+  model::KeyboardFacts facts_;
   model::LightSettings lighting_;
-  std::unique_ptr<DevicePresence> presence_;
+  KeyboardEvents keyboardEvents_;
+  std::unique_ptr<device::KeyboardLink> link_;
+  MainSkin skin_;
+  std::unique_ptr<MainContext> context_;
 
-  SkinImageSet pictures_;
-  const QPixmap* checkedPicture_ = nullptr;
-  std::unique_ptr<platform::NamedEvents> events_;
-  std::optional<platform::InstanceListener> listener_;
-  std::unique_ptr<QSocketNotifier> launches_;
+  std::unique_ptr<TrayState> tray_;
+  std::unique_ptr<KeyboardPresence> presence_;
+  std::unique_ptr<KeyboardView> view_;
+  std::unique_ptr<ProfileBar> profiles_;
+  std::unique_ptr<LightingPanel> lightingPanel_;
+  std::unique_ptr<LaunchListener> launches_;
+  std::unique_ptr<platform::NamedEvents> namedEvents_;
   QPointer<CAboutDlg> about_;
 };
 

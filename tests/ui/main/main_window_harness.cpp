@@ -29,13 +29,14 @@ MainWindowHarness::MainWindowHarness(HarnessOptions options)
 
   ui::MainWindowServices services;
   services.paths = app::ResolveProgramPaths(programDir_);
-  services.bindHidService = [host = host_] {
+  services.linkKeyboard = [host = host_] {
     hidserv::virt::UseInProcessKeyboard(host);
-    device::HidServApi api = hidserv::virt::ServiceFunctions();
+    const device::HidServApi api = hidserv::virt::ServiceFunctions();
     api.Init(0);
-    return api;
+    device::LinkTiming timing;
+    timing.replyTimeout = platform::Milliseconds{300};
+    return std::make_unique<device::KeyboardLink>(api, timing);
   };
-  services.linkTiming.replyTimeout = platform::Milliseconds{300};
   auto tray = std::make_unique<FakeTrayIcon>();
   tray_ = tray.get();
   services.tray = std::move(tray);

@@ -158,14 +158,14 @@ TEST(MainWindow, UnpluggingHidesClosesTheSecondaryWindowsAndForgetsTheProfile) {
   h.WaitUntilSettled();
   h.Window().OnCommand(ui::kCommandAbout);
   ASSERT_NE(h.Window().AboutBox(), nullptr);
-  EXPECT_EQ(h.Window().Commands().GetActiveProfile(), 0);  // cached from now on
+  EXPECT_EQ(h.Window().Link().Commands().GetActiveProfile(), 0);  // cached from now on
 
   h.Keyboard().Unplug();
   ASSERT_TRUE(WaitUntil([&] { return h.Tray().IconId() == ui::kIconNoKeyboard; }));
   EXPECT_TRUE(WaitUntil([&] { return !h.Window().isVisible(); }));
   EXPECT_TRUE(WaitUntil([&] { return h.Window().AboutBox() == nullptr; }));
   // The cache was emptied: the profile is asked of the keyboard, which is not there.
-  EXPECT_EQ(h.Window().Commands().GetActiveProfile(), -1);
+  EXPECT_EQ(h.Window().Link().Commands().GetActiveProfile(), -1);
 }
 
 TEST(MainWindow, TwoEventsWithTheSameCountDoNothing) {
@@ -219,6 +219,37 @@ TEST(MainWindow, EveryControlHasItsIdAndItsSkinPlace) {
   EXPECT_TRUE(a->isEnabled());
   EXPECT_FALSE(h.Window().Control(1075)->isEnabled());  // B has no place in this skin
   EXPECT_FALSE(h.Window().Control(ui::control::kApply)->isEnabled());  // nothing pending
+}
+
+TEST(MainWindow, TheKeyboardsOwnLightingChangeIsReadAgain) {
+  MainWindowHarness h({.startInTray = true});
+  h.WaitUntilSettled();
+  h.Keyboard().Keyboard().ClearRequestLog();
+  h.Keyboard().SendConsumerCode(0x0401);
+  // The information block, then the three settings blocks inside begin and end.
+  const std::vector<uint8_t> reread = {3, 1, 5, 5, 5, 2};
+  auto commands = [&] {
+    std::vector<uint8_t> sent;
+    for (const auto& r : h.Keyboard().Keyboard().RequestLog()) sent.push_back(r.Command());
+    return sent;
+  };
+  EXPECT_TRUE(WaitUntil([&] { return commands() == reread; }))
+      << ::testing::PrintToString(commands());
+}
+
+TEST(MainWindow, AnUnreadableDefaultMatrixIsToldAndTheArrivalGoesOn) {
+  MainWindowHarness h({.keyboardAttached = false});
+  h.WaitUntilSettled();
+  // Every attempt of the default matrix's first read is refused.
+  h.Keyboard().Keyboard().InjectFault(hidserv::virt::FaultKind::RefuseFF, 3);
+  h.Keyboard().Plug();
+  ASSERT_TRUE(WaitUntil([&] { return h.Tray().IconId() == ui::kIconKeyboard; }));
+  EXPECT_EQ(h.Prompts().MessagesSoFar(),
+            std::vector<std::string>{h.Text("MAIN_DEFAULT_MATRIX_PROMPT")});
+  // The configuration was still reloaded: the key matrices were read.
+  bool matrixRead = false;
+  for (const auto& r : h.Keyboard().Keyboard().RequestLog()) matrixRead |= r.Command() == 7;
+  EXPECT_TRUE(matrixRead);
 }
 
 }  // namespace

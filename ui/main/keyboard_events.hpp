@@ -1,0 +1,28 @@
+// What the keyboard does by itself, handed to the parts that own each event: the device count to
+// the presence, each consumer code to the part that acts on it. Handlers are registered before
+// the link opens and run on the library's threads, so they stay short and hand work on.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+
+#include "device/keyboard_link.hpp"
+
+namespace ui {
+
+class KeyboardEvents final : public device::KeyboardListener {
+ public:
+  void OnDeviceCount(std::function<void(int)> handler);
+  void OnConsumer(uint16_t code, std::function<void()> handler);
+
+  void OnDeviceCountChanged(int count) override;
+  // Codes nobody registered (0x1801 to 0x1804 and the rest) mean nothing to the program.
+  void OnConsumerCode(uint16_t code) override;
+
+ private:
+  std::function<void(int)> countHandler_;
+  std::map<uint16_t, std::function<void()>> consumerHandlers_;
+};
+
+}  // namespace ui

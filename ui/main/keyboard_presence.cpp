@@ -1,0 +1,103 @@
+#include "ui/main/keyboard_presence.hpp"
+
+#include "app/shell/main_messages.hpp"
+
+namespace ui {
+
+KeyboardPresence::KeyboardPresence(const MainContext& context, TrayState& tray,
+                                   std::atomic<bool>& suppressAutoOpen)
+    : context_(context),
+      tray_(tray),
+      suppressAutoOpen_(suppressAutoOpen),
+      worker_([this] { WorkerLoop(); }) {
+  context.events.OnDeviceCount([this](int count) { DeviceCountChanged(count); });
+}
+
+KeyboardPresence::~KeyboardPresence() {
+  Shutdown();
+}
+
+void KeyboardPresence::DeviceCountChanged(int count) {
+  {
+    std::lock_guard lock(mutex_);
+    if (stopping_) return;
+    counts_.push_back(count);
+  }
+  changed_.notify_all();
+}
+
+void KeyboardPresence::WindowReady() {
+  {
+    std::lock_guard lock(mutex_);
+    windowReady_ = true;
+  }
+  changed_.notify_all();
+}
+
+void KeyboardPresence::Shutdown() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+    counts_.clear();
+  }
+  changed_.notify_all();
+  if (worker_.joinable()) worker_.join();
+}
+
+// One worker for all changes, so that runs never overlap and keep the order of their events.
+void KeyboardPresence::WorkerLoop() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    changed_.wait(lock, [this] { return stopping_ || !counts_.empty(); });
+    if (stopping_) return;
+    const int count = counts_.front();
+    counts_.pop_front();
+    lock.unlock();
+    HandleCount(count);
+    lock.lock();
+  }
+}
+
+void KeyboardPresence::HandleCount(int count) {
+  if (count == lastDeviceCount_) return;
+  if (count == 0) {
+    Removal();
+  } else {
+    Arrival();
+  }
+  if (!WaitForWindow()) return;
+  tray_.ShowPresence(count != 0);
+  lastDeviceCount_ = count;
+  if (!suppressAutoOpen_) {
+    if (count != 0) context_.controls.Messages().Post(app::kMessageOpen, app::kTagOpen, 0);
+    suppressAutoOpen_ = true;
+  }
+}
+
+void KeyboardPresence::Arrival() {
+  const model::ArrivalFacts read =
+      model::ReadKeyboardFacts(context_.link.Commands(), context_.facts);
+  // The previous default matrix stays; the user is told and the worker goes on once confirmed.
+  if (!read.defaultMatrixRead) {
+    context_.prompts.Message(nullptr, context_.language.Text("MAIN_DEFAULT_MATRIX_PROMPT"),
+                             QString(), platform::PromptButtons::Ok, platform::PromptIcon::Warning);
+  }
+  context_.controls.Messages().Send(app::kMessageReloadProfile, app::kTagProf, 0);
+}
+
+void KeyboardPresence::Removal() {
+  context_.link.Commands().ForgetActiveProfile();
+  context_.controls.Messages().Send(app::kMessageKeyboardGone, 0, 0);
+  QWidget& window = context_.controls.Surface();
+  QMetaObject::invokeMethod(
+      &window, [&window] { window.hide(); }, Qt::QueuedConnection);
+}
+
+// The tray icon exists only once the window's initialisation has run. False when stopping.
+bool KeyboardPresence::WaitForWindow() {
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [this] { return stopping_ || windowReady_; });
+  return !stopping_;
+}
+
+}  // namespace ui

@@ -1,0 +1,59 @@
+// Following the keyboard's arrivals and removals. Each change of the device count runs on one
+// worker thread, one change at a time and in the order of the events: an arrival reads the
+// keyboard's facts and has the window reload its configuration; a removal forgets the active
+// profile, closes the secondary windows and hides the main window. Once the window is ready the
+// tray icon follows, and the first arrival of a run may open the window.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include "ui/main/main_context.hpp"
+#include "ui/main/tray_state.hpp"
+
+namespace ui {
+
+class KeyboardPresence {
+ public:
+  // Hears the device count from the context's events. `suppressAutoOpen` is set by "/Start", by
+  // the window when no keyboard is there at start, and here after the first arrival.
+  KeyboardPresence(const MainContext& context, TrayState& tray,
+                   std::atomic<bool>& suppressAutoOpen);
+  ~KeyboardPresence();
+  KeyboardPresence(const KeyboardPresence&) = delete;
+  KeyboardPresence& operator=(const KeyboardPresence&) = delete;
+
+  // Queues a run for the count (also used once at start-up with the count found then).
+  void DeviceCountChanged(int count);
+  // The window has finished its initialisation: runs may go on to the tray icon.
+  void WindowReady();
+  int LastDeviceCount() const { return lastDeviceCount_; }
+
+  // Stops the worker, waiting for a run in progress; nothing more reaches the window. The
+  // window's messages must be closed first, so a run waiting on the window is released.
+  void Shutdown();
+
+ private:
+  void WorkerLoop();
+  void HandleCount(int count);
+  void Arrival();
+  void Removal();
+  bool WaitForWindow();
+
+  const MainContext& context_;
+  TrayState& tray_;
+  std::atomic<bool>& suppressAutoOpen_;
+  std::atomic<int> lastDeviceCount_{0};
+
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::deque<int> counts_;
+  bool windowReady_ = false;
+  bool stopping_ = false;
+  std::thread worker_;
+};
+
+}  // namespace ui
