@@ -3,7 +3,8 @@
 #   - from launch to the main window shown, median of 10 runs (goal: under 500 ms);
 #   - the CPU the program uses over 10 s while it waits hidden in the notification area
 #     (goal: under 1 %).
-# Needs a built program folder (scripts/build) and xvfb-run and xdotool (scripts/setup).
+# Needs a built program folder (scripts/build) and xvfb-run and xdotool (scripts/setup). The first
+# launch waits until the virtual display answers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dist=${DIST:-build/dist}
@@ -11,6 +12,8 @@ runs=${RUNS:-10}
 if [ "${1:-}" != "--on-display" ]; then
   exec xvfb-run -a -s "-screen 0 1400x800x24" "$0" --on-display
 fi
+
+bench/wait_for_display.sh 10
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -27,7 +30,9 @@ measure() {
     start=$(date +%s%N)
     "$dist/zelvor" &
     local pid=$!
-    until xdotool search --onlyvisible --name "$title" >/dev/null 2>&1; do :; done
+    until xdotool search --onlyvisible --name "$title" >/dev/null 2>&1; do
+      kill -0 "$pid" 2>/dev/null || { echo "app_startup: the program ended before its window showed" >&2; exit 1; }
+    done
     end=$(date +%s%N)
     times+=($(( (end - start) / 1000000 )))
     "$dist/zelvor" /Kill

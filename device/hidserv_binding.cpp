@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <cstdlib>
+#include <string>
 
 namespace device {
 namespace {
@@ -11,6 +12,14 @@ template <typename Fn>
 bool Lookup(void* library, const char* name, Fn& slot) {
   slot = reinterpret_cast<Fn>(dlsym(library, name));
   return slot != nullptr;
+}
+
+// The loader names the file first; the caller names it already.
+std::string WithoutPath(const char* error, const std::filesystem::path& library) {
+  if (error == nullptr) return "it does not load";
+  const std::string text = error;
+  const std::string prefix = library.string() + ": ";
+  return text.starts_with(prefix) ? text.substr(prefix.size()) : text;
 }
 
 }  // namespace
@@ -22,22 +31,31 @@ std::filesystem::path HidServLibraryPath(const std::filesystem::path& programDir
   return path.has_parent_path() ? path : programDir / path;
 }
 
-std::optional<HidServApi> BindHidService(const std::filesystem::path& library) {
+std::optional<HidServApi> BindHidService(const std::filesystem::path& library, std::string* why) {
   void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (handle == nullptr) return std::nullopt;
+  if (handle == nullptr) {
+    if (why) *why = WithoutPath(dlerror(), library);
+    return std::nullopt;
+  }
   HidServApi api;
-  const bool complete = Lookup(handle, "Debug", api.Debug) && Lookup(handle, "Init", api.Init) &&
-                        Lookup(handle, "End", api.End) &&
-                        Lookup(handle, "RequestGetDeviceCount", api.RequestGetDeviceCount) &&
-                        Lookup(handle, "DeleteRequestFromUnitId", api.DeleteRequestFromUnitId) &&
-                        Lookup(handle, "DeleteRequestFromHandle", api.DeleteRequestFromHandle) &&
-                        Lookup(handle, "RequestWrite", api.RequestWrite) &&
-                        Lookup(handle, "RequestWriteOne", api.RequestWriteOne) &&
-                        Lookup(handle, "RequestStatusWrite", api.RequestStatusWrite) &&
-                        Lookup(handle, "RequestStatusGet", api.RequestStatusGet) &&
-                        Lookup(handle, "RequestAsyncRead", api.RequestAsyncRead) &&
-                        Lookup(handle, "RequestStatusSetFeature", api.RequestStatusSetFeature);
-  if (!complete) {
+  const char* missing = nullptr;
+  auto lookup = [&](const char* name, auto& slot) {
+    if (missing == nullptr && !Lookup(handle, name, slot)) missing = name;
+  };
+  lookup("Debug", api.Debug);
+  lookup("Init", api.Init);
+  lookup("End", api.End);
+  lookup("RequestGetDeviceCount", api.RequestGetDeviceCount);
+  lookup("DeleteRequestFromUnitId", api.DeleteRequestFromUnitId);
+  lookup("DeleteRequestFromHandle", api.DeleteRequestFromHandle);
+  lookup("RequestWrite", api.RequestWrite);
+  lookup("RequestWriteOne", api.RequestWriteOne);
+  lookup("RequestStatusWrite", api.RequestStatusWrite);
+  lookup("RequestStatusGet", api.RequestStatusGet);
+  lookup("RequestAsyncRead", api.RequestAsyncRead);
+  lookup("RequestStatusSetFeature", api.RequestStatusSetFeature);
+  if (missing != nullptr) {
+    if (why) *why = std::string("it lacks the function ") + missing;
     dlclose(handle);
     return std::nullopt;
   }

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "device/hidserv_api.hpp"
 
@@ -16,7 +17,9 @@ inline constexpr const char* kHidServVariable = "ZELVOR_HIDSERV";
 std::filesystem::path HidServLibraryPath(const std::filesystem::path& programDir);
 
 // Loads the library and looks up all twelve exports; nothing when it does not load or an export
-// is missing. The library is never unloaded.
-std::optional<HidServApi> BindHidService(const std::filesystem::path& library);
+// is missing, with the reason in `why` when given (the loader's own words, or the missing export).
+// The library is never unloaded.
+std::optional<HidServApi> BindHidService(const std::filesystem::path& library,
+                                         std::string* why = nullptr);
 
 }  // namespace device

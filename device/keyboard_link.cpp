@@ -22,10 +22,10 @@ std::string LinkOpening::Failure() const {
 
 std::unique_ptr<KeyboardLink> KeyboardLink::Bind(const std::filesystem::path& library,
                                                  LinkTiming timing, std::string& error) {
-  const std::optional<HidServApi> api = BindHidService(library);
+  std::string why;
+  const std::optional<HidServApi> api = BindHidService(library, &why);
   if (!api) {
-    error = "cannot load the HID service library " + library.string() +
-            " (missing, unreadable, or lacking one of its functions)";
+    error = "cannot load the HID service library " + library.string() + ": " + why;
     return nullptr;
   }
   if (api->Init(0) <= 0) {

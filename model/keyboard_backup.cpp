@@ -21,15 +21,6 @@ RestoreOutcome Refused(ProfileFileProblem problem, const std::filesystem::path& 
   return outcome;
 }
 
-// The keyboard's configuration as the bytes of a profile file; none when it cannot be read.
-std::optional<std::vector<uint8_t>> KeyboardProfileFile(device::CommandSet& commands,
-                                                        const KeyboardFacts& facts,
-                                                        int languageIndex) {
-  std::optional<Model> model = ReadKeyboardConfiguration(commands, facts, languageIndex);
-  if (!model) return std::nullopt;
-  return EncodeProfileFile(*model);
-}
-
 }  // namespace
 
 std::optional<Model> ReadKeyboardConfiguration(device::CommandSet& commands,
@@ -48,11 +39,13 @@ std::optional<Model> ReadKeyboardConfiguration(device::CommandSet& commands,
   return model;
 }
 
-bool BackupKeyboard(device::CommandSet& commands, const KeyboardFacts& facts,
-                    const std::filesystem::path& path, int languageIndex) {
-  const std::optional<std::vector<uint8_t>> bytes =
-      KeyboardProfileFile(commands, facts, languageIndex);
-  return bytes && WriteProfileFile(path, *bytes);
+BackupResult BackupKeyboard(device::CommandSet& commands, const KeyboardFacts& facts,
+                            const std::filesystem::path& path, int languageIndex) {
+  std::optional<Model> model = ReadKeyboardConfiguration(commands, facts, languageIndex);
+  if (!model) return BackupResult::KeyboardNotRead;
+  const std::optional<std::vector<uint8_t>> bytes = EncodeProfileFile(*model);
+  if (!bytes) return BackupResult::TooLarge;
+  return WriteProfileFile(path, *bytes) ? BackupResult::Written : BackupResult::FileNotWritten;
 }
 
 RestoreOutcome RestoreProfileFile(Models& models, const KeyboardFacts& facts,
@@ -77,8 +70,8 @@ ReloadOutcome LoadConfigurationFromKeyboard(Models& models, const KeyboardFacts&
                                             device::CommandSet& commands, int languageIndex) {
   ReloadOutcome outcome;
   outcome.workingFile = store::WorkingProfilePath(0);
-  const std::optional<std::vector<uint8_t>> bytes =
-      KeyboardProfileFile(commands, facts, languageIndex);
+  std::optional<Model> read = ReadKeyboardConfiguration(commands, facts, languageIndex);
+  const std::optional<std::vector<uint8_t>> bytes = read ? EncodeProfileFile(*read) : std::nullopt;
   // The model is what the file's bytes decode to, so it matches the working file exactly.
   Model loaded;
   if (!bytes || DecodeProfileFile(*bytes, loaded) != ProfileFileProblem::None) {

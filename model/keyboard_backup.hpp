@@ -24,10 +24,16 @@ namespace model {
 std::optional<Model> ReadKeyboardConfiguration(device::CommandSet& commands,
                                                const KeyboardFacts& facts, int languageIndex);
 
-// Writes the keyboard's configuration to a profile file. False when the keyboard could not be read
-// or the file not written; nothing is written then.
-bool BackupKeyboard(device::CommandSet& commands, const KeyboardFacts& facts,
-                    const std::filesystem::path& path, int languageIndex);
+enum class BackupResult {
+  Written,
+  KeyboardNotRead,  // the keyboard's configuration could not be read
+  TooLarge,         // it cannot be held in a profile file (more than 100 macros)
+  FileNotWritten,   // the file could not be written; errno tells why
+};
+
+// Writes the keyboard's configuration to a profile file. Nothing is written unless it is Written.
+BackupResult BackupKeyboard(device::CommandSet& commands, const KeyboardFacts& facts,
+                            const std::filesystem::path& path, int languageIndex);
 
 struct RestoreOutcome {
   bool restored = false;  // the working model now holds the file (the pending state clears)

@@ -15,6 +15,7 @@ bool WriteAll(int fd, std::span<const uint8_t> bytes) {
   while (!bytes.empty()) {
     const ssize_t n = write(fd, bytes.data(), bytes.size());
     if (n < 0 && errno == EINTR) continue;
+    if (n == 0) errno = EIO;
     if (n <= 0) return false;
     bytes = bytes.subspan(static_cast<std::size_t>(n));
   }
@@ -43,11 +44,14 @@ bool WriteFileAtomically(const std::filesystem::path& target, std::span<const ui
   std::string temp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
   const int fd = mkstemp(temp.data());
   if (fd < 0) return false;
-  bool ok = WriteAll(fd, bytes) && fsync(fd) == 0;
-  ok = fchmod(fd, TargetMode(target)) == 0 && ok;
-  ok = close(fd) == 0 && ok;
-  if (ok && std::rename(temp.c_str(), target.c_str()) == 0) return true;
+  int error = 0;  // the first failure's
+  if (!WriteAll(fd, bytes) || fsync(fd) != 0) error = errno;
+  if (const mode_t mode = TargetMode(target); fchmod(fd, mode) != 0 && error == 0) error = errno;
+  if (close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && std::rename(temp.c_str(), target.c_str()) == 0) return true;
+  if (error == 0) error = errno;
   unlink(temp.c_str());
+  errno = error;
   return false;
 }
 

@@ -20,6 +20,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   for (const std::string& arg : args) {
     if (Is(arg, "/start")) line.start = true;
     if (Is(arg, "/kill")) line.kill = true;
+    if (Is(arg, "--help") || Is(arg, "-h")) line.help = true;
+    if (Is(arg, "--version")) line.version = true;
   }
   return line;
 }

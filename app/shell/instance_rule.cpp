@@ -38,4 +38,10 @@ InstanceDecision ApplyInstanceRule(const CommandLine& line, const InstanceEnviro
   return decision;
 }
 
+bool HandOffToRunningInstance(const CommandLine& line, const InstanceEnvironment& env) {
+  if (line.kill) return HandOff(env, kMessageKill, kTagKill);
+  return platform::InstanceLock::HeldElsewhere(kInstanceName, env.folder) &&
+         HandOff(env, kMessageOpen, kTagOpen);
+}
+
 }  // namespace app

@@ -31,4 +31,8 @@ struct InstanceDecision {
 
 InstanceDecision ApplyInstanceRule(const CommandLine& line, const InstanceEnvironment& env);
 
+// The hand-off of the rule alone, for a launch that cannot run the program itself: "/Kill", or
+// "OPEN" when another process holds the instance lock. True when a running instance was told.
+bool HandOffToRunningInstance(const CommandLine& line, const InstanceEnvironment& env);
+
 }  // namespace app

@@ -1,24 +1,55 @@
 // zelvor: the keyboard program. Resolves its folders, applies the single-instance rule, then runs
 // the main window for the life of the process; it lives in the notification area.
 #include <QApplication>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/program_paths.hpp"
 #include "app/shell/command_line.hpp"
+#include "app/shell/desktop_session.hpp"
 #include "app/shell/instance_rule.hpp"
+#include "app/shell/usage.hpp"
+#include "app/version.hpp"
 #include "platform/user_dirs.hpp"
 #include "ui/main/main_skin.hpp"
 #include "ui/main/zelvor_dlg.hpp"
 
+namespace {
+
+// Without a desktop the program cannot run, but it can still hand over to the one that runs in
+// the user's desktop session ("/Kill" from a terminal).
+int EndWithoutDesktop(const app::CommandLine& line, const app::InstanceEnvironment& environment) {
+  if (app::HandOffToRunningInstance(line, environment)) return 0;
+  std::cerr << "zelvor: needs a desktop session, but neither DISPLAY nor WAYLAND_DISPLAY is set "
+               "(start it from the desktop)\n";
+  return app::kExitNoDesktopSession;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  const app::ProgramPaths paths = app::ResolveProgramPaths();
   const app::CommandLine line =
       app::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-  app::InstanceDecision instance = app::ApplyInstanceRule(
-      line, {.ownFileName = std::filesystem::read_symlink("/proc/self/exe").filename().string(),
-             .companion = paths.companion,
-             .folder = platform::RuntimeDir()});
+  if (line.help) {
+    std::cout << app::UsageText();
+    return 0;
+  }
+  if (line.version) {
+    std::cout << "zelvor " << app::kVersion << '\n';
+    return 0;
+  }
+  const app::ProgramPaths paths = app::ResolveProgramPaths();
+  const platform::RuntimeFolder runtime = platform::FindRuntimeDir();
+  const app::InstanceEnvironment environment{
+      .ownFileName = std::filesystem::read_symlink("/proc/self/exe").filename().string(),
+      .companion = paths.companion,
+      .folder = runtime.dir};
+  if (!app::HasDesktopSession()) return EndWithoutDesktop(line, environment);
+  if (!runtime.dir) {
+    std::cerr << "zelvor: running without the single-instance lock: " << runtime.problem << '\n';
+  }
+  app::InstanceDecision instance = app::ApplyInstanceRule(line, environment);
   if (instance.endLaunch) return 0;
 
   QApplication application(argc, argv);

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "hidserv/virtual/keyboard_sink.hpp"
 
@@ -15,6 +16,8 @@ class Endpoint {
   virtual ~Endpoint() = default;
   // Connects; from then on events go to the sink until Stop returns. False when unreachable.
   virtual bool Start(KeyboardSink* sink) = 0;
+  // Why the last Start failed, in one line; empty when there is nothing to tell.
+  virtual std::string Problem() const { return {}; }
   virtual void Stop() = 0;
   virtual int DeviceCount() = 0;
   virtual bool Write(std::span<const uint8_t> report) = 0;

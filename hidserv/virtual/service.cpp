@@ -1,6 +1,7 @@
 #include "hidserv/virtual/service.hpp"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <span>
 
@@ -43,6 +44,11 @@ int32_t Service::Init(int32_t) {
   lock.lock();
   if (!started) {
     consumerEvents_.reset();
+    // The caller learns only that Init failed; the user reads here why.
+    if (endpoint && !endpoint->Problem().empty()) {
+      std::fprintf(stderr, "libHidServVirtual: cannot reach or start the virtual keyboard: %s\n",
+                   endpoint->Problem().c_str());
+    }
     return kRefused;
   }
   endpoint_ = std::move(endpoint);

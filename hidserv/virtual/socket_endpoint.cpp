@@ -8,8 +8,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <string>
+
+#include "platform/user_dirs.hpp"
 
 extern char** environ;
 
@@ -22,15 +26,21 @@ constexpr auto kAnswerTimeout = 5s;
 constexpr auto kServerStartTimeout = 5s;
 constexpr auto kConnectRetry = 20ms;
 
+// The connected socket, or -1 with errno telling why.
 int ConnectTo(const std::filesystem::path& path) {
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
-  if (path.native().size() >= sizeof address.sun_path) return -1;
+  if (path.native().size() >= sizeof address.sun_path) {
+    errno = ENAMETOOLONG;
+    return -1;
+  }
   std::strcpy(address.sun_path, path.c_str());
   const int fd = socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
   if (fd < 0) return -1;
   if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-    close(fd);
+    const int error = errno;
+    close(fd);  // never connected: nothing to lose
+    errno = error;
     return -1;
   }
   return fd;
@@ -112,22 +122,27 @@ std::optional<SocketEndpoint::Answer> SocketEndpoint::Request(wire::Type type, i
 
 // Connects to the running server, or starts one and waits for it to answer.
 bool SocketEndpoint::Connect() {
-  const auto path = wire::SocketPath();
-  if (!path) return false;
-  fd_ = ConnectTo(*path);
+  const platform::RuntimeFolder runtime = platform::FindRuntimeDir();
+  if (!runtime.dir) return Refuse(runtime.problem);
+  const std::filesystem::path path = *runtime.dir / wire::kSocketName;
+  fd_ = ConnectTo(path);
   if (fd_ >= 0) return true;
+  int error = errno;
   if (!StartServer()) return false;
   const auto deadline = std::chrono::steady_clock::now() + kServerStartTimeout;
   while (std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(kConnectRetry);
-    fd_ = ConnectTo(*path);
+    fd_ = ConnectTo(path);
     if (fd_ >= 0) return true;
+    error = errno;
   }
-  return false;
+  return Refuse("the server " + server_.string() + " did not answer at " + path.string() +
+                " within " + std::to_string(kServerStartTimeout.count()) + " s (" +
+                std::strerror(error) + ")");
 }
 
 // The server detaches itself: the process started here ends at once and is reaped.
-bool SocketEndpoint::StartServer() const {
+bool SocketEndpoint::StartServer() {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   for (int fd = 0; fd <= 2; ++fd) {
@@ -138,11 +153,18 @@ bool SocketEndpoint::StartServer() const {
   pid_t pid = 0;
   const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
   posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return false;
+  if (spawned != 0) {
+    return Refuse("cannot start the server " + program + ": " + std::strerror(spawned));
+  }
   int status = 0;
   while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
   return true;
+}
+
+bool SocketEndpoint::Refuse(std::string problem) {
+  problem_ = std::move(problem);
+  return false;
 }
 
 void SocketEndpoint::ReadLoop() {

@@ -7,6 +7,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -25,6 +26,7 @@ class SocketEndpoint final : public Endpoint {
   static std::filesystem::path ServerBesideLibrary();
 
   bool Start(KeyboardSink* sink) override;
+  std::string Problem() const override { return problem_; }
   void Stop() override;
   int DeviceCount() override;
   bool Write(std::span<const uint8_t> report) override;
@@ -41,10 +43,12 @@ class SocketEndpoint final : public Endpoint {
 
  private:
   bool Connect();
-  bool StartServer() const;
+  bool StartServer();
+  bool Refuse(std::string problem);
   void ReadLoop();
 
   std::filesystem::path server_;
+  std::string problem_;  // why Start failed
   int fd_ = -1;
   KeyboardSink* sink_ = nullptr;
   std::thread reader_;

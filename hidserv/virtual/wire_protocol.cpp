@@ -44,7 +44,7 @@ std::optional<Message> Receive(int fd) {
 std::optional<std::filesystem::path> SocketPath() {
   const auto dir = platform::RuntimeDir();
   if (!dir) return std::nullopt;
-  return *dir / "zelvor-vkbd.sock";
+  return *dir / kSocketName;
 }
 
 std::optional<std::filesystem::path> LockPath() {

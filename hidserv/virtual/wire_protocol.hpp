@@ -45,7 +45,9 @@ bool Send(int fd, Type type, uint32_t sequence, int32_t value,
 // Waits for the next message; nothing when the peer is gone or the datagram is malformed.
 std::optional<Message> Receive(int fd);
 
-// The rendezvous of one user's keyboard: the socket and the lock the server holds.
+// The rendezvous of one user's keyboard: the socket and the lock the server holds, in the user's
+// runtime folder.
+inline constexpr const char* kSocketName = "zelvor-vkbd.sock";
 std::optional<std::filesystem::path> SocketPath();
 std::optional<std::filesystem::path> LockPath();
 // Where the keyboard's stores are kept between runs.

@@ -106,6 +106,7 @@ const std::map<std::string, std::vector<Placeholder>>& FilledTexts() {
       {"MACRO_ERR_MAX", {Placeholder::Integer}},               // 100 macros
       {"MACRO_ACTION_ERR_DELAY_MAX", {Placeholder::Integer}},  // 40000 ms
       {"PROFILE_FORMAT_ERROR", {Placeholder::String}},         // the file's path
+      {"GUANYU_JIESHAO", {Placeholder::String}},               // the program's version
   };
   return texts;
 }

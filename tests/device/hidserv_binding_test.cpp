@@ -34,6 +34,23 @@ TEST(HidServBinding, AnUnusableLibraryEndsTheProcessSilentlyWithZero) {
   }
 }
 
+TEST(HidServBinding, ALibraryThatCannotBeBoundSaysWhy) {
+  struct Case {
+    std::string library;
+    std::string why;
+  };
+  const Case cases[] = {
+      {std::string(FAKE_LIBRARY_DIR) + "/libHidServNowhere.so",
+       "cannot open shared object file: No such file or directory"},
+      {FAKE_LIBRARY_MISSING_EXPORT, "it lacks the function RequestStatusGet"},
+  };
+  for (const Case& c : cases) {
+    std::string why;
+    EXPECT_FALSE(BindHidService(c.library, &why));
+    EXPECT_EQ(why, c.why) << c.library;
+  }
+}
+
 TEST(HidServBinding, ACompleteReadyLibraryIsBound) {
   const ProcessOutcome outcome = RunProbe(FAKE_LIBRARY_COMPLETE);
   EXPECT_EQ(outcome.exitCode, 3);

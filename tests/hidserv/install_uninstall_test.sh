@@ -63,6 +63,29 @@ for mode in system user; do
   check "$mode: others' files stay" grep -qx "not ours" "$root/usr/local/bin/someone-elses-tool"
 done
 
+# A staging root that does not exist yet is created, and the manifest lists every file and folder
+# installed below it. The install must end, not search for the root's parent forever.
+fresh="$work/fresh/stage"
+quiet() { "$@" >/dev/null; }
+check "install into a missing staging root finishes" quiet timeout 120 \
+  env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$work/fresh-home" \
+  "$source_dir/scripts/install" --system --destdir "$fresh" --dist "$dist" --prefix /opt/zelvor
+manifest="$fresh/opt/zelvor/share/zelvor/install-manifest.txt"
+listed() { sed -n "s|^$1 |$fresh|p" "$manifest" | sort; }
+check "its manifest lists every file installed" \
+  test "$(listed f)" = "$(find "$fresh" -mindepth 1 ! -type d | sort)"
+check "and every folder" test "$(listed d)" = "$(find "$fresh" -mindepth 1 -type d | sort)"
+"$source_dir/scripts/uninstall" --destdir "$fresh" --prefix /opt/zelvor >/dev/null
+check "uninstall empties the staging root" test -z "$(ls -A "$fresh")"
+
+# A staging root that cannot be created (below a plain file) is refused in one line.
+touch "$work/plain-file"
+status=0
+refusal=$(timeout 120 "$source_dir/scripts/install" --system --destdir "$work/plain-file/stage" \
+  --dist "$dist" 2>&1) || status=$?
+check "install refuses a staging root it cannot create" test $status -eq 1
+check "in one line" test "$(printf '%s\n' "$refusal" | wc -l)" -eq 1
+
 # The udev rule script on its own, staged.
 "$source_dir/scripts/install-udev-rule" --destdir "$work/rule-root" >/dev/null
 check "install-udev-rule stages the rule" test -f "$work/rule-root/etc/udev/rules.d/70-zelvor-keyboard.rules"
@@ -73,6 +96,13 @@ check "install-udev-rule --remove takes it out" test ! -e "$work/rule-root/etc/u
 check "install refuses a missing program folder" \
   bash -c "! '$source_dir/scripts/install' --system --destdir '$work/none' --dist '$work/missing' 2>/dev/null"
 check "and leaves no trace" test ! -e "$work/none/opt"
+
+# Each script's --help is its opening comment, and nothing of its code.
+for script in install uninstall install-udev-rule; do
+  check "$script --help shows its usage alone" \
+    bash -c "'$source_dir/scripts/$script' --help | grep -q 'scripts/$script' &&
+      ! '$source_dir/scripts/$script' --help | grep -q 'set -euo'"
+done
 
 echo "$failures failed"
 [ $failures -eq 0 ]

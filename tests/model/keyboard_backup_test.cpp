@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include "device/result_codes.hpp"
@@ -46,7 +47,7 @@ TEST_F(KeyboardBackupTest, AKeyboardWithoutMacrosGivesAFileOfTheModelImageAlone)
     SCOPED_TRACE(withMagic);
     if (!withMagic) kb_.Keyboard().Patch(Store::Macros, 0, Bytes{0, 0});
     const auto path = home_.File("backup.zvp");
-    ASSERT_TRUE(BackupKeyboard(kb_.Commands(), facts_, path, 0));
+    ASSERT_EQ(BackupKeyboard(kb_.Commands(), facts_, path, 0), BackupResult::Written);
     const Bytes bytes = Read(path);
     ASSERT_EQ(bytes.size(), 32832u);
     const ProfileHeader header = ProfileHeader::Decode(std::span(bytes).first<kFileHeaderSize>());
@@ -66,8 +67,17 @@ TEST_F(KeyboardBackupTest, AKeyboardWithoutMacrosGivesAFileOfTheModelImageAlone)
 TEST_F(KeyboardBackupTest, AKeyboardThatDoesNotAnswerGivesNoFile) {
   kb_.Commands().ForgetActiveProfile();
   kb_.Keyboard().InjectFault(FaultKind::NoReply, 3);
-  EXPECT_FALSE(BackupKeyboard(kb_.Commands(), facts_, home_.File("none.zvp"), 0));
+  EXPECT_EQ(BackupKeyboard(kb_.Commands(), facts_, home_.File("none.zvp"), 0),
+            BackupResult::KeyboardNotRead);
   EXPECT_FALSE(std::filesystem::exists(home_.File("none.zvp")));
+}
+
+TEST_F(KeyboardBackupTest, AFileThatCannotBeWrittenIsToldApartFromTheKeyboard) {
+  const std::filesystem::path path = home_.File("no-such-folder") / "x.zvp";
+  errno = 0;
+  EXPECT_EQ(BackupKeyboard(kb_.Commands(), facts_, path, 0), BackupResult::FileNotWritten);
+  EXPECT_EQ(errno, ENOENT);
+  EXPECT_FALSE(std::filesystem::exists(path.parent_path()));
 }
 
 TEST_F(KeyboardBackupTest, RestoringAFileWritesItToEveryProfile) {
@@ -293,7 +303,7 @@ TEST_F(RoundTripTest, EveryKindOfEveryKeyAndAHundredMacrosComeBackFromTheKeyboar
   ASSERT_FALSE(applied.notice);  // the names fit
 
   const auto path = home_.File("keyboard.zvp");
-  ASSERT_TRUE(BackupKeyboard(kb_.Commands(), facts_, path, 0));
+  ASSERT_EQ(BackupKeyboard(kb_.Commands(), facts_, path, 0), BackupResult::Written);
   Models restored;
   ASSERT_EQ(LoadProfileFile(restored, path), ProfileFileProblem::None);
   const auto lock = restored.LockModel();

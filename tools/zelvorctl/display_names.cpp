@@ -54,45 +54,4 @@ std::string DisplayNames::Mode(int mode) const {
   return name == app::kLangError ? "mode " + std::to_string(mode) : name;
 }
 
-std::string_view ProblemText(model::ProfileFileProblem problem) {
-  using enum model::ProfileFileProblem;
-  switch (problem) {
-    case None:
-      return "valid";
-    case CannotOpen:
-      return "cannot be opened as a file";
-    case TooSmall:
-      return "is shorter than 32832 bytes";
-    case TooLarge:
-      return "is 4 GiB or larger";
-    case ReadFailed:
-      return "could not be read";
-    case NoMemory:
-      return "is too large to load";
-    case BadMagic:
-      return "is not a profile file (wrong magic number)";
-    case BadHeaderSize:
-      return "has a wrong header size";
-    case BadProfileCount:
-      return "does not hold three profiles";
-    case BadVersion:
-      return "has an unknown format version";
-    case BadKeyRecordCount:
-      return "has a wrong number of key records";
-    case TooManyMacros:
-      return "holds more than 100 macros";
-    case BadFlag:
-      return "has an unknown header flag";
-    case SizeMismatch:
-      return "has a total size that does not match its contents";
-    case BadChecksum:
-      return "has a wrong header checksum";
-    case Truncated:
-      return "is shorter than its header says (truncated)";
-    case BadText:
-      return "has a text outside its text block or without its end";
-  }
-  return "is not valid";
-}
-
 }  // namespace zelvorctl

@@ -29,7 +29,4 @@ class DisplayNames {
   int languageIndex_ = 0;
 };
 
-// Why a profile file is refused, in English.
-std::string_view ProblemText(model::ProfileFileProblem problem);
-
 }  // namespace zelvorctl

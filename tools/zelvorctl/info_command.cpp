@@ -7,6 +7,7 @@
 #include "device/result_codes.hpp"
 #include "hex_dump.hpp"
 #include "keyboard_session.hpp"
+#include "result_text.hpp"
 
 namespace zelvorctl {
 namespace {
@@ -46,7 +47,8 @@ int InfoCommand(const Args& args) {
   }
   device::DeviceInfo::Bytes block{};
   if (const int result = session->Commands().CmdReadInfo(block); result != device::kOk) {
-    std::cerr << "zelvorctl: the keyboard did not answer (result " << result << ")\n";
+    std::cerr << "zelvorctl: the keyboard's information block could not be read: "
+              << ResultText(result) << '\n';
     return kExitFailed;
   }
   PrintInfo(device::DeviceInfo::Decode(block), block);

@@ -2,6 +2,7 @@
 #include <iostream>
 #include <string_view>
 
+#include "app/version.hpp"
 #include "commands.hpp"
 
 namespace {
@@ -28,7 +29,7 @@ constexpr Command kCommands[] = {
 };
 
 int Help(std::ostream& out) {
-  out << "usage: zelvorctl COMMAND [ARGS]\n\ncommands:\n";
+  out << "usage: zelvorctl COMMAND [ARGS]\n       zelvorctl --help | --version\n\ncommands:\n";
   for (const Command& c : kCommands) out << "  " << c.name << "\t" << c.summary << '\n';
   out << "\nThe HID service library is libHidServ.so beside zelvorctl, or the one\n"
          "ZELVOR_HIDSERV names (e.g. ZELVOR_HIDSERV=libHidServVirtual.so).\n";
@@ -44,6 +45,10 @@ int main(int argc, char** argv) {
   }
   const std::string_view name = argv[1];
   if (name == "--help" || name == "-h" || name == "help") return Help(std::cout);
+  if (name == "--version") {
+    std::cout << "zelvorctl " << app::kVersion << '\n';
+    return zelvorctl::kExitOk;
+  }
   for (const Command& c : kCommands) {
     if (c.name == name) return c.run(zelvorctl::Args(argv + 2, argv + argc));
   }

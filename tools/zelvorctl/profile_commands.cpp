@@ -6,6 +6,7 @@
 #include "commands.hpp"
 #include "display_names.hpp"
 #include "model/profile_file.hpp"
+#include "profile_file_problem.hpp"
 #include "profile_listing.hpp"
 
 namespace zelvorctl {
@@ -23,7 +24,7 @@ int ValidateCommand(const Args& args) {
   model::Models models;
   const model::ProfileFileProblem problem = model::LoadProfileFile(models, args[0]);
   if (problem != model::ProfileFileProblem::None) {
-    std::cout << args[0] << ": not valid: " << ProblemText(problem) << '\n';
+    std::cout << args[0] << ": not valid: " << ProblemText(problem, args[0]) << '\n';
     return kExitFailed;
   }
   const auto lock = models.LockModel();
@@ -38,7 +39,7 @@ int ShowCommand(const Args& args) {
   model::Models models;
   const model::ProfileFileProblem problem = model::LoadProfileFile(models, args[0]);
   if (problem != model::ProfileFileProblem::None) {
-    std::cerr << "zelvorctl: " << args[0] << " " << ProblemText(problem) << '\n';
+    std::cerr << "zelvorctl: " << args[0] << " " << ProblemText(problem, args[0]) << '\n';
     return kExitFailed;
   }
   const DisplayNames names;

@@ -58,12 +58,17 @@ int VkbdCommand(const Args& args) {
 
   hidserv::virt::SocketEndpoint endpoint(platform::ProgramDir() / "zelvor-vkbd");
   if (!endpoint.Start(nullptr)) {
-    std::cerr << "zelvorctl: cannot reach or start the virtual keyboard\n";
+    std::cerr << "zelvorctl: cannot reach or start the virtual keyboard: " << endpoint.Problem()
+              << '\n';
     return kExitFailed;
   }
   const auto answer = endpoint.Request(*type, value);
-  if (!answer || answer->value <= 0) {
-    std::cerr << "zelvorctl: the virtual keyboard did not carry out '" << control << "'\n";
+  if (!answer) {
+    std::cerr << "zelvorctl: the virtual keyboard did not answer '" << control << "'\n";
+    return kExitFailed;
+  }
+  if (answer->value <= 0) {
+    std::cerr << "zelvorctl: the virtual keyboard refused '" << control << "'\n";
     return kExitFailed;
   }
   if (*type == Type::Dump) HexDump(std::cout, answer->payload);

@@ -8,6 +8,8 @@
 #include "app/lang_text.hpp"
 #include "app/language.hpp"
 #include "app/skin_layout.hpp"
+#include "app/text_format.hpp"
+#include "app/version.hpp"
 #include "platform/launcher.hpp"
 #include "ui/controls/hyper_link.hpp"
 
@@ -53,7 +55,8 @@ void CAboutDlg::Relabel(int languageIndex) {
     return QString::fromStdString(app::LangText(key, languageIndex));
   };
   setWindowTitle(text("LANG_ABOUT_TITLE"));
-  description_->setText(text("GUANYU_JIESHAO"));
+  description_->setText(QString::fromStdString(
+      app::FormatText(app::LangText("GUANYU_JIESHAO", languageIndex), {app::kVersion})));
   copyright_->setText(text("GUANYU_BANQUAN"));
   ok_->setText(text("LANG_ABOUT_OK"));
 }

@@ -10,6 +10,8 @@ TEST(CommandLine, SwitchesAreMatchedWholeAndWithoutRegardToCase) {
     std::vector<std::string> args;
     bool start;
     bool kill;
+    bool help = false;
+    bool version = false;
   };
   const Case cases[] = {
       {{}, false, false},
@@ -21,11 +23,19 @@ TEST(CommandLine, SwitchesAreMatchedWholeAndWithoutRegardToCase) {
       {{"-Start"}, false, false},
       {{"/kIlL"}, false, true},
       {{"something", "/Kill", "/Start"}, true, true},
+      {{"--help"}, false, false, true},
+      {{"-h", "/Start"}, true, false, true},
+      {{"--HELP"}, false, false, true},
+      {{"--helpme"}, false, false, false},
+      {{"--version"}, false, false, false, true},
+      {{"--versions"}, false, false, false, false},
   };
   for (const Case& c : cases) {
     const CommandLine line = ParseCommandLine(c.args);
     EXPECT_EQ(line.start, c.start) << ::testing::PrintToString(c.args);
     EXPECT_EQ(line.kill, c.kill) << ::testing::PrintToString(c.args);
+    EXPECT_EQ(line.help, c.help) << ::testing::PrintToString(c.args);
+    EXPECT_EQ(line.version, c.version) << ::testing::PrintToString(c.args);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using namespace std::string_literals;
 
 class ZelvorProcess : public ::testing::Test {
  protected:
@@ -74,6 +76,30 @@ class ZelvorProcess : public ::testing::Test {
     return zelvor_test::RunProcess((program_ / "zelvor").string(), args, env_, 20s);
   }
 
+  // A launch from a text console or an SSH session: no display, and no window platform chosen.
+  zelvor_test::ProcessOutcome LaunchWithoutDisplay(std::vector<std::string> args) {
+    std::vector<std::string> command = {"-u",
+                                        "DISPLAY",
+                                        "-u",
+                                        "WAYLAND_DISPLAY",
+                                        "-u",
+                                        "QT_QPA_PLATFORM",
+                                        (program_ / "zelvor").string()};
+    command.insert(command.end(), args.begin(), args.end());
+    return zelvor_test::RunProcess("/usr/bin/env", command, env_, 20s);
+  }
+
+  // What a launch may leave behind: the instance lock, the virtual keyboard's socket, settings.
+  std::vector<fs::path> Traces() {
+    std::vector<fs::path> found;
+    for (const fs::path& trace :
+         {home_.Root() / "run" / "QT40M17B.lock", home_.Root() / "run" / "zelvor-vkbd.sock",
+          home_.ConfigHome() / "zelvor"}) {
+      if (fs::exists(trace)) found.push_back(trace);
+    }
+    return found;
+  }
+
   // The running instance's exit code once it ended, or nothing while it runs on.
   std::optional<int> InstanceEnded(std::chrono::milliseconds within) {
     const auto deadline = std::chrono::steady_clock::now() + within;
@@ -128,6 +154,53 @@ TEST_F(ZelvorProcess, KillEndsTheRunningInstanceInOrder) {
 TEST_F(ZelvorProcess, KillWithNoInstanceRunningBecomesTheInstance) {
   StartInstance({"/Kill", "/Start"});
   EXPECT_EQ(InstanceEnded(500ms), std::nullopt);
+  EXPECT_EQ(CompanionStarts(), 1);
+}
+
+TEST_F(ZelvorProcess, HelpAndVersionPrintAndEndWithoutTouchingTheLockOrTheKeyboard) {
+  for (bool display : {true, false}) {
+    for (const char* arg : {"--help", "-h", "--HELP", "--version"}) {
+      SCOPED_TRACE(std::string(arg) + (display ? "" : " without a display"));
+      const zelvor_test::ProcessOutcome run =
+          display ? Launch({"/Start", arg}) : LaunchWithoutDisplay({arg});
+      EXPECT_EQ(run.exitCode, 0) << run.output;
+      if (std::string_view(arg) == "--version") {
+        EXPECT_EQ(run.output, "zelvor " ZELVOR_VERSION "\n");
+      } else {
+        for (const std::string& part : {"/Start"s, "/Kill"s, "ZELVOR_HIDSERV"s, "DISPLAY"s,
+                                        (home_.ConfigHome() / "zelvor" / "registry.reg").string(),
+                                        (home_.DataHome() / "VX270LX_MQ4417").string()}) {
+          EXPECT_NE(run.output.find(part), std::string::npos) << part << " in:\n" << run.output;
+        }
+      }
+      EXPECT_EQ(Traces(), std::vector<fs::path>{});
+    }
+  }
+  EXPECT_EQ(CompanionStarts(), 0);
+}
+
+TEST_F(ZelvorProcess, WithoutADisplayItSaysSoInOneLineAndEndsWithOne) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{}, {"/Start"}, {"/Kill", "/Start"}}) {
+    SCOPED_TRACE(::testing::PrintToString(args));
+    const zelvor_test::ProcessOutcome run = LaunchWithoutDisplay(args);
+    EXPECT_EQ(run.exitCode, 1);  // ended by itself, not by a signal
+    EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+    EXPECT_NE(run.output.find("zelvor: needs a desktop session"), std::string::npos) << run.output;
+    EXPECT_FALSE(fs::exists(home_.Root() / "run" / "QT40M17B.lock"));
+  }
+  EXPECT_EQ(CompanionStarts(), 0);
+}
+
+TEST_F(ZelvorProcess, WithoutADisplayItStillHandsOverToTheRunningInstance) {
+  StartInstance({"/Start"});
+  const zelvor_test::ProcessOutcome opener = LaunchWithoutDisplay({});
+  EXPECT_EQ(opener.exitCode, 0) << opener.output;
+  EXPECT_EQ(InstanceEnded(300ms), std::nullopt);
+  const zelvor_test::ProcessOutcome killer = LaunchWithoutDisplay({"/Kill"});
+  EXPECT_EQ(killer.exitCode, 0) << killer.output;
+  EXPECT_EQ(killer.output, "");
+  EXPECT_EQ(InstanceEnded(5000ms), 0);
   EXPECT_EQ(CompanionStarts(), 1);
 }
 

@@ -81,10 +81,22 @@ TEST_F(ZelvorctlConfiguration, ValidateSaysWhyAFileIsRefused) {
   EXPECT_EQ(Run({"show", file}).exitCode, 1);
   EXPECT_EQ(Run({"restore", file}).exitCode, 1);
 
-  const ProcessOutcome missing = Run({"validate", (root_ / "none.zvp").string()});
+  const std::string none = (root_ / "none.zvp").string();
+  const ProcessOutcome missing = Run({"validate", none});
   EXPECT_EQ(missing.exitCode, 1);
-  EXPECT_NE(missing.output.find("cannot be opened"), std::string::npos);
+  EXPECT_EQ(missing.output, none + ": not valid: cannot be opened: No such file or directory\n");
+  const ProcessOutcome folder = Run({"restore", root_.string()});
+  EXPECT_EQ(folder.exitCode, 1);
+  EXPECT_EQ(folder.output, "zelvorctl: " + root_.string() + " is a folder, not a file\n");
   EXPECT_EQ(Run({"validate"}).exitCode, 2);
+}
+
+TEST_F(ZelvorctlConfiguration, ABackupThatCannotBeWrittenSaysSoAndNotThatTheKeyboardFailed) {
+  const std::string target = (root_ / "no-such-folder" / "x.zvp").string();
+  const ProcessOutcome backup = Run({"backup", target});
+  EXPECT_EQ(backup.exitCode, 1);
+  EXPECT_EQ(backup.output, "zelvorctl: cannot write " + target + ": No such file or directory\n");
+  EXPECT_FALSE(fs::exists(root_ / "no-such-folder"));
 }
 
 TEST_F(ZelvorctlConfiguration, LightingListsEveryProfile) {

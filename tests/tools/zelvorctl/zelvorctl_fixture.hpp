@@ -32,14 +32,18 @@ class ZelvorctlFixture : public ::testing::Test {
     std::filesystem::remove_all(root_);
   }
 
-  ProcessOutcome Run(std::vector<std::string> args, std::string library = "libHidServVirtual.so") {
-    return RunProcess((std::filesystem::path(ZELVOR_DIST_DIR) / "zelvorctl").string(), args,
-                      {{"XDG_RUNTIME_DIR", (root_ / "run").string()},
-                       {"XDG_DATA_HOME", (root_ / "data").string()},
-                       {"XDG_CONFIG_HOME", (root_ / "config").string()},
-                       {"LANG", "en_US.UTF-8"},
-                       {"ZELVOR_VKBD_IDLE_SECONDS", "1"},
-                       {"ZELVOR_HIDSERV", library}});
+  // `more` adds to the environment or overrides it.
+  ProcessOutcome Run(std::vector<std::string> args, std::string library = "libHidServVirtual.so",
+                     const std::vector<std::pair<std::string, std::string>>& more = {}) {
+    std::vector<std::pair<std::string, std::string>> env = {
+        {"XDG_RUNTIME_DIR", (root_ / "run").string()},
+        {"XDG_DATA_HOME", (root_ / "data").string()},
+        {"XDG_CONFIG_HOME", (root_ / "config").string()},
+        {"LANG", "en_US.UTF-8"},
+        {"ZELVOR_VKBD_IDLE_SECONDS", "1"},
+        {"ZELVOR_HIDSERV", library}};
+    env.insert(env.end(), more.begin(), more.end());
+    return RunProcess((std::filesystem::path(ZELVOR_DIST_DIR) / "zelvorctl").string(), args, env);
   }
 
   std::filesystem::path root_;

@@ -1,5 +1,6 @@
 // zelvorctl as a user runs it, against the virtual keyboard every process of the user shares.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -67,7 +68,10 @@ TEST_F(Zelvorctl, WrongCommandLinesAndUnusableLibrariesFailClearly) {
       {{"vkbd", "dump", "nothing"}, "libHidServVirtual.so", 2, "dump takes one store"},
       {{"vkbd", "consumer", "70000"}, "libHidServVirtual.so", 2, "consumer takes one code"},
       {{"vkbd", "consumer", "0x02FF"}, "libHidServVirtual.so", 0, ""},
-      {{"info"}, "libHidServNowhere.so", 3, "cannot load the HID service library"},
+      {{"info"},
+       "libHidServNowhere.so",
+       3,
+       "libHidServNowhere.so: cannot open shared object file: No such file or directory"},
   };
   for (const Case& c : cases) {
     const ProcessOutcome out = Run(c.args, c.library);
@@ -77,6 +81,52 @@ TEST_F(Zelvorctl, WrongCommandLinesAndUnusableLibrariesFailClearly) {
   const ProcessOutcome help = Run({"--help"});
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_NE(help.output.find("vkbd"), std::string::npos);
+  const ProcessOutcome version = Run({"--version"});
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_EQ(version.output, "zelvorctl " ZELVOR_VERSION "\n");
+}
+
+// A runtime folder open to others could let another user take the keyboard's socket: it is
+// refused, and both the virtual keyboard's controls and the library say which folder and why.
+TEST_F(Zelvorctl, ARefusedRuntimeFolderIsNamedWithWhatIsWrongWithIt) {
+  const std::filesystem::path open = root_ / "open", tmp = root_ / "tmp";
+  const std::filesystem::path fallback = tmp / ("zelvor-runtime-" + std::to_string(getuid()));
+  std::filesystem::create_directories(open);
+  std::filesystem::create_directories(fallback);
+  for (const auto& folder : {open, fallback}) chmod(folder.c_str(), 0755);
+  const std::vector<std::pair<std::string, std::string>> env = {{"XDG_RUNTIME_DIR", open.string()},
+                                                                {"TMPDIR", tmp.string()}};
+  const std::string why = "XDG_RUNTIME_DIR " + open.string() +
+                          " is open to others (mode 0755, must be 0700); runtime folder " +
+                          fallback.string() + " is open to others (mode 0755, must be 0700)\n";
+
+  const ProcessOutcome control = Run({"vkbd", "plug"}, "libHidServVirtual.so", env);
+  EXPECT_EQ(control.exitCode, 1);
+  EXPECT_EQ(control.output, "zelvorctl: cannot reach or start the virtual keyboard: " + why);
+
+  const ProcessOutcome info = Run({"info"}, "libHidServVirtual.so", env);
+  EXPECT_EQ(info.exitCode, 3);
+  EXPECT_NE(
+      info.output.find("libHidServVirtual: cannot reach or start the virtual keyboard: " + why),
+      std::string::npos)
+      << info.output;
+  EXPECT_FALSE(std::filesystem::exists(open / "zelvor-vkbd.sock"));
+}
+
+TEST_F(Zelvorctl, AVirtualKeyboardServerThatIsNotThereIsNamed) {
+  const std::filesystem::path alone = root_ / "alone";
+  std::filesystem::create_directories(alone);
+  std::filesystem::copy_file(std::filesystem::path(ZELVOR_DIST_DIR) / "zelvorctl",
+                             alone / "zelvorctl");
+  const ProcessOutcome out =
+      zelvor_test::RunProcess((alone / "zelvorctl").string(), {"vkbd", "plug"},
+                              {{"XDG_RUNTIME_DIR", (root_ / "run").string()},
+                               {"XDG_DATA_HOME", (root_ / "data").string()}});
+  EXPECT_EQ(out.exitCode, 1);
+  EXPECT_EQ(out.output,
+            "zelvorctl: cannot reach or start the virtual keyboard: cannot start the "
+            "server " +
+                (alone / "zelvor-vkbd").string() + ": No such file or directory\n");
 }
 
 }  // namespace

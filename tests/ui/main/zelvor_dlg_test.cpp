@@ -4,10 +4,12 @@
 #include <semaphore.h>
 
 #include "app/shell/main_messages.hpp"
+#include "app/version.hpp"
 #include "device/result_codes.hpp"
 #include "main_window_harness.hpp"
 #include "support/qt_application.hpp"
 #include "ui/controls/png_button.hpp"
+#include "ui/main/about_dialog.hpp"
 #include "ui/main/main_controls.hpp"
 
 namespace {
@@ -250,6 +252,16 @@ TEST(MainWindow, AnUnreadableDefaultMatrixIsToldAndTheArrivalGoesOn) {
   bool matrixRead = false;
   for (const auto& r : h.Keyboard().Keyboard().RequestLog()) matrixRead |= r.Command() == 7;
   EXPECT_TRUE(matrixRead);
+}
+
+TEST(MainWindow, TheAboutBoxShowsTheProgramsVersion) {
+  MainWindowHarness h({.startInTray = true});
+  h.WaitUntilSettled();
+  h.Window().OnCommand(ui::kCommandAbout);
+  ASSERT_NE(h.Window().AboutBox(), nullptr);
+  EXPECT_EQ(h.Window().AboutBox()->Description(),
+            "Settings for the Brennar VX270LX-1 mechanical keyboard, version " +
+                QString::fromUtf8(app::kVersion.data(), app::kVersion.size()));
 }
 
 }  // namespace
