@@ -6,6 +6,7 @@
 #include "commands.hpp"
 #include "display_names.hpp"
 #include "model/light_settings.hpp"
+#include "platform/colour_value.hpp"
 #include "store/key_colour_switch.hpp"
 
 namespace zelvorctl {
@@ -15,8 +16,8 @@ constexpr const char* kMode17Colours[] = {"red", "yellow", "green", "blue"};
 
 std::string Colour(uint32_t colour) {
   char text[16];
-  std::snprintf(text, sizeof text, "#%02X%02X%02X", colour & 0xFF, (colour >> 8) & 0xFF,
-                (colour >> 16) & 0xFF);
+  std::snprintf(text, sizeof text, "#%02X%02X%02X", platform::RedOf(colour),
+                platform::GreenOf(colour), platform::BlueOf(colour));
   return text;
 }
 
