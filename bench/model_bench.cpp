@@ -140,7 +140,7 @@ BENCHMARK(BM_CommitLargestModel)->Unit(benchmark::kMicrosecond);
 void BM_CommitMacroEditor(benchmark::State& state) {
   model::Models models;
   model::Model busy = BusyModel(model::kMaxMacros, model::kMaxMacroActions);
-  for (int p = 0; p < model::kProfiles; ++p) {
+  for (int p = 0; p < device::kProfileCount; ++p) {
     int i = 0;
     for (const model::KeyPosition& key : model::KeyPositionTable) {
       busy.image.tables[p][model::KeyCodeToRow(key.Code)] = {

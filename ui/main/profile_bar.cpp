@@ -201,9 +201,12 @@ void ProfileBar::Restore() {
 
 void ProfileBar::ReloadFromKeyboard() {
   store::EnsureUserFolder(store::ResolveUserPaths());
-  model::LoadConfigurationFromKeyboard(context_.models, context_.facts, context_.link.Commands(),
-                                       context_.language.Index());
+  const model::ReloadOutcome reload = model::LoadConfigurationFromKeyboard(
+      context_.models, context_.facts, context_.link.Commands(), context_.language.Index());
   captions_.RefreshKeyButtons();
+  if (reload.WorkingFileWriteFailed()) {
+    TellNotice({"WORKING_FILE_NOT_WRITTEN", reload.workingFile.string()});
+  }
   SetChangesPending(false);
   const int active = context_.link.Commands().GetActiveProfile();
   if (active >= 0 && active < device::kProfileCount) {
