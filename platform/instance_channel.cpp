@@ -139,7 +139,7 @@ void InstanceListener::Close(int client) {
 }
 
 bool NotifyInstance(std::string_view name, pid_t instance, const InstanceRequest& request,
-                    std::optional<std::filesystem::path> folder) {
+                    std::optional<std::filesystem::path> folder, int answerWaitMs) {
   const auto path = SocketPath(name, folder);
   if (!path) return false;
   const auto address = AddressOf(*path);
@@ -157,10 +157,9 @@ bool NotifyInstance(std::string_view name, pid_t instance, const InstanceRequest
     le::Put64(bytes, 4, request.wParam);
     le::Put64(bytes, 12, static_cast<uint64_t>(request.lParam));
     std::array<uint8_t, 8> answer{};
-    // The sender waits for as long as the instance takes to handle the message, as the window
-    // may first ask its user something; it ends when the instance answers or goes away.
-    found =
-        WriteAll(fd, bytes.data(), bytes.size()) && ReadAll(fd, answer.data(), answer.size(), -1);
+    // The window may first ask its user something; the launch does not wait for that for ever.
+    found = WriteAll(fd, bytes.data(), bytes.size()) &&
+            ReadAll(fd, answer.data(), answer.size(), answerWaitMs);
   }
   close(fd);
   return found;

@@ -57,9 +57,15 @@ class InstanceListener {
   std::filesystem::path path_;
 };
 
-// Sends the request to the instance with the given process id and waits for its answer. False
-// when no such instance listens (or the listener is not that process, or another user's).
+// How long a launch waits for the running instance to handle its request: long enough for the
+// window to open, short enough that an instance that does not answer never holds a launch.
+inline constexpr int kInstanceAnswerWaitMs = 5000;
+
+// Sends the request to the instance with the given process id and waits, at most answerWaitMs,
+// for its answer. False when no such instance listens (or the listener is not that process, or
+// another user's), or when it did not answer in time.
 bool NotifyInstance(std::string_view name, pid_t instance, const InstanceRequest& request,
-                    std::optional<std::filesystem::path> folder = {});
+                    std::optional<std::filesystem::path> folder = {},
+                    int answerWaitMs = kInstanceAnswerWaitMs);
 
 }  // namespace platform
