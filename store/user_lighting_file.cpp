@@ -66,6 +66,10 @@ std::string ColourText(uint32_t colour) {
   return text;
 }
 
+std::string KeyColourText(const KeyColour& key) {
+  return ColourText(key.colour) + (key.followsBase ? ",1" : ",0");
+}
+
 uint32_t ParseColour(std::string_view text) {
   std::array<int, 3> rgb{0, 0, 0};
   ScanNumbers(text, rgb);
@@ -112,7 +116,7 @@ KeyColour ReadKeyColour(int profile, int mode, int led) {
 
 bool WriteKeyColour(int profile, int mode, int led, uint32_t colour, bool followsBase) {
   return Write(profile, ModeSection(mode), std::to_string(led),
-               ColourText(colour) + (followsBase ? ",1" : ",0"));
+               KeyColourText({colour, followsBase}));
 }
 
 std::vector<KeyColour> ReadKeyColours(int profile, int mode, std::span<const int> leds) {
@@ -127,6 +131,17 @@ std::vector<KeyColour> ReadKeyColours(int profile, int mode, std::span<const int
         ParseKeyColour(file.ReadString(section, std::to_string(led), kDefaultKeyColourText)));
   }
   return colours;
+}
+
+bool WriteKeyColours(int profile, int mode, std::span<const LedColour> colours) {
+  const std::filesystem::path path = FileOf(profile);
+  std::optional<platform::IniFile> file = platform::IniFile::Load(path);
+  if (!file) return false;
+  const std::string section = ModeSection(mode);
+  for (const LedColour& c : colours) {
+    if (!file->Set(section, std::to_string(c.led), KeyColourText(c.colour))) return false;
+  }
+  return file->Save(path);
 }
 
 UserModeTools ReadUserModeTools(int profile, int mode) {

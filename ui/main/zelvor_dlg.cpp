@@ -69,8 +69,7 @@ void CZelvorDlg::OnInitDialog() {
   CompleteSkinPictures();  // decoded while the window was made
   Messages().SetTimer(app::kTimerPreview, kPreviewFirstTick, [this] {
     Messages().KillTimer(app::kTimerPreview);
-    Messages().SetTimer(app::kTimerPreview, kPreviewTick,
-                        [] {});  // the lighting preview steps here
+    Messages().SetTimer(app::kTimerPreview, kPreviewTick, [this] { previewPainter_->Tick(); });
   });
 }
 
@@ -89,6 +88,10 @@ void CZelvorDlg::CreateParts() {
   captions_ = std::make_unique<KeyCaptions>(*context_, *view_);
   profiles_ =
       std::make_unique<ProfileBar>(*context_, *lightingPanel_, *captions_, *services_.assignments);
+  lightingPanel_->SetHooks(
+      {.refreshKeyButtons = [this] { captions_->RefreshKeyButtons(); },
+       .selectProfile = [this](int n) { return profiles_->SelectProfile(n); }});
+  previewPainter_ = std::make_unique<LightingPreviewPainter>(*context_, *lightingPanel_);
 }
 
 // The consumer unit, then the command unit; the keyboards counted then start the presence.

@@ -20,6 +20,7 @@
 #include "ui/main/keyboard_view.hpp"
 #include "ui/main/launch_listener.hpp"
 #include "ui/main/lighting_panel.hpp"
+#include "ui/main/lighting_preview_painter.hpp"
 #include "ui/main/main_context.hpp"
 #include "ui/main/main_window_services.hpp"
 #include "ui/main/profile_bar.hpp"
@@ -93,6 +94,7 @@ class CZelvorDlg final : public CBaseDialog {
   std::unique_ptr<KeyboardView> view_;
   std::unique_ptr<KeyCaptions> captions_;
   std::unique_ptr<ProfileBar> profiles_;
+  std::unique_ptr<LightingPreviewPainter> previewPainter_;
   std::unique_ptr<LaunchListener> launches_;
   std::unique_ptr<platform::NamedEvents> namedEvents_;
   QPointer<CAboutDlg> about_;
