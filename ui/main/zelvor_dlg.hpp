@@ -52,6 +52,8 @@ class CZelvorDlg final : public CBaseDialog {
   ProfileBar& Profiles() { return *profiles_; }
   model::Models& Models() { return models_; }
   KeyCaptions& Captions() { return *captions_; }
+  LightingPanel& Lighting() { return *lightingPanel_; }
+  LightingPreviewPainter& PreviewPainter() { return *previewPainter_; }
   device::KeyboardLink& Link() { return *link_; }
   CAboutDlg* AboutBox() const { return about_; }
 

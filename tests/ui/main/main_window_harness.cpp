@@ -12,7 +12,7 @@
 
 namespace zelvor_test {
 
-MainWindowHarness::MainWindowHarness(HarnessOptions options)
+MainWindowHarness::MainWindowHarness(HarnessOptions options, const PrepareProgramDir& prepare)
     : launcherScope_(launcher_), programDir_(home_.ProgramDir()) {
   TestApplication();
   const std::filesystem::path run = home_.Root() / "run";
@@ -27,6 +27,18 @@ MainWindowHarness::MainWindowHarness(HarnessOptions options)
   host_->Keyboard().Patch(hidserv::virt::Store::Info, 8, version);
   if (!options.keyboardAttached) host_->Unplug();
 
+  if (prepare) prepare(programDir_);
+  options_ = std::move(options);
+  StartWindow();
+}
+
+MainWindowHarness::~MainWindowHarness() {
+  window_.reset();
+  hidserv::virt::ServiceFunctions().End();
+  hidserv::virt::UseInProcessKeyboard(nullptr);
+}
+
+void MainWindowHarness::StartWindow() {
   ui::MainWindowServices services;
   services.paths = app::ResolveProgramPaths(programDir_);
   services.linkKeyboard = [host = host_] {
@@ -43,7 +55,7 @@ MainWindowHarness::MainWindowHarness(HarnessOptions options)
   auto assignments = std::make_unique<RecordingAssignments>();
   assignments_ = assignments.get();
   services.assignments = std::move(assignments);
-  services.suppressAutoOpen = options.startInTray;
+  services.suppressAutoOpen = options_.startInTray;
   services.eventPrefix = EventPrefix();
   services.endProcess = [this](int code) { endedWith_ = code; };
   services.quit = [this] { quit_ = true; };
@@ -51,10 +63,10 @@ MainWindowHarness::MainWindowHarness(HarnessOptions options)
   window_->Start();
 }
 
-MainWindowHarness::~MainWindowHarness() {
+void MainWindowHarness::RestartWindow() {
   window_.reset();
   hidserv::virt::ServiceFunctions().End();
-  hidserv::virt::UseInProcessKeyboard(nullptr);
+  StartWindow();
 }
 
 void MainWindowHarness::WaitUntilSettled() {

@@ -52,9 +52,13 @@ struct HarnessOptions {
   uint16_t firmwareVersion = 0x0109;
 };
 
+// Adds to the program folder before the window starts.
+using PrepareProgramDir = std::function<void(const std::filesystem::path& programDir)>;
+
 class MainWindowHarness {
  public:
-  explicit MainWindowHarness(HarnessOptions options = {});
+  explicit MainWindowHarness(HarnessOptions options = {},
+                             const PrepareProgramDir& prepare = nullptr);
   ~MainWindowHarness();
 
   ui::CZelvorDlg& Window() { return *window_; }
@@ -69,11 +73,14 @@ class MainWindowHarness {
 
   // Handles events until the window's initialisation and the first device change have run.
   void WaitUntilSettled();
+  // The program ends and starts again, on the same keyboard, folders and answers.
+  void RestartWindow();
   std::string Text(const char* key) const;
   static std::string EventPrefix();
 
  private:
   void MakeProgramFolder();
+  void StartWindow();
 
   TempHome home_;
   ScriptedPrompts prompts_;
@@ -85,6 +92,7 @@ class MainWindowHarness {
   RecordingAssignments* assignments_ = nullptr;
   std::optional<int> endedWith_;
   bool quit_ = false;
+  HarnessOptions options_;
   std::unique_ptr<ui::CZelvorDlg> window_;
 };
 
