@@ -50,6 +50,12 @@ bool WriteRecordDelay(int value) {
   return WriteSwitch(RecordDelayValueName(), value);
 }
 
+std::string ReadOnScreenKeyboard() {
+  const auto program =
+      platform::RegistryStore::ForCurrentUser().ReadString(kSettingsKeyPath, "OnScreenKeyboard");
+  return program && !program->empty() ? *program : std::string(kDefaultOnScreenKeyboard);
+}
+
 bool WriteProfileList(std::span<const std::string> rowPaths) {
   std::vector<platform::RegistryEntry> entries;
   for (std::size_t row = 0; row < rowPaths.size(); ++row) {
