@@ -1,6 +1,7 @@
 // The assignment dialog as the user waits for it: from the click on a key to the dialog painted on
-// the screen, the first time in a run (its twenty page pictures decoded, its controls made) and
-// every later time. Qt's offscreen platform unless the environment names another.
+// the screen, the first time in a run (its controls made; its pictures decoded then, or ahead by
+// the start-up's preload) and every later time. Qt's offscreen platform unless the environment
+// names another.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -16,6 +17,7 @@
 #include "in_process_keyboard.hpp"
 #include "model/models.hpp"
 #include "ui/dialogs/assignment_dlg.hpp"
+#include "ui/dialogs/composite_pictures.hpp"
 
 namespace {
 
@@ -102,19 +104,25 @@ void OpenOnce(ui::Zelvor_DlgComposite& dialog, const std::function<void()>& show
   dialog.Open({kRowA, kControlA, nullptr});
 }
 
+// Pictures decoded at the first opening (preloaded: 0), or ahead, while the program waits (1).
 void BM_FirstOpening(benchmark::State& state) {
   Application();
   static ProgramFolder folder;
+  const bool preloaded = state.range(0) == 1;
   for (auto _ : state) {
     state.PauseTiming();
     auto test = std::make_unique<DialogUnderTest>(folder.FreshSkin());
+    if (preloaded) {
+      ui::Zelvor_DlgComposite::Preload(test->paths);
+      ui::CompositePictures::Load(test->paths.skinsDir);  // waits for the preload to end
+    }
     state.ResumeTiming();
     OpenOnce(test->dialog, [&] { state.PauseTiming(); });
     test.reset();
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_FirstOpening)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_FirstOpening)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_LaterOpening(benchmark::State& state) {
   Application();

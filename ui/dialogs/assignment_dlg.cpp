@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include "app/language.hpp"
+#include "app/skin_layout.hpp"
 #include "model/key_assignment.hpp"
 #include "model/page_assignment.hpp"
 #include "platform/launcher.hpp"
@@ -37,6 +38,18 @@ Zelvor_DlgComposite::Zelvor_DlgComposite(const AssignmentContext& context, QWidg
 }
 
 Zelvor_DlgComposite::~Zelvor_DlgComposite() = default;
+
+void Zelvor_DlgComposite::Preload(const app::ProgramPaths& paths) {
+  const std::string background =
+      app::ReadSkinValue(paths.compositeSkin, app::kSkinScreen, "Main", "");
+  const std::string mask =
+      app::ReadSkinValue(paths.compositeSkin, app::kSkinScreen, "Mask", background);
+  std::vector<std::filesystem::path> files = {paths.SkinImage(background), paths.SkinImage(mask)};
+  for (std::filesystem::path& page : CompositePictures::Files(paths.skinsDir)) {
+    files.push_back(std::move(page));
+  }
+  PreloadSkinPictures(std::move(files));
+}
 
 int Zelvor_DlgComposite::Open(const AssignmentTarget& target) {
   if (IsOpen()) return Rejected;

@@ -30,6 +30,10 @@ class Zelvor_DlgComposite final : public CBaseDialog {
   Zelvor_DlgComposite(const AssignmentContext& context, QWidget* parent = nullptr);
   ~Zelvor_DlgComposite() override;
 
+  // Starts decoding the dialog's pictures on a thread of their own, so that its first opening
+  // finds them ready. For a time when the program has nothing else to do.
+  static void Preload(const app::ProgramPaths& paths);
+
   // Opens the dialog for the target and returns when it has closed: Accepted after OK, Rejected
   // after Cancel, or at once when a picture of the dialog is missing (the user is told which).
   int Open(const AssignmentTarget& target);

@@ -24,6 +24,14 @@ CompositePictures CompositePictures::Load(const std::filesystem::path& skinsDir)
   return pictures;
 }
 
+std::vector<std::filesystem::path> CompositePictures::Files(const std::filesystem::path& skinsDir) {
+  std::vector<std::filesystem::path> files;
+  for (const SetFiles& set : kSetFiles) {
+    for (const char* file : set) files.push_back(skinsDir / file);
+  }
+  return files;
+}
+
 std::optional<std::filesystem::path> CompositePictures::Missing(
     const std::filesystem::path& skinsDir) const {
   for (std::size_t s = 0; s < kPictureSetCount; ++s) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "ui/controls/png_button.hpp"
 #include "ui/controls/skin_image_set.hpp"
@@ -22,6 +23,8 @@ struct CompositePictures {
 
   // The twenty pictures from the skin folder.
   static CompositePictures Load(const std::filesystem::path& skinsDir);
+  // Their files, in the order Load asks for them.
+  static std::vector<std::filesystem::path> Files(const std::filesystem::path& skinsDir);
   // The first of the twenty files that could not be loaded, if any.
   std::optional<std::filesystem::path> Missing(const std::filesystem::path& skinsDir) const;
 
