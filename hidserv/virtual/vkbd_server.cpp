@@ -188,6 +188,9 @@ bool VkbdServer::Serve(Connection& connection) {
     case wire::Type::SetLatency:
       host_.SetLatency(std::chrono::milliseconds(m->value));
       break;
+    case wire::Type::InterleavedCommands:
+      result = host_.InterleavedCommands();
+      break;
     default:
       result = 0;
       break;

@@ -84,6 +84,9 @@ void CZelvorDlg::CreateParts() {
   view_ = std::make_unique<KeyboardView>(*context_);
   profiles_ = std::make_unique<ProfileBar>(*context_);
   lightingPanel_ = std::make_unique<LightingPanel>(*context_);
+  outsideChanges_ = std::make_unique<OutsideChanges>(
+      *context_, OutsideChanges::Reloads{[this] { profiles_->ReloadFromKeyboard(); },
+                                         [this] { lightingPanel_->ReadAfterAttach(); }});
 }
 
 // The consumer unit, then the command unit; the keyboards counted then start the presence.

@@ -7,6 +7,7 @@
 
 #include "app/lang_text.hpp"
 #include "app/program_paths.hpp"
+#include "device/user_exchange_lock.hpp"
 #include "hidserv/virtual/service.hpp"
 #include "support/qt_application.hpp"
 
@@ -29,13 +30,16 @@ MainWindowHarness::MainWindowHarness(HarnessOptions options)
 
   ui::MainWindowServices services;
   services.paths = app::ResolveProgramPaths(programDir_);
-  services.linkKeyboard = [host = host_] {
+  if (options.beforeStart) options.beforeStart();
+  services.linkKeyboard = [host = options.userKeyboard ? nullptr : host_] {
     hidserv::virt::UseInProcessKeyboard(host);
     const device::HidServApi api = hidserv::virt::ServiceFunctions();
     api.Init(0);
     device::LinkTiming timing;
     timing.replyTimeout = platform::Milliseconds{300};
-    return std::make_unique<device::KeyboardLink>(api, timing);
+    auto link = std::make_unique<device::KeyboardLink>(api, timing);
+    if (!host) link->Commands().ShareExchanges(device::UserExchangeLock(link->Timing()));
+    return link;
   };
   auto tray = std::make_unique<FakeTrayIcon>();
   tray_ = tray.get();
