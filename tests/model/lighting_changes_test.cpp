@@ -97,11 +97,12 @@ TEST(LightingChanges, TheModelFollowsAndAModeTheProgramDoesNotKnowIsNotWritten) 
 TEST(LightingChanges, ARefusedWriteOrBeginIsTheChangesResult) {
   InProcessKeyboard kb;
   LightSettings s;
+  // A refusal is tried three times before it counts.
   kb.Keyboard().InjectFault(FaultKind::None);  // the begin goes through
-  kb.Keyboard().InjectFault(FaultKind::RefuseFF);
+  kb.Keyboard().InjectFault(FaultKind::RefuseFF, 3);
   EXPECT_EQ(ChangeBrightness(s, kb.Commands(), 2), device::kRefusedFF);
   EXPECT_EQ(s.brightness, 2);  // the model changes whatever the keyboard answered
-  kb.Keyboard().InjectFault(FaultKind::RefuseFE);
+  kb.Keyboard().InjectFault(FaultKind::RefuseFE, 3);
   EXPECT_EQ(ChangeSpeed(s, kb.Commands(), 1), device::kRefusedFE);
   EXPECT_EQ(kb.CommandsReceived().back(), device::command::kEnd);  // the exchange still ends
 }

@@ -80,9 +80,10 @@ std::vector<int> OfferedModes(const model::LightSettings& settings) {
   return modes;
 }
 
-// The mode asked for, when the keyboard offers it and the program writes it; else says why.
+// The mode asked for, when the keyboard offers it and the program writes it; else says why, with
+// the exit code in `failure`.
 std::optional<int> CheckMode(const std::string& word, const model::LightSettings& settings,
-                             const DisplayNames& names) {
+                             const DisplayNames& names, int& failure) {
   const std::vector<int> offered = OfferedModes(settings);
   std::optional<int> mode = ModeOfWord(word, offered, names);
   if (!mode) {
@@ -90,8 +91,9 @@ std::optional<int> CheckMode(const std::string& word, const model::LightSettings
     std::iota(named.begin(), named.end(), 1);
     mode = ModeOfWord(word, named, names);
   }
+  failure = kExitFailed;
   if (!mode) {
-    UsageError(kCommand, "no lighting mode is called '" + word + "'");
+    failure = UsageError(kCommand, "no lighting mode is called '" + word + "'");
     return std::nullopt;
   }
   if (std::find(offered.begin(), offered.end(), *mode) == offered.end()) {
@@ -184,8 +186,8 @@ int LightingSetCommand(const Args& args) {
   const DisplayNames names;
   std::optional<int> mode;
   if (wanted->mode) {
-    mode = CheckMode(*wanted->mode, settings, names);
-    if (!mode) return kExitFailed;
+    mode = CheckMode(*wanted->mode, settings, names, exitCode);
+    if (!mode) return exitCode;
   }
   const int target = mode.value_or(settings.mode);
   if (!CheckUses(*wanted, target, names)) return kExitUsage;

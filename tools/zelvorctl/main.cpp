@@ -46,9 +46,12 @@ constexpr Command kCommands[] = {
      "  --multicolour on or off\n"
      "Each value must be one the mode (the new one, else the profile's) uses.\n",
      zelvorctl::LightingCommand},
-    {"vkbd", "control the virtual keyboard: plug, unplug, reset, consumer CODE, dump STORE",
-     "usage: zelvorctl vkbd plug|unplug|reset|consumer CODE|dump STORE\n"
-     "STORE: info, settings, matrix, default-matrix, macros, colors\n",
+    {"vkbd",
+     "control the virtual keyboard: plug, unplug, reset, consumer CODE, dump STORE, fault KIND",
+     "usage: zelvorctl vkbd plug|unplug|reset|consumer CODE|dump STORE|fault KIND [N]\n"
+     "STORE: info, settings, matrix, default-matrix, macros, colors\n"
+     "fault: the next N command reports (default 1), of any program, meet KIND: none,\n"
+     "no-reply, late-reply, wrong-echo, refuse-ff, refuse-fe or unplug\n",
      zelvorctl::VkbdCommand},
     {"validate", "FILE: check a profile file as a restore does; exit 0 when valid",
      "usage: zelvorctl validate FILE\n", zelvorctl::ValidateCommand},
