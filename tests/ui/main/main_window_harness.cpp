@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <QImage>
+#include <chrono>
+#include <thread>
 
 #include "app/lang_text.hpp"
 #include "app/program_paths.hpp"
@@ -14,7 +16,9 @@
 namespace zelvor_test {
 
 MainWindowHarness::MainWindowHarness(HarnessOptions options)
-    : launcherScope_(launcher_), programDir_(home_.ProgramDir()) {
+    : launcherScope_(launcher_),
+      programDir_(home_.ProgramDir()),
+      userKeyboard_(options.userKeyboard) {
   TestApplication();
   const std::filesystem::path run = home_.Root() / "run";
   std::filesystem::create_directories(run);
@@ -56,6 +60,12 @@ MainWindowHarness::~MainWindowHarness() {
   window_.reset();
   hidserv::virt::ServiceFunctions().End();
   hidserv::virt::UseInProcessKeyboard(nullptr);
+  // The user's keyboard server ends a while after its last client left and keeps its stores in
+  // the data folder until then: the folders go only after it.
+  const std::filesystem::path socket = home_.Root() / "run" / "zelvor-vkbd.sock";
+  for (int i = 0; i < 100 && userKeyboard_ && std::filesystem::exists(socket); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
 }
 
 void MainWindowHarness::WaitUntilSettled() {

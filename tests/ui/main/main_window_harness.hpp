@@ -72,6 +72,7 @@ class MainWindowHarness {
   RecordingLauncher launcher_;
   platform::ScopedLauncher launcherScope_;
   std::filesystem::path programDir_;
+  bool userKeyboard_ = false;
   std::shared_ptr<hidserv::virt::KeyboardHost> host_;
   FakeTrayIcon* tray_ = nullptr;
   std::optional<int> endedWith_;
