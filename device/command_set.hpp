@@ -16,9 +16,6 @@
 
 namespace device {
 
-using KeyMatrixBytes = std::span<uint8_t, kKeyMatrixSize>;
-using ConstKeyMatrixBytes = std::span<const uint8_t, kKeyMatrixSize>;
-
 class CommandSet {
  public:
   explicit CommandSet(TransactionEngine& engine);
@@ -30,11 +27,11 @@ class CommandSet {
   // Copies all 56 payload bytes, whatever the length asked for.
   int CmdReadSettings(std::span<uint8_t, kPayloadSize> destination, int length, int address);
   int CmdWriteSettings(std::span<const uint8_t> data, int address);
-  int CmdReadKeyMatrix(KeyMatrixBytes destination, int profile);
-  int CmdWriteKeyMatrix(ConstKeyMatrixBytes source, int profile);
+  int CmdReadKeyMatrix(DeviceKeyMatrix& destination, int profile);
+  int CmdWriteKeyMatrix(DeviceKeyMatrixView source, int profile);
   int CmdReadMacros(std::span<uint8_t> destination);
   int CmdWriteMacros(std::span<const uint8_t> source);
-  int CmdReadDefaultMatrix(KeyMatrixBytes destination);
+  int CmdReadDefaultMatrix(DeviceKeyMatrix& destination);
   // Writes colours of consecutive LEDs from firstLed in the lighting profile's colour store.
   int CmdWriteKeyColors(std::span<const uint8_t> data, int firstLed, int lightingProfile);
 

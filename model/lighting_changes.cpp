@@ -7,6 +7,7 @@
 
 #include "device/exchanges.hpp"
 #include "device/result_codes.hpp"
+#include "platform/colour_value.hpp"
 
 namespace model {
 namespace {
@@ -45,7 +46,7 @@ int WriteByte(const LightSettings& settings, device::CommandSet& commands, int f
 }  // namespace
 
 bool ProgramWritesMode(int mode) {
-  return (mode >= 1 && mode <= 18) || mode == kPerKeyColourMode;
+  return kEffectModes.Holds(mode) || mode == kPerKeyColourMode;
 }
 
 int ChangeLightMode(LightSettings& settings, device::CommandSet& commands, int mode) {
@@ -80,7 +81,7 @@ int ChangeColour(LightSettings& settings, device::CommandSet& commands, uint32_t
   settings.multicolour = false;
   settings.colour = colour;
   const uint8_t off = 0;
-  const std::array<uint8_t, 3> rgb = ColourBytes(colour);
+  const std::array<uint8_t, 3> rgb = platform::ColourBytes(colour);
   return WriteFields(settings, commands,
                      {{offset::kMulticolour, {&off, 1}}, {offset::kColour, rgb}});
 }

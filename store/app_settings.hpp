@@ -24,6 +24,11 @@ bool WriteFlip(int value);
 int ReadRecordDelay();
 bool WriteRecordDelay(int value);
 
+// The addresses the main window's three links open: the maker's site and its two social pages.
+// Values "LinkSite", "LinkFacebook" and "LinkTwitter"; the default when a value is missing.
+enum class MakerLink { Site, Facebook, Twitter };
+std::string ReadMakerLink(MakerLink link, std::string_view defaultAddress);
+
 // The rows of the profile manager's list, each the path of a profile file: "PROFILE01",
 // "PROFILE02", ... for the rows and "PROFILE00" for their number, written together.
 bool WriteProfileList(std::span<const std::string> rowPaths);

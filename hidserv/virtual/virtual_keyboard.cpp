@@ -6,6 +6,9 @@
 namespace hidserv::virt {
 namespace {
 
+// The keyboard's side keeps its own copy of the command numbers and the report layout rather than
+// the program's (device/command_numbers.hpp, device/report_packet.hpp): written again from the
+// keyboard's point of view, it checks the program's encoding instead of sharing its mistakes.
 constexpr uint8_t kReportId = 4;
 constexpr std::size_t kPayload = 8;
 constexpr std::size_t kPayloadSize = 56;

@@ -23,7 +23,7 @@ std::vector<std::pair<uint16_t, uint8_t>> AddressesAndLengths(const InProcessKey
 
 TEST(CommandSet, KeyMatrixOfProfileThreeIsRefusedWithoutSendingAnything) {
   InProcessKeyboard kb;
-  std::array<uint8_t, kKeyMatrixSize> matrix{};
+  std::array<uint8_t, kDeviceKeyMatrixSize> matrix{};
   EXPECT_EQ(kb.Commands().CmdReadKeyMatrix(matrix, 3), kBadProfile);
   EXPECT_EQ(kb.Commands().CmdWriteKeyMatrix(matrix, 3), kBadProfile);
   EXPECT_TRUE(kb.Requests().empty());
@@ -31,7 +31,7 @@ TEST(CommandSet, KeyMatrixOfProfileThreeIsRefusedWithoutSendingAnything) {
 
 TEST(CommandSet, KeyMatrixOfProfileTwoGoesInSevenChunksFromAddress756) {
   InProcessKeyboard kb;
-  std::array<uint8_t, kKeyMatrixSize> matrix{};
+  std::array<uint8_t, kDeviceKeyMatrixSize> matrix{};
   ASSERT_EQ(kb.Commands().CmdReadKeyMatrix(matrix, 2), kOk);
   const std::vector<std::pair<uint16_t, uint8_t>> expected = {
       {756, 56}, {812, 56}, {868, 56}, {924, 56}, {980, 56}, {1036, 56}, {1092, 42}};
@@ -103,7 +103,7 @@ TEST(CommandSet, AChunkedReadThatFailsPartWayKeepsTheChunksAlreadyRead) {
   InProcessKeyboard kb;
   kb.Keyboard().InjectFault(FaultKind::None, 2);
   kb.Keyboard().InjectFault(FaultKind::RefuseFE, 3);
-  std::array<uint8_t, kKeyMatrixSize> matrix;
+  std::array<uint8_t, kDeviceKeyMatrixSize> matrix;
   matrix.fill(0xEE);
   EXPECT_EQ(kb.Commands().CmdReadDefaultMatrix(matrix), kRefusedFE);
   EXPECT_EQ(kb.Requests().size(), 5u);  // two chunks, then one chunk three times

@@ -6,6 +6,7 @@
 #include "hidserv/virtual/keyboard_stores.hpp"
 #include "in_process_keyboard.hpp"
 #include "model/report_rate.hpp"
+#include "platform/colour_value.hpp"
 
 namespace model {
 namespace {
@@ -56,7 +57,7 @@ const ChangeCase kChanges[] = {
     {"speed", [](auto& s, auto& c) { return ChangeSpeed(s, c, 5); }, {{86, {5}}}},
     {"direction", [](auto& s, auto& c) { return ChangeDirection(s, c, 255); }, {{87, {255}}}},
     {"a colour turns multicolour off first",
-     [](auto& s, auto& c) { return ChangeColour(s, c, ColourOf(0x12, 0x34, 0x56)); },
+     [](auto& s, auto& c) { return ChangeColour(s, c, platform::ColourOf(0x12, 0x34, 0x56)); },
      {{88, {0}}, {89, {0x12, 0x34, 0x56}}}},
     {"multicolour", [](auto& s, auto& c) { return ChangeMulticolour(s, c, false); }, {{88, {0}}}},
     {"mode-17 colour", [](auto& s, auto& c) { return ChangeMode17Colour(s, c, 2); }, {{101, {2}}}},

@@ -8,13 +8,12 @@
 #include "app/lang_text.hpp"
 #include "model/light_settings.hpp"
 #include "model/lighting_changes.hpp"
+#include "platform/colour_value.hpp"
 
 namespace zelvorctl {
 namespace {
 
 constexpr int kEnglish = 0;  // the language index of Lang0409.ini
-constexpr int kVerticalWaveMode = 12;
-constexpr int kRadianceMode = 18;
 constexpr int kHighestModeNumber = 255;
 constexpr std::size_t kColourDigits = 6;
 
@@ -48,8 +47,8 @@ std::optional<int> ModeOfWord(std::string_view word, std::span<const int> candid
 }
 
 DirectionPair DirectionsOf(int mode) {
-  if (mode == kVerticalWaveMode) return {"up", "down"};
-  if (mode == kRadianceMode) return {"outward", "inward"};
+  if (mode == model::kUpDownMode) return {"up", "down"};
+  if (mode == model::kOutwardInwardMode) return {"outward", "inward"};
   return {"left", "right"};
 }
 
@@ -75,12 +74,12 @@ std::optional<uint32_t> ColourOfWord(std::string_view word) {
   uint32_t rgb = 0;
   const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), rgb, 16);
   if (error != std::errc() || end != word.data() + word.size()) return std::nullopt;
-  return model::ColourOf(static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8),
-                         static_cast<uint8_t>(rgb));
+  return platform::ColourOf(static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8),
+                            static_cast<uint8_t>(rgb));
 }
 
 std::string ColourWord(uint32_t colour) {
-  const auto [red, green, blue] = model::ColourBytes(colour);
+  const auto [red, green, blue] = platform::ColourBytes(colour);
   char text[16];
   std::snprintf(text, sizeof text, "#%02X%02X%02X", red, green, blue);
   return text;

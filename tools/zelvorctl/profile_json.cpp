@@ -1,4 +1,5 @@
 // A whole configuration as JSON: the facts of the profile file listing, for other programs.
+#include "device/command_numbers.hpp"
 #include "json_writer.hpp"
 #include "model/key_assignment.hpp"
 #include "model/profile_header.hpp"
@@ -57,7 +58,7 @@ void WriteTexts(JsonWriter& json, const model::Model& m, const DisplayNames& nam
     const int table = slot / model::kKeyMatrixRecords;
     const int record = slot % model::kKeyMatrixRecords;
     json.BeginObject();
-    if (table < model::kProfiles) {
+    if (table < device::kProfileCount) {
       json.Member("profile", table + 1);
     } else {
       json.Member("fourthTable", true);
@@ -78,7 +79,7 @@ void WriteProfileFileJson(std::ostream& out, const model::Model& m, const Displa
       .Member("totalBytes", static_cast<int64_t>(header.totalSize))
       .Key("profiles")
       .BeginArray();
-  for (int p = 0; p < model::kProfiles; ++p) {
+  for (int p = 0; p < device::kProfileCount; ++p) {
     json.BeginObject().Member("profile", p + 1).Key("changedKeys");
     WriteTable(json, m, p, names);
     json.EndObject();

@@ -84,7 +84,7 @@ void ListProfileFile(std::ostream& out, const model::Model& m, const DisplayName
   const model::ProfileHeader header = model::ProfileHeader::Decode(m.image.header);
   out << "Profile file: " << header.macroCount << " macros, " << header.textSize
       << " bytes of text, " << header.totalSize << " bytes in all\n";
-  for (int p = 0; p < model::kProfiles; ++p) {
+  for (int p = 0; p < device::kProfileCount; ++p) {
     out << "\nProfile " << p + 1 << ":\n";
     ListTable(out, m, p, names);
   }
@@ -105,7 +105,7 @@ void ListProfileFile(std::ostream& out, const model::Model& m, const DisplayName
     const int table = slot / model::kKeyMatrixRecords;
     const int record = slot % model::kKeyMatrixRecords;
     out << "  "
-        << (table < model::kProfiles ? "Profile " + std::to_string(table + 1) : "Fourth table")
+        << (table < device::kProfileCount ? "Profile " + std::to_string(table + 1) : "Fourth table")
         << ", " << names.Record(record) << ": " << Quoted(*text) << '\n';
     ++texts;
   }

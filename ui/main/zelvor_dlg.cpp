@@ -66,6 +66,7 @@ void CZelvorDlg::OnInitDialog() {
   Messages().Post(app::kMessageInit, app::kTagInit, 0);
   Messages().Send(app::kMessageLanguage, app::kLanguageTag,
                   app::NotificationLanguageIndex(app::CurrentLanguageIndex()));
+  CompleteSkinPictures();  // decoded while the window was made
   Messages().SetTimer(app::kTimerPreview, kPreviewFirstTick, [this] {
     Messages().KillTimer(app::kTimerPreview);
     Messages().SetTimer(app::kTimerPreview, kPreviewTick,
@@ -78,15 +79,22 @@ void CZelvorDlg::CreateParts() {
                                                        facts_, lighting_, platform::Prompts(),
                                                        language_, services_.paths, skin_});
   CreateMainControls(*this, skin_,
-                     {.owner = ControlOwner::Window, .onClick = [this](int id) { OnCommand(id); }});
+                     {.owner = ControlOwner::Window,
+                      .onClick = [this](int id) { OnCommand(id); },
+                      .flipped = false});
   tray_ = std::make_unique<TrayState>(*services_.tray, *this, keyboardEvents_);
   presence_ = std::make_unique<KeyboardPresence>(*context_, *tray_, suppressAutoOpen_);
-  view_ = std::make_unique<KeyboardView>(*context_);
-  profiles_ = std::make_unique<ProfileBar>(*context_);
   lightingPanel_ = std::make_unique<LightingPanel>(*context_);
+  view_ = std::make_unique<KeyboardView>(*context_, *lightingPanel_, *services_.assignments);
+  captions_ = std::make_unique<KeyCaptions>(*context_, *view_);
+  profiles_ =
+      std::make_unique<ProfileBar>(*context_, *lightingPanel_, *captions_, *services_.assignments);
   outsideChanges_ = std::make_unique<OutsideChanges>(
       *context_, OutsideChanges::Reloads{[this] { profiles_->ReloadFromKeyboard(); },
-                                         [this] { lightingPanel_->ReadAfterAttach(); }});
+                                         [this] {
+                                           lightingPanel_->ReadLightingSettings();
+                                           lightingPanel_->RefreshLightingPanel();
+                                         }});
 }
 
 // The consumer unit, then the command unit; the keyboards counted then start the presence.
@@ -110,14 +118,20 @@ void CZelvorDlg::HandleMessages() {
   HandleTagged(app::kMessageKill, app::kTagKill, [this](platform::LParam) { ExitCommand(); });
   HandleTagged(app::kMessageReloadProfile, app::kTagProf, [this](platform::LParam) {
     profiles_->ReloadFromKeyboard();
-    lightingPanel_->ReadAfterAttach();
+    lightingPanel_->AfterAttach();
   });
   HandleTagged(app::kMessageKeyboardGone, 0, [this](platform::LParam) {
     CloseSecondaryWindows();
     setFocus();
   });
-  HandleTagged(app::kMessageBankChanged, app::kTagLed,
-               [this](platform::LParam) { view_->ShowBankLabels(); });
+  HandleTagged(app::kMessageBankChanged, app::kTagLed, [this](platform::LParam) {
+    captions_->RefreshGKeyLooks();
+    view_->ShowBankLabels();
+  });
+  Messages().Handle(app::kMessageApplyShortcut, [this](platform::WParam, platform::LParam) {
+    profiles_->ApplyChanges();
+    return platform::LResult{1};
+  });
   HandleTagged(app::kMessageLanguage, app::kLanguageTag,
                [this](platform::LParam index) { Relabel(static_cast<int>(index)); });
   HandleTagged(kMessageTray, kTrayIconId, [this](platform::LParam mouse) {
@@ -146,6 +160,7 @@ void CZelvorDlg::DeferredInit() {
         }
       },
       [this] { return TrayMenuTexts(language_); });
+  profiles_->UpdateProfileButton();
   initDone_ = true;
   presence_->WindowReady();
   hide();

@@ -14,6 +14,7 @@
 #include "platform/named_events.hpp"
 #include "ui/controls/base_dialog.hpp"
 #include "ui/main/about_dialog.hpp"
+#include "ui/main/key_captions.hpp"
 #include "ui/main/keyboard_events.hpp"
 #include "ui/main/keyboard_presence.hpp"
 #include "ui/main/keyboard_view.hpp"
@@ -48,6 +49,9 @@ class CZelvorDlg final : public CBaseDialog {
   bool ChangesPending() const { return profiles_->ChangesPending(); }
   int LanguageIndex() const { return language_.Index(); }
   KeyboardPresence& Presence() { return *presence_; }
+  ProfileBar& Profiles() { return *profiles_; }
+  model::Models& Models() { return models_; }
+  KeyCaptions& Captions() { return *captions_; }
   device::KeyboardLink& Link() { return *link_; }
   const model::LightSettings& Lighting() const { return lighting_; }
   CAboutDlg* AboutBox() const { return about_; }
@@ -87,9 +91,10 @@ class CZelvorDlg final : public CBaseDialog {
 
   std::unique_ptr<TrayState> tray_;
   std::unique_ptr<KeyboardPresence> presence_;
-  std::unique_ptr<KeyboardView> view_;
-  std::unique_ptr<ProfileBar> profiles_;
   std::unique_ptr<LightingPanel> lightingPanel_;
+  std::unique_ptr<KeyboardView> view_;
+  std::unique_ptr<KeyCaptions> captions_;
+  std::unique_ptr<ProfileBar> profiles_;
   std::unique_ptr<OutsideChanges> outsideChanges_;
   std::unique_ptr<LaunchListener> launches_;
   std::unique_ptr<platform::NamedEvents> namedEvents_;

@@ -48,6 +48,9 @@ MainWindowHarness::MainWindowHarness(HarnessOptions options)
   auto tray = std::make_unique<FakeTrayIcon>();
   tray_ = tray.get();
   services.tray = std::move(tray);
+  auto assignments = std::make_unique<RecordingAssignments>();
+  assignments_ = assignments.get();
+  services.assignments = std::move(assignments);
   services.suppressAutoOpen = options.startInTray;
   services.eventPrefix = EventPrefix();
   services.endProcess = [this](int code) { endedWith_ = code; };
@@ -95,7 +98,13 @@ void MainWindowHarness::MakeProgramFolder() {
   }
   WriteFile(programDir_ / "Skins" / "Main.ini",
             "[SCREEN]\r\nMain=main_normal.jpg\r\n[BUTTONINFO]\r\nCONTROL2_APPLY=300,250,80,30\r\n"
-            "KEY_01E=20,20,40,40\r\nFUNC_G1=20,80,40,40\r\nLOCK_AB=10,70,60,200\r\n");
+            "KEY_01E=20,20,40,40\r\nFUNC_G1=20,80,40,40\r\nLOCK_AB=10,70,60,200\r\n"
+            "KEY_FN=70,20,30,30\r\nKEY_D1=110,20,30,30\r\nFUNC_MACRO=150,20,30,30\r\n"
+            "FUNC_PROFILE1=20,250,40,20\r\nFUNC_PROFILE2=70,250,40,20\r\n"
+            "FUNC_PROFILE3=120,250,40,20\r\nFUNC_DEFAULT=170,250,40,20\r\n"
+            "FUNC_REPORT1=20,200,30,20\r\nFUNC_REPORT2=60,200,30,20\r\n"
+            "FUNC_REPORT3=100,200,30,20\r\nFUNC_REPORT4=140,200,30,20\r\n"
+            "CONTROL_MENU=220,250,30,20\r\nCONTROL_JDTStatic=300,200,60,20\r\n");
   QImage background(400, 300, QImage::Format_RGB32);
   background.fill(QColor(40, 44, 52));
   background.save(QString::fromStdString((programDir_ / "Skins" / "main_normal.jpg").string()),

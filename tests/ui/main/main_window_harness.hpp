@@ -33,6 +33,20 @@ class RecordingLauncher final : public platform::Launcher {
   std::vector<std::string> started;
 };
 
+// Stands in for the assignment dialog: records each opening and the key's look while it runs.
+class RecordingAssignments final : public ui::AssignmentOpener {
+ public:
+  void OpenAssignment(const ui::AssignmentTarget& target) override {
+    opened.push_back(target);
+    if (whileOpen) whileOpen(target);
+  }
+  bool ConfigurationDialogOpen() const override { return dialogOpen; }
+
+  std::vector<ui::AssignmentTarget> opened;
+  std::function<void(const ui::AssignmentTarget&)> whileOpen;
+  bool dialogOpen = false;
+};
+
 struct HarnessOptions {
   bool keyboardAttached = true;
   bool startInTray = false;  // "/Start"
@@ -42,7 +56,7 @@ struct HarnessOptions {
   // and the options above do not reach it. `beforeStart` runs once the private runtime, data and
   // settings folders are in the environment: it starts the keyboard's server.
   bool userKeyboard = false;
-  std::function<void()> beforeStart;
+  std::function<void()> beforeStart = {};
 };
 
 class MainWindowHarness {
@@ -55,6 +69,7 @@ class MainWindowHarness {
   FakeTrayIcon& Tray() { return *tray_; }
   ScriptedPrompts& Prompts() { return prompts_; }
   RecordingLauncher& Launcher() { return launcher_; }
+  RecordingAssignments& Assignments() { return *assignments_; }
   const std::filesystem::path& ProgramDir() const { return programDir_; }
   std::optional<int> EndedWith() const { return endedWith_; }
   bool Quit() const { return quit_; }
@@ -75,6 +90,7 @@ class MainWindowHarness {
   bool userKeyboard_ = false;
   std::shared_ptr<hidserv::virt::KeyboardHost> host_;
   FakeTrayIcon* tray_ = nullptr;
+  RecordingAssignments* assignments_ = nullptr;
   std::optional<int> endedWith_;
   bool quit_ = false;
   std::unique_ptr<ui::CZelvorDlg> window_;
