@@ -89,6 +89,12 @@ void CZelvorDlg::CreateParts() {
   captions_ = std::make_unique<KeyCaptions>(*context_, *view_);
   profiles_ =
       std::make_unique<ProfileBar>(*context_, *lightingPanel_, *captions_, *services_.assignments);
+  outsideChanges_ = std::make_unique<OutsideChanges>(
+      *context_, OutsideChanges::Reloads{[this] { profiles_->ReloadFromKeyboard(); },
+                                         [this] {
+                                           lightingPanel_->ReadLightingSettings();
+                                           lightingPanel_->RefreshLightingPanel();
+                                         }});
 }
 
 // The consumer unit, then the command unit; the keyboards counted then start the presence.

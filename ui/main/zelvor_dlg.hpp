@@ -22,6 +22,7 @@
 #include "ui/main/lighting_panel.hpp"
 #include "ui/main/main_context.hpp"
 #include "ui/main/main_window_services.hpp"
+#include "ui/main/outside_changes.hpp"
 #include "ui/main/profile_bar.hpp"
 #include "ui/main/tray_state.hpp"
 
@@ -52,6 +53,7 @@ class CZelvorDlg final : public CBaseDialog {
   model::Models& Models() { return models_; }
   KeyCaptions& Captions() { return *captions_; }
   device::KeyboardLink& Link() { return *link_; }
+  const model::LightSettings& Lighting() const { return lighting_; }
   CAboutDlg* AboutBox() const { return about_; }
 
  protected:
@@ -93,6 +95,7 @@ class CZelvorDlg final : public CBaseDialog {
   std::unique_ptr<KeyboardView> view_;
   std::unique_ptr<KeyCaptions> captions_;
   std::unique_ptr<ProfileBar> profiles_;
+  std::unique_ptr<OutsideChanges> outsideChanges_;
   std::unique_ptr<LaunchListener> launches_;
   std::unique_ptr<platform::NamedEvents> namedEvents_;
   QPointer<CAboutDlg> about_;
