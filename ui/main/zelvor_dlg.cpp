@@ -8,6 +8,7 @@
 #include "app/shell/main_messages.hpp"
 #include "platform/launcher.hpp"
 #include "store/user_folder.hpp"
+#include "ui/main/dialog_assignments.hpp"
 #include "ui/main/firmware_check.hpp"
 #include "ui/main/main_controls.hpp"
 
@@ -95,6 +96,16 @@ void CZelvorDlg::CreateParts() {
                                            lightingPanel_->ReadLightingSettings();
                                            lightingPanel_->RefreshLightingPanel();
                                          }});
+}
+
+// The window's own assignment dialog; it reaches the parts made after it only once it opens.
+std::unique_ptr<AssignmentOpener> CZelvorDlg::MakeAssignmentDialog() {
+  return std::make_unique<DialogAssignments>(
+      *context_, DialogAssignments::WindowCalls{
+                     .setChangesPending = [this] { profiles_->SetChangesPending(true); },
+                     .refreshKeyCaptions = [this] { captions_->RefreshKeyCaptions(); },
+                     .clearKeyCaption = [this](int row) { captions_->ClearKeyCaption(row); },
+                     .restoreKeyButton = [this](int id) { view_->RestoreKeyLook(id); }});
 }
 
 // The consumer unit, then the command unit; the keyboards counted then start the presence.
@@ -210,6 +221,7 @@ void CZelvorDlg::OpenMainWindow() {
 
 void CZelvorDlg::CloseSecondaryWindows() {
   if (about_) about_->close();
+  services_.assignments->CloseDialog();
 }
 
 void CZelvorDlg::Relabel(int languageIndex) {
@@ -220,6 +232,7 @@ void CZelvorDlg::Relabel(int languageIndex) {
   profiles_->Relabel();
   lightingPanel_->Relabel();
   if (about_) about_->Messages().Send(app::kMessageLanguage, app::kLanguageTag, languageIndex);
+  services_.assignments->Relabel(languageIndex);
 }
 
 void CZelvorDlg::OpenAboutBox() {

@@ -65,6 +65,7 @@ class CZelvorDlg final : public CBaseDialog {
 
  private:
   void CreateParts();
+  std::unique_ptr<AssignmentOpener> MakeAssignmentDialog();
   void OpenKeyboardLink();
   void HandleMessages();
   void HandleTagged(uint32_t message, uint64_t tag, std::function<void(platform::LParam)> action);

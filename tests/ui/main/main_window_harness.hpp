@@ -41,6 +41,8 @@ class RecordingAssignments final : public ui::AssignmentOpener {
     if (whileOpen) whileOpen(target);
   }
   bool ConfigurationDialogOpen() const override { return dialogOpen; }
+  void CloseDialog() override {}
+  void Relabel(int) override {}
 
   std::vector<ui::AssignmentTarget> opened;
   std::function<void(const ui::AssignmentTarget&)> whileOpen;
