@@ -86,6 +86,7 @@ void CZelvorDlg::CreateParts() {
   tray_ = std::make_unique<TrayState>(*services_.tray, *this, keyboardEvents_);
   presence_ = std::make_unique<KeyboardPresence>(*context_, *tray_, suppressAutoOpen_);
   lightingPanel_ = std::make_unique<LightingPanel>(*context_);
+  if (!services_.assignments) services_.assignments = MakeAssignmentDialog();
   view_ = std::make_unique<KeyboardView>(*context_, *lightingPanel_, *services_.assignments);
   captions_ = std::make_unique<KeyCaptions>(*context_, *view_);
   profiles_ =
