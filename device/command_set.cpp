@@ -91,13 +91,30 @@ int CommandSet::GetActiveProfile() {
   return activeProfile_;
 }
 
-void CommandSet::SetActiveProfile(int profile) {
-  if (profile < 0) return;
+int CommandSet::SetActiveProfile(int profile) {
+  if (profile < 0) return kOk;
   auto lock = LockExchange();
   DeviceInfo::Bytes info{};
-  if (CmdReadInfo(info) != kOk) return;
+  if (const int read = CmdReadInfo(info); read != kOk) return read;
   info[device_info_offset::kActiveProfile] = static_cast<uint8_t>(profile);
-  activeProfile_ = CmdWriteInfo(info) == kOk ? info[device_info_offset::kActiveProfile] : -1;
+  const int written = CmdWriteInfo(info);
+  activeProfile_ = written == kOk ? info[device_info_offset::kActiveProfile] : -1;
+  return written;
+}
+
+void CommandSet::ShareExchanges(std::unique_ptr<ProcessExchangeLock> lock) {
+  std::lock_guard guard(exchange_);
+  otherProcesses_ = std::move(lock);
+}
+
+void CommandSet::EnterExchange() {
+  exchange_.lock();
+  if (++exchangeDepth_ == 1 && otherProcesses_) otherProcesses_->Acquire();
+}
+
+void CommandSet::LeaveExchange() {
+  if (--exchangeDepth_ == 0 && otherProcesses_) otherProcesses_->Release();
+  exchange_.unlock();
 }
 
 int CommandSet::Exchange(const ReportPacket& request, ReportPacket& reply) {

@@ -10,6 +10,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/clock.hpp"
+
 namespace platform {
 
 struct InstanceRequest {
@@ -67,5 +69,12 @@ inline constexpr int kInstanceAnswerWaitMs = 5000;
 bool NotifyInstance(std::string_view name, pid_t instance, const InstanceRequest& request,
                     std::optional<std::filesystem::path> folder = {},
                     int answerWaitMs = kInstanceAnswerWaitMs);
+
+// Sends the request to whichever process of this user listens under the name, and waits at most
+// `answerWait` for its answer. False when none listens, the listener is another user's, or it
+// did not answer in time.
+bool NotifyListeningInstance(std::string_view name, const InstanceRequest& request,
+                             Milliseconds answerWait,
+                             std::optional<std::filesystem::path> folder = {});
 
 }  // namespace platform

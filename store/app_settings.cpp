@@ -57,6 +57,12 @@ std::string ReadMakerLink(MakerLink link, std::string_view defaultAddress) {
   return text && !text->empty() ? *text : std::string(defaultAddress);
 }
 
+std::string ReadOnScreenKeyboard() {
+  const auto program =
+      platform::RegistryStore::ForCurrentUser().ReadString(kSettingsKeyPath, "OnScreenKeyboard");
+  return program && !program->empty() ? *program : std::string(kDefaultOnScreenKeyboard);
+}
+
 bool WriteProfileList(std::span<const std::string> rowPaths) {
   std::vector<platform::RegistryEntry> entries;
   for (std::size_t row = 0; row < rowPaths.size(); ++row) {

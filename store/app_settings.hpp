@@ -29,6 +29,11 @@ bool WriteRecordDelay(int value);
 enum class MakerLink { Site, Facebook, Twitter };
 std::string ReadMakerLink(MakerLink link, std::string_view defaultAddress);
 
+// The on-screen keyboard the assignment dialog starts: value "OnScreenKeyboard", a program name
+// looked up in the PATH or a full path; "onboard" when missing or empty.
+inline constexpr std::string_view kDefaultOnScreenKeyboard = "onboard";
+std::string ReadOnScreenKeyboard();
+
 // The rows of the profile manager's list, each the path of a profile file: "PROFILE01",
 // "PROFILE02", ... for the rows and "PROFILE00" for their number, written together.
 bool WriteProfileList(std::span<const std::string> rowPaths);

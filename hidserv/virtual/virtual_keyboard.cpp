@@ -54,6 +54,16 @@ constexpr std::array<std::pair<std::string_view, Store>, 6> kStoreNames = {{
     {"colors", Store::Colors},
 }};
 
+constexpr std::array<std::pair<std::string_view, FaultKind>, 7> kFaultNames = {{
+    {"none", FaultKind::None},
+    {"no-reply", FaultKind::NoReply},
+    {"late-reply", FaultKind::LateReply},
+    {"wrong-echo", FaultKind::WrongEcho},
+    {"refuse-ff", FaultKind::RefuseFF},
+    {"refuse-fe", FaultKind::RefuseFE},
+    {"unplug", FaultKind::Unplug},
+}};
+
 }  // namespace
 
 VirtualKeyboard::VirtualKeyboard() : stores_(FactoryStores()) {}
@@ -266,6 +276,13 @@ uint8_t VirtualKeyboard::WriteInfo(const Report& request) {
 std::optional<Store> StoreFromName(std::string_view name) {
   for (const auto& [n, store] : kStoreNames) {
     if (n == name) return store;
+  }
+  return std::nullopt;
+}
+
+std::optional<FaultKind> FaultFromName(std::string_view name) {
+  for (const auto& [n, fault] : kFaultNames) {
+    if (n == name) return fault;
   }
   return std::nullopt;
 }

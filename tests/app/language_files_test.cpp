@@ -29,6 +29,7 @@ const char* const kWindowTextKeys[] = {
     "PROFILE_DEFAULT", "PROFILE_MACRO", "PROFILE_APPLY", "PROFILE_OK", "PROFILE_CANCLE",
     "KEY_PROMPT_SET", "KEY_PROMPT_SINGLE", "KEY_PROMPT_MACRO", "KEY_PROMPT_MEDIA",
     "KEY_PROMPT_FUNCTION", "EXTRA_MACRO_TOO_LONG", "EXTRA_PROFILE_SPACE_TIGHT",
+    "EXTRA_SKIN_PICTURE_MISSING",
     "MACRO_DELETE_CONFIRM_OF_KEYS", "IDS_TrayTip_Keyboard", "KEYBOARD_TRAY_DESC", "MENU_1",
     "MENU_2", "MENU_3", "MENU_4", "MENU_11", "MENU_22", "MENU_33", "LANG_ABOUT_TITLE",
     "LANG_ABOUT_OK", "GUANYU_JIESHAO", "GUANYU_BANQUAN", "SINGLE_KEY", "MACRO_SETTING",
@@ -107,6 +108,7 @@ const std::map<std::string, std::vector<Placeholder>>& FilledTexts() {
       {"MACRO_ERR_MAX", {Placeholder::Integer}},               // 100 macros
       {"MACRO_ACTION_ERR_DELAY_MAX", {Placeholder::Integer}},  // 40000 ms
       {"PROFILE_FORMAT_ERROR", {Placeholder::String}},         // the file's path
+      {"EXTRA_SKIN_PICTURE_MISSING", {Placeholder::String}},   // the picture's path
       {"GUANYU_JIESHAO", {Placeholder::String}},               // the program's version
       {"BACKUP_NOT_READ", {Placeholder::String}},              // the backup's path
       {"BACKUP_NOT_WRITTEN", {Placeholder::String}},           // the backup's path

@@ -74,6 +74,19 @@ TEST_F(AppSettingsTest, EachLanguageKeepsItsOwnRecordDelaySetting) {
   EXPECT_EQ(Stored("#Error"), "1");
 }
 
+TEST_F(AppSettingsTest, TheOnScreenKeyboardIsTheNamedProgramOrOnboard) {
+  EXPECT_EQ(ReadOnScreenKeyboard(), "onboard");
+  const struct {
+    const char* stored;
+    const char* read;
+  } cases[] = {{"", "onboard"}, {"florence", "florence"}, {"/opt/osk/bin/osk", "/opt/osk/bin/osk"}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(RegistryStore::ForCurrentUser().WriteString(kSettingsKeyPath, "OnScreenKeyboard",
+                                                            c.stored));
+    EXPECT_EQ(ReadOnScreenKeyboard(), c.read) << c.stored;
+  }
+}
+
 TEST_F(AppSettingsTest, ProfileListIsWrittenWithItsCount) {
   const std::vector<std::string> rows{"/home/u/a.zvp", "/home/u/b.zvp", "/mnt/c d.zvp"};
   ASSERT_TRUE(WriteProfileList(rows));

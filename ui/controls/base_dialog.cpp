@@ -5,7 +5,11 @@
 #include <QWindow>
 #include <cstdlib>
 
+#include "app/lang_text.hpp"
+#include "app/language.hpp"
+#include "app/text_format.hpp"
 #include "platform/ini_file.hpp"
+#include "platform/qt/prompt_service.hpp"
 #include "ui/controls/skin_image_set.hpp"
 #include "ui/controls/skin_picture.hpp"
 
@@ -17,18 +21,27 @@ constexpr const char* kControlIdProperty = "zelvorControlId";
 }  // namespace
 
 CBaseDialog::CBaseDialog(QWidget* parent, std::filesystem::path skinFile,
-                         std::filesystem::path skinFolder)
+                         std::filesystem::path skinFolder, MissingPicture missingPicture)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
       skinFile_(std::move(skinFile)),
       skinFolder_(std::move(skinFolder)),
+      missingPicture_(missingPicture),
       messages_(new platform::WindowMessages(this)) {}
 
 CBaseDialog::~CBaseDialog() = default;
 
-void CBaseDialog::InitDialog() {
-  if (initialised_) return;
+bool CBaseDialog::InitDialog() {
+  if (initialised_) return true;
+  if (const std::optional<std::filesystem::path> missing = LoadPictures()) {
+    background_ = QPixmap();
+    mask_ = QPixmap();
+    if (missingPicture_ == MissingPicture::EndProgram) EndForMissingSkin();
+    ReportMissingPicture(parentWidget(), *missing);
+    return false;
+  }
   initialised_ = true;
   OnInitDialog();
+  return true;
 }
 
 void CBaseDialog::Register(int id, QWidget* control) {
@@ -41,14 +54,17 @@ QWidget* CBaseDialog::Control(int id) const {
   return found == controls_.end() ? nullptr : found->second.data();
 }
 
-void CBaseDialog::OnInitDialog() {
+std::optional<std::filesystem::path> CBaseDialog::LoadPictures() {
   const std::string main = platform::ReadIniString(skinFile_, "SCREEN", "Main", "");
   const std::string mask = platform::ReadIniString(skinFile_, "SCREEN", "Mask", main);
   background_ = KeptSkinPicture(skinFolder_ / main);
-  if (background_.isNull()) EndForMissingSkin();
+  if (background_.isNull()) return skinFolder_ / main;
   // A mask that cannot be read leaves the window rectangular, as a mask of no shape does.
   mask_ = mask == main ? background_ : KeptSkinPicture(skinFolder_ / mask);
+  return std::nullopt;
+}
 
+void CBaseDialog::OnInitDialog() {
   setFixedSize(background_.size());
   if (const std::optional<QRegion> shape = RegionFromMask(mask_.toImage())) {
     setMask(*shape);
@@ -58,8 +74,13 @@ void CBaseDialog::OnInitDialog() {
 }
 
 void CBaseDialog::setVisible(bool visible) {
-  if (visible) InitDialog();
+  if (visible && !InitDialog()) return;
   QDialog::setVisible(visible);
+}
+
+int CBaseDialog::exec() {
+  if (!InitDialog()) return Rejected;
+  return QDialog::exec();
 }
 
 void CBaseDialog::done(int result) {
@@ -110,6 +131,15 @@ CBaseDialog* OwnerDialog(const QWidget& control) {
 
 void EndForMissingSkin() {
   std::_Exit(0);
+}
+
+void ReportMissingPicture(QWidget* owner, const std::filesystem::path& file) {
+  std::string text = app::FormatText(
+      app::LangText("EXTRA_SKIN_PICTURE_MISSING", app::CurrentLanguageIndex()), {file.string()});
+  // The file is named even by a language file that lacks the text or its place for the name.
+  if (text.find(file.string()) == std::string::npos) text += "\n" + file.string();
+  platform::Prompts().Message(owner, QString::fromStdString(text), QString(),
+                              platform::PromptButtons::Ok, platform::PromptIcon::Warning);
 }
 
 }  // namespace ui

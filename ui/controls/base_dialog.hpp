@@ -4,6 +4,10 @@
 // press on the window's own surface drags it; closing lets go of both pictures, and the next
 // opening takes them again (decoded once per run, as every skin picture is).
 //
+// A window whose pictures cannot be loaded does not open. The main window then ends the program
+// at once (nothing can have been edited yet); a dialog opened from it says which picture is
+// missing and stays closed, so that the main window and the user's unapplied edits stay.
+//
 // A window also owns its message hub (platform::WindowMessages) and keeps its controls by their
 // numeric control ids.
 #pragma once
@@ -24,18 +28,28 @@
 
 namespace ui {
 
+// What a window does when one of its pictures cannot be loaded.
+enum class MissingPicture {
+  EndProgram,  // ends the program at once with exit code 0 and no message
+  Refuse,      // names the picture in a message box and does not open
+};
+
 class CBaseDialog : public QDialog, public ControlHost {
  public:
-  CBaseDialog(QWidget* parent, std::filesystem::path skinFile, std::filesystem::path skinFolder);
+  CBaseDialog(QWidget* parent, std::filesystem::path skinFile, std::filesystem::path skinFolder,
+              MissingPicture missingPicture = MissingPicture::EndProgram);
   ~CBaseDialog() override;
 
-  // Runs OnInitDialog unless it has run since the last close. Showing the window runs it too; the
-  // main window calls it at start-up and stays hidden.
-  void InitDialog();
+  // Loads the pictures and runs OnInitDialog unless that has happened since the last close. False
+  // when a picture is missing (see MissingPicture). Showing the window runs it too; the main
+  // window calls it at start-up and stays hidden.
+  bool InitDialog();
   bool Initialised() const { return initialised_; }
 
-  // Showing runs InitDialog first.
+  // Showing runs InitDialog first and shows nothing when it fails.
   void setVisible(bool visible) override;
+  // Runs the window modally; a window that cannot be initialised is not shown and gives Rejected.
+  int exec() override;
   // Releases the pictures, then closes as QDialog does (accept, reject, the window's close).
   void done(int result) override;
 
@@ -51,8 +65,11 @@ class CBaseDialog : public QDialog, public ControlHost {
   QWidget* Control(int id) const override;
 
  protected:
-  // Loads the background and mask, sizes and shapes the window. A window that overrides it calls
-  // this first, then places its controls.
+  // Loads the window's pictures: the background and the mask. Gives the first picture that could
+  // not be loaded, if any. A window with pictures of its own loads the base's first.
+  virtual std::optional<std::filesystem::path> LoadPictures();
+  // Sizes and shapes the window from its pictures. A window that overrides it calls this first,
+  // then places its controls.
   virtual void OnInitDialog();
 
   void paintEvent(QPaintEvent* event) override;
@@ -65,6 +82,7 @@ class CBaseDialog : public QDialog, public ControlHost {
   std::filesystem::path skinFolder_;
   QPixmap background_;
   QPixmap mask_;
+  MissingPicture missingPicture_;
   bool initialised_ = false;
   // Where the pointer held the window when the desktop could not move it itself.
   std::optional<QPoint> dragOffset_;
@@ -77,8 +95,12 @@ int ControlIdOf(const QWidget& control);
 // The skinned window a control sits in, if any.
 CBaseDialog* OwnerDialog(const QWidget& control);
 
-// Ends the program at once with exit code 0 and no message, as the program does when a window's
-// background picture cannot be loaded.
+// Ends the program at once with exit code 0 and no message, as the program does when the main
+// window's background picture cannot be loaded.
 [[noreturn]] void EndForMissingSkin();
+
+// Tells the user that a picture of the program is missing or damaged, naming its file
+// ("EXTRA_SKIN_PICTURE_MISSING" in the current language).
+void ReportMissingPicture(QWidget* owner, const std::filesystem::path& file);
 
 }  // namespace ui

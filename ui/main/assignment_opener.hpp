@@ -1,13 +1,9 @@
-// How the main window opens the assignment dialog for a key, and learns whether it is open.
+// How the main window opens the assignment dialog for a key, and what else it asks of it.
 #pragma once
 
-namespace ui {
+#include "ui/dialogs/assignment_context.hpp"
 
-struct AssignmentTarget {
-  int record = 0;          // the record of the active profile's table the dialog edits
-  int controlId = 0;       // the key button clicked; it keeps its selected look while open
-  bool macroForm = false;  // opened from G9 or the macro button: the macro editor
-};
+namespace ui {
 
 class AssignmentOpener {
  public:
@@ -16,6 +12,10 @@ class AssignmentOpener {
   virtual void OpenAssignment(const AssignmentTarget& target) = 0;
   // Whether a configuration dialog is open (the profile must not change under it).
   virtual bool ConfigurationDialogOpen() const = 0;
+  // Cancels an open dialog (the keyboard went away, the program ends).
+  virtual void CloseDialog() = 0;
+  // The language notification, passed on to the dialog when it exists.
+  virtual void Relabel(int languageIndex) = 0;
 };
 
 }  // namespace ui

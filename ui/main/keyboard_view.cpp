@@ -16,7 +16,6 @@ namespace ui {
 namespace {
 
 constexpr std::size_t kBankLabelledKeys = 5;  // G1 to G5 carry "A1" … or "B1" …
-constexpr int kMacroButtonTarget = 1143;      // the macro button opens as G9
 constexpr int kFirstFKey = 1010;              // F1 to F4 give way to the D keys when flipped
 constexpr int kFlippedFKeys = 4;
 
@@ -54,7 +53,7 @@ void KeyboardView::RouteKeyClick(int controlId) {
   if (controlId == control::kFlipLeft || controlId == control::kFlipRight) {
     ToggleFlip();
   } else if (controlId == control::kMacro) {
-    OpenAssignmentForKey(kMacroButtonTarget);
+    OpenAssignmentForKey(kMacroEditControl);  // the macro button opens as G9
   } else if (GIndexOf(controlId)) {
     OpenAssignmentForKey(controlId);
   } else if (lighting_.LightingViewOn()) {
@@ -65,17 +64,18 @@ void KeyboardView::RouteKeyClick(int controlId) {
 }
 
 int KeyboardView::OpenAssignmentForKey(int controlId) {
-  AssignmentTarget target{.controlId = controlId, .macroForm = controlId == kMacroButtonTarget};
+  AssignmentTarget target{
+      .row = 0, .controlId = controlId, .keyButton = context_.controls.Control(controlId)};
   if (const std::optional<int> g = GIndexOf(controlId)) {
-    target.record = model::kFirstGKeyRecord + *g + kGKeysPerBank * Bank();
+    target.row = model::kFirstGKeyRecord + *g + kGKeysPerBank * Bank();
   } else if (const auto position = model::PositionOfControl(controlId)) {
-    target.record = model::KeyCodeToRow(model::KeyPositionTable[*position].Code);
+    target.row = model::KeyCodeToRow(model::KeyPositionTable[*position].Code);
   } else {
     return -1;
   }
   ShowSelected(controlId);
   opener_.OpenAssignment(target);
-  RestoreLook(controlId);
+  RestoreKeyLook(controlId);
   return 0;
 }
 
@@ -140,7 +140,7 @@ void KeyboardView::ShowSelected(int controlId) {
   }
 }
 
-void KeyboardView::RestoreLook(int controlId) {
+void KeyboardView::RestoreKeyLook(int controlId) {
   if (auto* button = context_.controls.ControlAs<CPngButton>(controlId)) {
     button->SetStateImages(context_.skin.ButtonLook());
   }

@@ -36,6 +36,8 @@ class KeyboardView {
 
   // F1 to F4 or the D keys, as the key area's flip says; the flip indicator and arrows follow.
   void ApplyFlip();
+  // A key button's own pictures again, after the dialog opened for it has closed.
+  void RestoreKeyLook(int controlId);
 
  private:
   static constexpr uint8_t kLedReport = 0x05;
@@ -44,7 +46,6 @@ class KeyboardView {
   void SwitchBank();
   void ToggleFlip();
   void ShowSelected(int controlId);
-  void RestoreLook(int controlId);
 
   const MainContext& context_;
   LightingControl& lighting_;

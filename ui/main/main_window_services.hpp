@@ -22,7 +22,8 @@ struct MainWindowServices {
   // it cannot be.
   std::function<std::unique_ptr<device::KeyboardLink>()> linkKeyboard;
   std::unique_ptr<TrayIcon> tray;
-  // Opens the assignment dialog for a key; tests observe the openings here.
+  // Opens the assignment dialog for a key; none: the window's own dialog (tests observe the
+  // openings with one of theirs).
   std::unique_ptr<AssignmentOpener> assignments;
   // The instance lock, held until the exit releases it.
   std::optional<platform::InstanceLock> instanceLock;

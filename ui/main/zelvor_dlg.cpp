@@ -8,6 +8,7 @@
 #include "app/shell/main_messages.hpp"
 #include "platform/launcher.hpp"
 #include "store/user_folder.hpp"
+#include "ui/main/dialog_assignments.hpp"
 #include "ui/main/firmware_check.hpp"
 #include "ui/main/main_controls.hpp"
 
@@ -84,14 +85,31 @@ void CZelvorDlg::CreateParts() {
   tray_ = std::make_unique<TrayState>(*services_.tray, *this, keyboardEvents_);
   presence_ = std::make_unique<KeyboardPresence>(*context_, *tray_, suppressAutoOpen_);
   lightingPanel_ = std::make_unique<LightingPanel>(*context_);
+  if (!services_.assignments) services_.assignments = MakeAssignmentDialog();
   view_ = std::make_unique<KeyboardView>(*context_, *lightingPanel_, *services_.assignments);
   captions_ = std::make_unique<KeyCaptions>(*context_, *view_);
   profiles_ =
       std::make_unique<ProfileBar>(*context_, *lightingPanel_, *captions_, *services_.assignments);
+  outsideChanges_ = std::make_unique<OutsideChanges>(
+      *context_, OutsideChanges::Reloads{[this] { profiles_->ReloadFromKeyboard(); },
+                                         [this] {
+                                           lightingPanel_->ReadLightingSettings();
+                                           lightingPanel_->RefreshLightingPanel();
+                                         }});
   lightingPanel_->SetHooks(
       {.refreshKeyButtons = [this] { captions_->RefreshKeyButtons(); },
        .selectProfile = [this](int n) { return profiles_->SelectProfile(n); }});
   previewPainter_ = std::make_unique<LightingPreviewPainter>(*context_, *lightingPanel_);
+}
+
+// The window's own assignment dialog; it reaches the parts made after it only once it opens.
+std::unique_ptr<AssignmentOpener> CZelvorDlg::MakeAssignmentDialog() {
+  return std::make_unique<DialogAssignments>(
+      *context_, DialogAssignments::WindowCalls{
+                     .setChangesPending = [this] { profiles_->SetChangesPending(true); },
+                     .refreshKeyCaptions = [this] { captions_->RefreshKeyCaptions(); },
+                     .clearKeyCaption = [this](int row) { captions_->ClearKeyCaption(row); },
+                     .restoreKeyButton = [this](int id) { view_->RestoreKeyLook(id); }});
 }
 
 // The consumer unit, then the command unit; the keyboards counted then start the presence.
@@ -207,6 +225,7 @@ void CZelvorDlg::OpenMainWindow() {
 
 void CZelvorDlg::CloseSecondaryWindows() {
   if (about_) about_->close();
+  services_.assignments->CloseDialog();
 }
 
 void CZelvorDlg::Relabel(int languageIndex) {
@@ -217,6 +236,7 @@ void CZelvorDlg::Relabel(int languageIndex) {
   profiles_->Relabel();
   lightingPanel_->Relabel();
   if (about_) about_->Messages().Send(app::kMessageLanguage, app::kLanguageTag, languageIndex);
+  services_.assignments->Relabel(languageIndex);
 }
 
 void CZelvorDlg::OpenAboutBox() {

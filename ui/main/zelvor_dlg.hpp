@@ -23,6 +23,7 @@
 #include "ui/main/lighting_preview_painter.hpp"
 #include "ui/main/main_context.hpp"
 #include "ui/main/main_window_services.hpp"
+#include "ui/main/outside_changes.hpp"
 #include "ui/main/profile_bar.hpp"
 #include "ui/main/tray_state.hpp"
 
@@ -52,9 +53,10 @@ class CZelvorDlg final : public CBaseDialog {
   ProfileBar& Profiles() { return *profiles_; }
   model::Models& Models() { return models_; }
   KeyCaptions& Captions() { return *captions_; }
-  LightingPanel& Lighting() { return *lightingPanel_; }
+  LightingPanel& LightingControls() { return *lightingPanel_; }
   LightingPreviewPainter& PreviewPainter() { return *previewPainter_; }
   device::KeyboardLink& Link() { return *link_; }
+  const model::LightSettings& Lighting() const { return lighting_; }
   CAboutDlg* AboutBox() const { return about_; }
 
  protected:
@@ -66,6 +68,7 @@ class CZelvorDlg final : public CBaseDialog {
 
  private:
   void CreateParts();
+  std::unique_ptr<AssignmentOpener> MakeAssignmentDialog();
   void OpenKeyboardLink();
   void HandleMessages();
   void HandleTagged(uint32_t message, uint64_t tag, std::function<void(platform::LParam)> action);
@@ -96,6 +99,7 @@ class CZelvorDlg final : public CBaseDialog {
   std::unique_ptr<KeyboardView> view_;
   std::unique_ptr<KeyCaptions> captions_;
   std::unique_ptr<ProfileBar> profiles_;
+  std::unique_ptr<OutsideChanges> outsideChanges_;
   std::unique_ptr<LightingPreviewPainter> previewPainter_;
   std::unique_ptr<LaunchListener> launches_;
   std::unique_ptr<platform::NamedEvents> namedEvents_;

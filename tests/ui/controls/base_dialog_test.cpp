@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 
 #include "tests/support/qt_application.hpp"
+#include "tests/support/scripted_prompts.hpp"
 #include "tests/support/temp_home.hpp"
 #include "ui/controls/bitmap_slider.hpp"
 #include "ui/controls/png_button.hpp"
@@ -95,6 +96,21 @@ TEST_F(BaseDialogTest, ABackgroundThatCannotBeLoadedEndsTheProgramWithExitCodeZe
         dialog.InitDialog();
       },
       testing::ExitedWithCode(0), "");
+}
+
+// A dialog opened from the main window must not take the program, and the user's unapplied
+// edits, with it: it names the picture and stays closed.
+TEST_F(BaseDialogTest, ADialogWhoseBackgroundIsMissingSaysSoAndDoesNotOpen) {
+  zelvor_test::ScriptedPrompts prompts;
+  Screen("Main=absent.jpg\r\n");
+  CBaseDialog dialog(nullptr, layout_, skins_, MissingPicture::Refuse);
+  EXPECT_EQ(dialog.exec(), QDialog::Rejected);
+  dialog.show();
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_FALSE(dialog.Initialised());
+  const std::vector<std::string> messages = prompts.MessagesSoFar();
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_NE(messages[0].find((skins_ / "absent.jpg").string()), std::string::npos) << messages[0];
 }
 
 TEST_F(BaseDialogTest, ClosingReleasesThePicturesAndTheNextOpeningLoadsThemAgain) {

@@ -38,8 +38,8 @@ TEST(KeyboardView, KeyClicksOpenTheAssignmentOfTheirRecordInTheBankShown) {
   };
   Button(h, kKeyA).click();
   ASSERT_EQ(h.Assignments().opened.size(), 1u);
-  EXPECT_EQ(h.Assignments().opened[0].record, 0x01E);
-  EXPECT_FALSE(h.Assignments().opened[0].macroForm);
+  EXPECT_EQ(h.Assignments().opened[0].row, 0x01E);
+
   EXPECT_EQ(normalWhileOpen, a.Pictures().hover);      // selected while the dialog is open
   EXPECT_NE(a.Pictures().normal, a.Pictures().hover);  // and back to normal after
 
@@ -49,18 +49,17 @@ TEST(KeyboardView, KeyClicksOpenTheAssignmentOfTheirRecordInTheBankShown) {
   Button(h, ui::control::kFn).click();  // nothing in the assignment view
   Button(h, kD1).click();               // the D keys have no key
   ASSERT_EQ(h.Assignments().opened.size(), 3u);
-  EXPECT_EQ(h.Assignments().opened[1].record, 265);  // G1 shows slot 10 in bank 1
+  EXPECT_EQ(h.Assignments().opened[1].row, 265);  // G1 shows slot 10 in bank 1
   EXPECT_EQ(h.Assignments().opened[1].controlId, kG1);
-  EXPECT_EQ(h.Assignments().opened[2].record, 256 + 8 + 9);  // the macro button opens as G9
+  EXPECT_EQ(h.Assignments().opened[2].row, 256 + 8 + 9);  // the macro button opens as G9
   EXPECT_EQ(h.Assignments().opened[2].controlId, 1143);
-  EXPECT_TRUE(h.Assignments().opened[2].macroForm);
 }
 
 TEST(KeyboardView, CaptionsTellEachKeysAssignmentAndTheGKeysFollowTheBank) {
   MainWindowHarness h;
   h.WaitUntilSettled();
   h.Assignments().whileOpen = [&](const ui::AssignmentTarget& target) {
-    model::SetAssignment(h.Window().Models(), 0, target.record, model::kKindKey, 0, 0x171);
+    model::SetAssignment(h.Window().Models(), 0, target.row, model::kKindKey, 0, 0x171);
     h.Window().Captions().RefreshKeyCaptions();  // as the dialog's Apply does
   };
   Button(h, kKeyA).click();  // the stand-in dialog gives A the left mouse button

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <fstream>
 
+#include "app/program_paths.hpp"
 #include "model/light_settings.hpp"
 #include "platform/colour_value.hpp"
 #include "platform/ini_file.hpp"
@@ -49,8 +50,9 @@ QColor PictureColour(std::size_t index) {
   return QColor(static_cast<int>(index) + 1, 0x40, 0x80);
 }
 
-void PrepareLightingSkin(const std::filesystem::path& programDir) {
-  const std::filesystem::path skins = programDir / "Skins";
+// Runs once the harness has made its program folder.
+void PrepareLightingSkin() {
+  const std::filesystem::path skins = app::CurrentProgramPaths().skinsDir;
   std::ofstream(skins / "Main.ini", std::ios::app) << kPanelPlaces;  // inside BUTTONINFO
   for (std::size_t i = 0; i < PictureNames().size(); ++i) {
     // The sliders' pictures are as large as the sliders: they measure the positions.
@@ -64,7 +66,7 @@ void PrepareLightingSkin(const std::filesystem::path& programDir) {
 
 }  // namespace
 
-LightingTest::LightingTest() : h_({}, PrepareLightingSkin) {}
+LightingTest::LightingTest() : h_({.beforeStart = PrepareLightingSkin}) {}
 
 std::string LightingTest::PictureOn(int id) {
   const QPixmap picture = Control<ui::PictureStatic>(id).pixmap();

@@ -260,7 +260,7 @@ TEST_F(LightingPanelTest, LeavingTheViewInThePerKeyModeBringsBackTheAssignmentLo
       "1");
   EXPECT_FALSE(Control<ui::CPngButton>(zelvor_test::kKeyA).IsChecked());
   SelectMode(zelvor_test::kPerKeyMode);
-  h_.Window().Lighting().PaintKeyColor(zelvor_test::kD1);
+  h_.Window().LightingControls().PaintKeyColor(zelvor_test::kD1);
   EXPECT_TRUE(Control<ui::CPngButton>(zelvor_test::kKeyA).FrameOn());
   EXPECT_TRUE(Control<ui::CPngButton>(zelvor_test::kD1).FrameOn());
 

@@ -4,16 +4,21 @@
 #include <unistd.h>
 
 #include <QImage>
+#include <chrono>
+#include <thread>
 
 #include "app/lang_text.hpp"
 #include "app/program_paths.hpp"
+#include "device/user_exchange_lock.hpp"
 #include "hidserv/virtual/service.hpp"
 #include "support/qt_application.hpp"
 
 namespace zelvor_test {
 
-MainWindowHarness::MainWindowHarness(HarnessOptions options, const PrepareProgramDir& prepare)
-    : launcherScope_(launcher_), programDir_(home_.ProgramDir()) {
+MainWindowHarness::MainWindowHarness(HarnessOptions options)
+    : launcherScope_(launcher_),
+      programDir_(home_.ProgramDir()),
+      userKeyboard_(options.userKeyboard) {
   TestApplication();
   const std::filesystem::path run = home_.Root() / "run";
   std::filesystem::create_directories(run);
@@ -27,7 +32,8 @@ MainWindowHarness::MainWindowHarness(HarnessOptions options, const PrepareProgra
   host_->Keyboard().Patch(hidserv::virt::Store::Info, 8, version);
   if (!options.keyboardAttached) host_->Unplug();
 
-  if (prepare) prepare(programDir_);
+  app::ResolveProgramPaths(programDir_);
+  if (options.beforeStart) options.beforeStart();
   options_ = std::move(options);
   StartWindow();
 }
@@ -36,18 +42,27 @@ MainWindowHarness::~MainWindowHarness() {
   window_.reset();
   hidserv::virt::ServiceFunctions().End();
   hidserv::virt::UseInProcessKeyboard(nullptr);
+  // The user's keyboard server ends a while after its last client left and keeps its stores in
+  // the data folder until then: the folders go only after it.
+  const std::filesystem::path socket = home_.Root() / "run" / "zelvor-vkbd.sock";
+  for (int i = 0; i < 100 && userKeyboard_ && std::filesystem::exists(socket); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
 }
 
+// Made again for every start of the program.
 void MainWindowHarness::StartWindow() {
   ui::MainWindowServices services;
   services.paths = app::ResolveProgramPaths(programDir_);
-  services.linkKeyboard = [host = host_] {
+  services.linkKeyboard = [host = options_.userKeyboard ? nullptr : host_] {
     hidserv::virt::UseInProcessKeyboard(host);
     const device::HidServApi api = hidserv::virt::ServiceFunctions();
     api.Init(0);
     device::LinkTiming timing;
     timing.replyTimeout = platform::Milliseconds{300};
-    return std::make_unique<device::KeyboardLink>(api, timing);
+    auto link = std::make_unique<device::KeyboardLink>(api, timing);
+    if (!host) link->Commands().ShareExchanges(device::UserExchangeLock(link->Timing()));
+    return link;
   };
   auto tray = std::make_unique<FakeTrayIcon>();
   tray_ = tray.get();

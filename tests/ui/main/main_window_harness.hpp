@@ -3,6 +3,7 @@
 // tray, the launcher and the end of the process all observed.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +41,8 @@ class RecordingAssignments final : public ui::AssignmentOpener {
     if (whileOpen) whileOpen(target);
   }
   bool ConfigurationDialogOpen() const override { return dialogOpen; }
+  void CloseDialog() override {}
+  void Relabel(int) override {}
 
   std::vector<ui::AssignmentTarget> opened;
   std::function<void(const ui::AssignmentTarget&)> whileOpen;
@@ -50,15 +53,17 @@ struct HarnessOptions {
   bool keyboardAttached = true;
   bool startInTray = false;  // "/Start"
   uint16_t firmwareVersion = 0x0109;
+  // The user's virtual keyboard, which other processes (zelvorctl) share, instead of one in this
+  // process; the window's exchanges are shared with theirs as the program shares them. Keyboard()
+  // and the options above do not reach it. `beforeStart` runs once the private runtime, data and
+  // settings folders are in the environment: it starts the keyboard's server.
+  bool userKeyboard = false;
+  std::function<void()> beforeStart = {};
 };
-
-// Adds to the program folder before the window starts.
-using PrepareProgramDir = std::function<void(const std::filesystem::path& programDir)>;
 
 class MainWindowHarness {
  public:
-  explicit MainWindowHarness(HarnessOptions options = {},
-                             const PrepareProgramDir& prepare = nullptr);
+  explicit MainWindowHarness(HarnessOptions options = {});
   ~MainWindowHarness();
 
   ui::CZelvorDlg& Window() { return *window_; }
@@ -87,6 +92,7 @@ class MainWindowHarness {
   RecordingLauncher launcher_;
   platform::ScopedLauncher launcherScope_;
   std::filesystem::path programDir_;
+  bool userKeyboard_ = false;
   std::shared_ptr<hidserv::virt::KeyboardHost> host_;
   FakeTrayIcon* tray_ = nullptr;
   RecordingAssignments* assignments_ = nullptr;

@@ -47,7 +47,7 @@ class PerKeyColouringTest : public zelvor_test::LightingTest {
     SelectMode(zelvor_test::kPerKeyMode);
   }
 
-  void Paint(int id) { h_.Window().Lighting().PaintKeyColor(id); }
+  void Paint(int id) { h_.Window().LightingControls().PaintKeyColor(id); }
   QColor Frame(int id) { return Control<ui::CPngButton>(id).FrameColor(); }
   QLineEdit& NameBox() { return *Control<QComboBox>(c::kUserModes).lineEdit(); }
   void TypeName(const QString& name) {

@@ -1,0 +1,133 @@
+#include "ui/dialogs/single_key_page.hpp"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "model/key_assignment.hpp"
+#include "model/key_name.hpp"
+#include "model/mouse_list.hpp"
+#include "ui/dialogs/composite_controls.hpp"
+
+namespace ui {
+namespace {
+
+constexpr double kCaptureBoxPoints = 18;
+constexpr double kListPoints = 12;
+
+// The mouse list's entries, in list order (see model::kMouseListKeys).
+constexpr const char* kMouseTexts[model::kMouseListSize] = {
+    "IDS_KEYBOARD_MOU_LEFT", "IDS_KEYBOARD_MOU_RIGHT", "IDS_KEYBOARD_MOU_MIDDLE",
+    "IDS_KEYBOARD_ROLL_UP",  "IDS_KEYBOARD_ROLL_DOWN",
+};
+
+}  // namespace
+
+SingleKeyPage::SingleKeyPage(const CompositeContext& context) : context_(context) {
+  CreateCompositeControls(context.controls,
+                          {CompositeOwner::SingleKey, context.services.paths.compositeSkin,
+                           context.pictures, context.onCommand});
+  ControlHost& c = context.controls;
+  if (auto* box = c.ControlAs<QLineEdit>(composite::kCaptureBox)) {
+    box->setReadOnly(true);
+    box->setFont(DialogFont(kCaptureBoxPoints));
+  }
+  if (auto* list = c.ControlAs<QComboBox>(composite::kMouseList)) {
+    list->setFont(DialogFont(kListPoints));
+  }
+  // The labels beside the boxes are their captions.
+  for (int id : {composite::kKeyboardBox, composite::kMouseBox}) {
+    if (auto* box = c.ControlAs<QCheckBox>(id)) box->setText(QString());
+  }
+}
+
+void SingleKeyPage::Relabel() {
+  const DialogLanguage& l = context_.language;
+  SetLabelText(context_.controls, composite::kSingleKeyLabel, l.Text("SINGLE_STATIC"));
+  SetLabelText(context_.controls, composite::kKeyboardBoxLabel, l.Text("IDS_MACRO_KB_KEY"));
+  SetLabelText(context_.controls, composite::kMouseBoxLabel, l.Text("IDS_MACRO_MOU_KEY"));
+}
+
+void SingleKeyPage::Reset() {
+  if (auto* list = context_.controls.ControlAs<QComboBox>(composite::kMouseList)) {
+    list->clear();
+    for (const char* key : kMouseTexts) list->addItem(context_.language.Text(key));
+    list->setCurrentIndex(0);
+  }
+  captured_ = model::kNoKey;
+  if (auto* box = context_.controls.ControlAs<QLineEdit>(composite::kCaptureBox)) box->clear();
+}
+
+void SingleKeyPage::ShowRecord(uint16_t kind, uint32_t value) {
+  // Only a key assignment's value is a key: the values of the other kinds would be taken for one
+  // as soon as the user checks the keyboard box.
+  captured_ = kind == model::kKindKey ? static_cast<model::KeyCode>(value) : model::kNoKey;
+}
+
+void SingleKeyPage::Show(uint16_t pageKind) {
+  if (pageKind != model::kKindKey || captured_ == model::kNoKey) {
+    Choose(true);
+    return;
+  }
+  const int mouseEntry = model::MouseListEntryOf(captured_);
+  if (mouseEntry >= 0) {
+    if (auto* list = context_.controls.ControlAs<QComboBox>(composite::kMouseList)) {
+      list->setCurrentIndex(mouseEntry);
+    }
+  } else {
+    ShowCaptured();
+  }
+  Choose(mouseEntry < 0);
+}
+
+model::KeyCapture SingleKeyPage::OnKey(const platform::KeyMessage& message) {
+  const model::KeyCapture capture = model::CaptureKeyEvent(message, KeyboardChosen());
+  if (capture.captured != model::kNoKey) {
+    captured_ = capture.captured;
+    ShowCaptured();
+  }
+  return capture;
+}
+
+void SingleKeyPage::Choose(bool keyboard) {
+  ControlHost& c = context_.controls;
+  if (QWidget* box = c.Control(composite::kCaptureBox)) box->setEnabled(keyboard);
+  if (QWidget* list = c.Control(composite::kMouseList)) list->setEnabled(!keyboard);
+  if (auto* box = c.ControlAs<QCheckBox>(composite::kKeyboardBox)) box->setChecked(keyboard);
+  if (auto* box = c.ControlAs<QCheckBox>(composite::kMouseBox)) box->setChecked(!keyboard);
+}
+
+void SingleKeyPage::Clear() {
+  captured_ = model::kNoKey;
+  if (auto* box = context_.controls.ControlAs<QLineEdit>(composite::kCaptureBox)) box->clear();
+  Choose(true);
+}
+
+// The box holds the focus so that the page reads as waiting for a key; its text is not selected,
+// there being nothing to edit.
+void SingleKeyPage::Focus() {
+  if (auto* box = context_.controls.ControlAs<QLineEdit>(composite::kCaptureBox)) {
+    box->setFocus();
+    box->deselect();
+  }
+}
+
+bool SingleKeyPage::KeyboardChosen() const {
+  const auto* box = context_.controls.ControlAs<QCheckBox>(composite::kKeyboardBox);
+  return box == nullptr || box->isChecked();
+}
+
+model::SingleKeyChoice SingleKeyPage::Choice(int targetRow) const {
+  const auto* list = context_.controls.ControlAs<QComboBox>(composite::kMouseList);
+  return model::SingleKeyAssignment(targetRow, KeyboardChosen(), captured_,
+                                    list ? list->currentIndex() : 0);
+}
+
+void SingleKeyPage::ShowCaptured() {
+  if (auto* box = context_.controls.ControlAs<QLineEdit>(composite::kCaptureBox)) {
+    box->setText(QString::fromStdU16String(model::KeyName(captured_, context_.language.Index())));
+    box->deselect();
+  }
+}
+
+}  // namespace ui
