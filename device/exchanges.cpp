@@ -62,18 +62,6 @@ int WriteSetting(CommandSet& commands, int profile, int fieldOffset,
   });
 }
 
-int WriteSettings(CommandSet& commands, int profile, std::span<const SettingsField> fields) {
-  return WriteExchange(commands, [&] {
-    int result = kOk;
-    for (const SettingsField& field : fields) {
-      const int written =
-          commands.CmdWriteSettings(field.bytes, SettingsAddress(profile, field.offset));
-      if (result == kOk) result = written;
-    }
-    return result;
-  });
-}
-
 int WriteKeyColor(CommandSet& commands, int lightingProfile, int led,
                   std::span<const uint8_t, 3> rgb) {
   return WriteExchange(commands,

@@ -28,16 +28,6 @@ SettingsReads ReadSettingsBlocks(CommandSet& commands, DeviceInfo& info,
 int WriteSetting(CommandSet& commands, int profile, int fieldOffset,
                  std::span<const uint8_t> bytes);
 
-// A field of a settings block and its new bytes.
-struct SettingsField {
-  int offset;
-  std::span<const uint8_t> bytes;
-};
-
-// Writes several fields of a profile's settings block in one exchange, in the order given; every
-// field is sent even after a failure.
-int WriteSettings(CommandSet& commands, int profile, std::span<const SettingsField> fields);
-
 // Writes the colour (red, green, blue) of one LED of the lighting profile.
 int WriteKeyColor(CommandSet& commands, int lightingProfile, int led,
                   std::span<const uint8_t, 3> rgb);

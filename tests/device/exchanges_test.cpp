@@ -55,20 +55,6 @@ TEST(Exchanges, OneSettingIsWrittenAtItsProfilesAddress) {
   EXPECT_EQ(kb.Keyboard().Dump(Store::Settings)[85], 2);
 }
 
-TEST(Exchanges, SeveralSettingsGoInOneExchangeInTheirOrder) {
-  InProcessKeyboard kb;
-  const uint8_t off = 0;
-  const std::array<uint8_t, 3> rgb = {0x12, 0x34, 0x56};
-  const SettingsField fields[] = {{settings_offset::kMulticolour, {&off, 1}},
-                                  {settings_offset::kColour, rgb}};
-  ASSERT_EQ(WriteSettings(kb.Commands(), 1, fields), kOk);
-  EXPECT_EQ(kb.CommandsReceived(), (std::vector<uint8_t>{1, 6, 6, 2}));
-  EXPECT_EQ(kb.Requests()[1].Address(), 46);
-  EXPECT_EQ(kb.Requests()[2].Address(), 47);
-  EXPECT_EQ(Slice(kb.Keyboard().Dump(Store::Settings), 46, 4),
-            (std::vector<uint8_t>{0, 0x12, 0x34, 0x56}));
-}
-
 TEST(Exchanges, AProfilesColoursGoInEightWritesOfEighteenLeds) {
   InProcessKeyboard kb;
   std::array<uint8_t, kLedCount * 3> colors;

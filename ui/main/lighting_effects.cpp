@@ -6,7 +6,7 @@
 #include <charconv>
 #include <string>
 
-#include "device/exchanges.hpp"
+#include "model/lighting_changes.hpp"
 #include "ui/controls/bitmap_slider.hpp"
 #include "ui/controls/skin_color_btn.hpp"
 #include "ui/controls/skin_placement.hpp"
@@ -18,13 +18,10 @@
 namespace ui {
 namespace {
 
-namespace offset = device::settings_offset;
 namespace c = control;
 
 constexpr int kSliderTop = 5;      // both sliders run 0 to 5
 constexpr int kSpeedPictures = 6;  // the speed slider's pictures are "6.bmp" to "11.bmp"
-constexpr int kDirectionFirst = 255;
-constexpr int kDirectionSecond = 0;
 constexpr int kNumberBoxLimit = 255;
 
 struct Mode17Choice {
@@ -75,9 +72,9 @@ EffectControls::EffectControls(const MainContext& context) : context_(context) {
 
 bool EffectControls::OnClick(int controlId) {
   if (controlId == c::kDirectionFirst) {
-    SelectDirection(kDirectionFirst);
+    SelectDirection(model::kDirectionFirst);
   } else if (controlId == c::kDirectionSecond) {
-    SelectDirection(kDirectionSecond);
+    SelectDirection(model::kDirectionSecond);
   } else if (controlId == c::kMulticolour || controlId == c::kSideMulticolour) {
     FlipMulticolour();
   } else if (const auto choice = std::ranges::find(kMode17Choices, controlId, &Mode17Choice::id);
@@ -109,10 +106,12 @@ void EffectControls::ShowDirection(int mode) {
   }
   const DirectionPictures pictures = DirectionPicturesOf(mode);
   const int direction = context_.lighting.direction;
-  ShowPanelPicture(context_, c::kDirectionFirst,
-                   direction == kDirectionFirst ? pictures.first.chosen : pictures.first.plain);
-  ShowPanelPicture(context_, c::kDirectionSecond,
-                   direction == kDirectionSecond ? pictures.second.chosen : pictures.second.plain);
+  ShowPanelPicture(
+      context_, c::kDirectionFirst,
+      direction == model::kDirectionFirst ? pictures.first.chosen : pictures.first.plain);
+  ShowPanelPicture(
+      context_, c::kDirectionSecond,
+      direction == model::kDirectionSecond ? pictures.second.chosen : pictures.second.plain);
 }
 
 void EffectControls::SliderMoved(int controlId, int position) {
@@ -128,8 +127,8 @@ void EffectControls::MoveBrightness(int position) {
     slider->ReplacePicture(NumberedPicture(context_, position));
   }
   if (position == context_.lighting.brightness) return;
-  context_.lighting.brightness = position;
-  WriteByte(offset::kBrightness, position);
+  // Not checked, as every lighting write (see the header).
+  model::ChangeBrightness(context_.lighting, Commands(), position);
 }
 
 // The slider runs from slow to fast; the keyboard counts the other way.
@@ -139,40 +138,34 @@ void EffectControls::MoveSpeed(int position) {
   }
   const int speed = kSliderTop - position;
   if (speed == context_.lighting.speed) return;
-  context_.lighting.speed = speed;
-  WriteByte(offset::kSpeed, speed);
+  // Not checked, as every lighting write (see the header).
+  model::ChangeSpeed(context_.lighting, Commands(), speed);
 }
 
 void EffectControls::SelectDirection(int direction) {
-  context_.lighting.direction = direction;
+  // Not checked, as every lighting write (see the header).
+  model::ChangeDirection(context_.lighting, Commands(), direction);
   ShowDirection(context_.lighting.mode);
-  WriteByte(offset::kDirection, direction);
 }
 
 void EffectControls::FlipMulticolour() {
-  context_.lighting.multicolour = !context_.lighting.multicolour;
+  // Not checked, as every lighting write (see the header).
+  model::ChangeMulticolour(context_.lighting, Commands(), !context_.lighting.multicolour);
   ShowMulticolour();
-  WriteByte(offset::kMulticolour, context_.lighting.multicolour ? 1 : 0);
 }
 
 void EffectControls::SelectMode17Colour(int index) {
-  context_.lighting.mode17Colour = index;
+  // Not checked, as every lighting write (see the header).
+  model::ChangeMode17Colour(context_.lighting, Commands(), index);
   ShowMode17Colour();
-  WriteByte(offset::kMode17Colour, index);
 }
 
-// A picked colour turns multicolour off: both go to the keyboard together.
+// A picked colour turns multicolour off.
 void EffectControls::PickColour(uint32_t colour) {
-  context_.lighting.multicolour = false;
-  context_.lighting.colour = colour;
+  // Not checked, as every lighting write (see the header).
+  model::ChangeColour(context_.lighting, Commands(), colour);
   ShowMulticolour();
   ShowColour();
-  const uint8_t off = 0;
-  const std::array<uint8_t, 3> rgb = platform::ColourBytes(colour);
-  const device::SettingsField fields[] = {{offset::kMulticolour, {&off, 1}},
-                                          {offset::kColour, rgb}};
-  // Not checked, as every lighting write: the panel shows what the user chose.
-  device::WriteSettings(context_.link.Commands(), context_.lighting.lightingProfile, fields);
 }
 
 void EffectControls::ShowSliders() {
@@ -214,11 +207,8 @@ void EffectControls::ShowMode17Colour() {
   }
 }
 
-void EffectControls::WriteByte(int fieldOffset, int value) {
-  const auto byte = static_cast<uint8_t>(value);
-  // Not checked, as every lighting write: the panel shows what the user chose.
-  device::WriteSetting(context_.link.Commands(), context_.lighting.lightingProfile, fieldOffset,
-                       {&byte, 1});
+device::CommandSet& EffectControls::Commands() {
+  return context_.link.Commands();
 }
 
 }  // namespace ui

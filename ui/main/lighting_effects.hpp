@@ -1,7 +1,8 @@
 // The effect controls of the lighting panel: brightness and speed sliders, the direction choice,
 // the colour swatches with their multicolour switches, the colour choice of mode 17 and the red,
 // green and blue number boxes. Each change is written to the lighting profile's settings on the
-// keyboard at once, in an exchange of its own.
+// keyboard at once, in an exchange of its own; the results of these writes are not checked: the
+// panel shows what the user chose.
 #pragma once
 
 #include "ui/main/main_context.hpp"
@@ -33,7 +34,7 @@ class EffectControls {
   void ShowColour();
   void ShowMulticolour();
   void ShowMode17Colour();
-  void WriteByte(int fieldOffset, int value);
+  device::CommandSet& Commands();
 
   const MainContext& context_;
 };

@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <algorithm>
-#include <vector>
 
 #include "app/lang_text.hpp"
 #include "app/language.hpp"
@@ -11,6 +10,7 @@
 #include "device/consumer_codes.hpp"
 #include "device/exchanges.hpp"
 #include "model/light_settings.hpp"
+#include "model/lighting_changes.hpp"
 #include "store/key_colour_switch.hpp"
 #include "ui/controls/color_static.hpp"
 #include "ui/controls/png_button.hpp"
@@ -44,17 +44,6 @@ constexpr int kDefaultMode = 1;
 // The lighting caption and the lighting-view switch show in both views.
 bool ShownInBothViews(int id) {
   return id == control::kLightingLabel || id == control::kLightingSwitch;
-}
-
-// The modes the panel writes: the effect modes and the per-key mode.
-bool KnownMode(int mode) {
-  return model::kEffectModes.Holds(mode) || mode == kPerKeyColourMode;
-}
-
-// The modes whose selection also writes the multicolour switch.
-bool WritesMulticolourWithMode(int mode) {
-  constexpr int kModes[] = {1, 2, 3, 5, 7, 8, 9, 13, 14, 15};
-  return std::ranges::find(kModes, mode) != std::end(kModes);
 }
 
 template <class Visit>
@@ -133,8 +122,9 @@ void LightingPanel::SelectLightMode() {
   const int mode = SelectedMode();
   ClearKeyColors(context_.controls);
   effects_.ShowDirection(mode);
-  WriteMode(mode);
-  context_.lighting.mode = mode;
+  // Not checked, as every lighting write: the panel shows the mode chosen. A number the program
+  // does not know is never written.
+  model::ChangeLightMode(context_.lighting, context_.link.Commands(), mode);
   if (modeSelected_) modeSelected_();
   if (!LightingViewOn()) return;
   if (mode == kPerKeyColourMode) {
@@ -274,17 +264,6 @@ bool LightingPanel::OffersPerKeyMode() const {
 
 bool LightingPanel::ShowsKeyColours() const {
   return LightingViewOn() && context_.lighting.mode == kPerKeyColourMode;
-}
-
-// A number the panel does not know is never written.
-void LightingPanel::WriteMode(int mode) {
-  if (!KnownMode(mode)) return;
-  const auto number = static_cast<uint8_t>(mode);
-  const uint8_t multicolour = context_.lighting.multicolour ? 1 : 0;
-  std::vector<device::SettingsField> fields = {{offset::kMode, {&number, 1}}};
-  if (WritesMulticolourWithMode(mode)) fields.push_back({offset::kMulticolour, {&multicolour, 1}});
-  // Not checked, as every lighting write: the panel shows the mode chosen.
-  device::WriteSettings(context_.link.Commands(), context_.lighting.lightingProfile, fields);
 }
 
 void LightingPanel::ShowControlsFor(int mode) {

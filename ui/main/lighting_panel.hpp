@@ -64,7 +64,6 @@ class LightingPanel final : public LightingControl {
   int SelectedMode() const;
   bool OffersPerKeyMode() const;
   bool ShowsKeyColours() const;
-  void WriteMode(int mode);
   void ShowControlsFor(int mode);
   void HideModeControls();
   void ShowReportRate();
