@@ -9,8 +9,9 @@
 namespace hidserv::virt {
 namespace {
 
-// Positions of the nine G keys: lights that no key button uses.
-constexpr std::array<int, 9> kGKeyPositions = {13, 17, 18, 19, 20, 55, 77, 78, 79};
+// Positions of the G-key slots, bank A's nine then bank B's: lights that no key button uses.
+constexpr std::array<int, 18> kGKeyPositions = {13, 17, 18,  19,  20,  55,  77,  78,  79,
+                                                83, 98, 100, 112, 114, 115, 117, 118, 122};
 constexpr int kFnPosition = model::kFnLed;
 
 constexpr std::array<uint8_t, 8> kFactoryLighting = {0x01, 0x05, 0x03, 0x00,

@@ -185,22 +185,7 @@ TEST_F(KeyboardBackupTest, AWorkingFileThatCannotBeWrittenKeepsTheKeyboardsConfi
 
 // Everything a keyboard can hold: every key button and all 18 G-key slots of every profile
 // assigned, in every kind, and 100 macros filling most of the keyboard's 16 KiB.
-class RoundTripTest : public KeyboardBackupTest {
- protected:
-  void SetUp() override {
-    // The second G bank gets positions of its own on this keyboard's default matrix.
-    Bytes defaults = kb_.Keyboard().Dump(Store::DefaultMatrix);
-    int slot = 10;
-    for (int k = 0; k < 126 && slot <= 18; ++k) {
-      if (defaults[k * 3] == 0 && defaults[k * 3 + 1] == 0 && defaults[k * 3 + 2] == 0) {
-        const uint8_t entry[] = {6, 0xA2, static_cast<uint8_t>(slot++)};
-        ASSERT_TRUE(kb_.Keyboard().Patch(Store::DefaultMatrix, k * 3, entry));
-      }
-    }
-    ASSERT_EQ(slot, 19);
-    KeyboardBackupTest::SetUp();
-  }
-};
+using RoundTripTest = KeyboardBackupTest;
 
 // The keys a kind-2 assignment or a macro action can name and get back from the keyboard: the
 // pick list (without Break, which the keyboard knows as Pause), the mouse, media and system keys.

@@ -111,10 +111,17 @@ void KeyboardView::ShowBankLabels() {
 void KeyboardView::ApplyFlip() {
   const bool flipped = store::ReadFlip() == 1;
   ControlHost& controls = context_.controls;
-  for (int f = 0; f < kFlippedFKeys; ++f)
+  for (int f = 0; f < kFlippedFKeys; ++f) {
     EnableIfPlaced(controls.Control(kFirstFKey + f), !flipped);
+  }
   for (int d = 0; d < control::kDKeyCount; ++d) {
     EnableIfPlaced(controls.Control(control::kFirstDKey + d), flipped);
+  }
+  // The keys in use lie over the others sharing the plate, so that their looks show.
+  const int firstOnTop = flipped ? control::kFirstDKey : kFirstFKey;
+  const int onTop = flipped ? control::kDKeyCount : kFlippedFKeys;
+  for (int k = 0; k < onTop; ++k) {
+    if (QWidget* key = controls.Control(firstOnTop + k)) key->raise();
   }
   for (const int id : {control::kFlipLeft, control::kFlipRight}) {
     if (auto* arrow = controls.ControlAs<CPngButton>(id)) {

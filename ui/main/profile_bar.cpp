@@ -120,7 +120,7 @@ bool ProfileBar::SelectProfile(int n) {
     askingToApply_ = true;
     const platform::PromptAnswer answer = context_.prompts.Message(
         &context_.controls.Surface(), context_.language.Text("PROFILE_SELECT_PROMPT"), QString(),
-        platform::PromptButtons::YesNo, platform::PromptIcon::Question);
+        platform::PromptButtons::YesNoDefaultNo, platform::PromptIcon::Question);
     askingToApply_ = false;
     if (answer == platform::PromptAnswer::Yes) {
       ApplyChanges();
@@ -160,7 +160,7 @@ void ProfileBar::ApplyChanges() {
 void ProfileBar::RestoreDefaults() {
   const platform::PromptAnswer answer = context_.prompts.Message(
       &context_.controls.Surface(), context_.language.Text("MAIN_PROMPT_DEFAULT"), QString(),
-      platform::PromptButtons::YesNo, platform::PromptIcon::Question);
+      platform::PromptButtons::YesNoDefaultNo, platform::PromptIcon::Question);
   if (answer != platform::PromptAnswer::Yes) return;
   if (captions_.ResetProfileKeys()) SetChangesPending(true);
   if (lighting_.LightingViewOn()) lighting_.RestoreDefaultLighting();
