@@ -59,7 +59,12 @@ TEST_F(UserLightingFileTest, SeveralKeyColoursAreWrittenTogetherAndTheRestStays)
   std::filesystem::remove(paths_.LightingFile(1));
   std::filesystem::create_directory(paths_.LightingFile(1));
   EXPECT_FALSE(WriteKeyColours(1, 3, colours));
+  EXPECT_FALSE(WriteToolsAndKeyColours(1, 3, {1, 0x102030, 0x405060}, colours));
   EXPECT_TRUE(std::filesystem::is_directory(paths_.LightingFile(1)));
+  // The tools go with the colours in the same writing.
+  ASSERT_TRUE(WriteToolsAndKeyColours(0, 3, {1, 0x102030, 0x405060}, colours));
+  EXPECT_EQ(ReadUserModeTools(0, 3), (UserModeTools{1, 0x102030, 0x405060}));
+  EXPECT_EQ(ReadKeyColour(0, 3, 64), (KeyColour{0x563412, false}));
 }
 
 TEST_F(UserLightingFileTest, ValuesAreReadAsFarAsTheyGo) {

@@ -72,17 +72,9 @@ void PerKeyColouring::PaintKeyColor(int controlId) {
 }
 
 void PerKeyColouring::ApplyBaseColor(uint32_t colour) {
-  const int profile = Profile();
-  const bool shown = showsColours_();
-  std::vector<store::LedColour> saved;
-  ForEachLitButton([&](int id, int led) {
-    if (!flags_.Follows(profile, id)) return;
-    colours_.SetKeyColor(profile, led, colour);
-    if (shown) SetKeyFrame(context_.controls, id, colour);
-    saved.push_back({led, {colour, true}});
-  });
+  const std::vector<store::LedColour> saved = RecolourFollowers(colour);
   // All in one writing of the file; one that fails leaves the keys as they were saved last.
-  store::WriteKeyColours(profile, userMode_, saved);
+  store::WriteKeyColours(Profile(), userMode_, saved);
   UploadKeyColors();
 }
 
@@ -155,11 +147,29 @@ void PerKeyColouring::PickPaintColour(uint32_t colour) {
   SaveTools();
 }
 
+// The new base colour and the keys that follow it go to the file together.
 void PerKeyColouring::PickBaseColour(uint32_t colour) {
   if (colour == tools_.baseColour) return;
   tools_.baseColour = colour;
-  SaveTools();
-  ApplyBaseColor(colour);
+  const std::vector<store::LedColour> saved = RecolourFollowers(colour);
+  // One that fails leaves the tools and keys as they were saved last.
+  store::WriteToolsAndKeyColours(Profile(), userMode_, tools_, saved);
+  UploadKeyColors();
+}
+
+// The keys that follow the base colour take it in the table and, when shown, on screen; the
+// result is what the user mode's file is to hold for them.
+std::vector<store::LedColour> PerKeyColouring::RecolourFollowers(uint32_t colour) {
+  const int profile = Profile();
+  const bool shown = showsColours_();
+  std::vector<store::LedColour> saved;
+  ForEachLitButton([&](int id, int led) {
+    if (!flags_.Follows(profile, id)) return;
+    colours_.SetKeyColor(profile, led, colour);
+    if (shown) SetKeyFrame(context_.controls, id, colour);
+    saved.push_back({led, {colour, true}});
+  });
+  return saved;
 }
 
 void PerKeyColouring::LoadUserMode(int profile, int mode) {

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <functional>
+#include <vector>
 
 #include "model/key_color_table.hpp"
 #include "store/user_lighting_file.hpp"
@@ -48,6 +49,7 @@ class PerKeyColouring {
   void RenameUserMode(const QString& text);
   void PickPaintColour(uint32_t colour);
   void PickBaseColour(uint32_t colour);
+  std::vector<store::LedColour> RecolourFollowers(uint32_t colour);
   // Loads the user mode's colours, flags and tools, and uploads the colours.
   void LoadUserMode(int profile, int mode);
   void UploadKeyColorsOf(int profile);
