@@ -6,6 +6,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -68,10 +69,11 @@ bool ReadAll(int fd, uint8_t* data, std::size_t size, int timeoutMs) {
   return true;
 }
 
-// Connects to the listener, checks it is of this user (and the given process), sends the request
-// and waits for the answer.
-bool Deliver(std::string_view name, std::optional<pid_t> instance, const InstanceRequest& request,
-             int answerWaitMs, const std::optional<std::filesystem::path>& folder) {
+// Connects to the listener, checks it is of this user (and one of the given processes), sends the
+// request and waits for the answer.
+bool Deliver(std::string_view name, std::optional<std::span<const pid_t>> instances,
+             const InstanceRequest& request, int answerWaitMs,
+             const std::optional<std::filesystem::path>& folder) {
   const auto path = SocketPath(name, folder);
   if (!path) return false;
   const auto address = AddressOf(*path);
@@ -81,7 +83,8 @@ bool Deliver(std::string_view name, std::optional<pid_t> instance, const Instanc
   bool found = false;
   if (connect(fd, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) == 0) {
     const std::optional<ucred> peer = PeerOf(fd);
-    found = peer && peer->uid == getuid() && (!instance || peer->pid == *instance);
+    found = peer && peer->uid == getuid() &&
+            (!instances || std::ranges::find(*instances, peer->pid) != instances->end());
   }
   if (found) {
     std::array<uint8_t, kRequestSize> bytes{};
@@ -166,10 +169,11 @@ void InstanceListener::Close(int client) {
   close(client);
 }
 
-bool NotifyInstance(std::string_view name, pid_t instance, const InstanceRequest& request,
-                    std::optional<std::filesystem::path> folder, int answerWaitMs) {
+bool NotifyInstance(std::string_view name, std::span<const pid_t> instances,
+                    const InstanceRequest& request, std::optional<std::filesystem::path> folder,
+                    int answerWaitMs) {
   // The window may first ask its user something; the launch does not wait for that for ever.
-  return Deliver(name, instance, request, answerWaitMs, folder);
+  return Deliver(name, instances, request, answerWaitMs, folder);
 }
 
 bool NotifyListeningInstance(std::string_view name, const InstanceRequest& request,

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "platform/clock.hpp"
@@ -63,10 +64,11 @@ class InstanceListener {
 // window to open, short enough that an instance that does not answer never holds a launch.
 inline constexpr int kInstanceAnswerWaitMs = 5000;
 
-// Sends the request to the instance with the given process id and waits, at most answerWaitMs,
-// for its answer. False when no such instance listens (or the listener is not that process, or
-// another user's), or when it did not answer in time.
-bool NotifyInstance(std::string_view name, pid_t instance, const InstanceRequest& request,
+// Sends the request to the instance listening under the name, which must be one of the given
+// processes, and waits, at most answerWaitMs, for its answer. False when none listens (or the
+// listener is none of those processes, or another user's), or when it did not answer in time.
+bool NotifyInstance(std::string_view name, std::span<const pid_t> instances,
+                    const InstanceRequest& request,
                     std::optional<std::filesystem::path> folder = {},
                     int answerWaitMs = kInstanceAnswerWaitMs);
 

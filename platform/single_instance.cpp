@@ -94,8 +94,8 @@ void InstanceLock::Release() {
   fd_ = -1;
 }
 
-std::optional<pid_t> FindRunningInstance(std::string_view fileName,
-                                         const std::filesystem::path& proc) {
+std::vector<pid_t> FindRunningInstances(std::string_view fileName,
+                                        const std::filesystem::path& proc) {
   std::error_code error;
   std::vector<pid_t> matches;
   for (const auto& entry : std::filesystem::directory_iterator(proc, error)) {
@@ -107,8 +107,8 @@ std::optional<pid_t> FindRunningInstance(std::string_view fileName,
     }
     if (SameIgnoringCase(ExecutableName(entry.path()), fileName)) matches.push_back(*pid);
   }
-  if (matches.empty()) return std::nullopt;
-  return *std::min_element(matches.begin(), matches.end());
+  std::ranges::sort(matches);
+  return matches;
 }
 
 }  // namespace platform

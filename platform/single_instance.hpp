@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -35,9 +36,11 @@ class InstanceLock {
   int fd_ = -1;
 };
 
-// The first process of this user, other than this one, whose executable's file name equals
-// `fileName` without regard to case; nothing when none. Scans /proc (or the given folder).
-std::optional<pid_t> FindRunningInstance(std::string_view fileName,
-                                         const std::filesystem::path& proc = "/proc");
+// The processes of this user, other than this one, whose executable's file name equals `fileName`
+// without regard to case, lowest id first; none when there are none. Scans /proc (or the given
+// folder). Several are found when the user runs the program in more than one session (each with
+// its own runtime folder): the hand-off goes to the one that listens in ours.
+std::vector<pid_t> FindRunningInstances(std::string_view fileName,
+                                        const std::filesystem::path& proc = "/proc");
 
 }  // namespace platform

@@ -7,10 +7,10 @@ namespace app {
 namespace {
 
 bool HandOff(const InstanceEnvironment& env, uint32_t message, uint64_t tag) {
-  const std::optional<pid_t> running = platform::FindRunningInstance(env.ownFileName, env.proc);
-  if (!running) return false;
+  const std::vector<pid_t> running = platform::FindRunningInstances(env.ownFileName, env.proc);
+  if (running.empty()) return false;
   // A hand-off that finds no listening window still ends the launch.
-  platform::NotifyInstance(kInstanceName, *running, {message, tag, 0}, env.folder);
+  platform::NotifyInstance(kInstanceName, running, {message, tag, 0}, env.folder);
   return true;
 }
 

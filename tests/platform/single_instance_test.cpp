@@ -36,7 +36,7 @@ void FakeProcess(const fs::path& proc, const std::string& pid, const std::string
   fs::create_symlink(exe, proc / pid / "exe");
 }
 
-TEST(FindRunningInstance, FindsTheFirstOtherProcessOfTheSameNameWhateverItsCase) {
+TEST(FindRunningInstances, FindsTheOtherProcessesOfTheSameNameWhateverItsCaseLowestFirst) {
   zelvor_test::TempHome home;
   const fs::path proc = home.Root() / "proc";
   FakeProcess(proc, "120", "/usr/bin/bash");
@@ -45,10 +45,10 @@ TEST(FindRunningInstance, FindsTheFirstOtherProcessOfTheSameNameWhateverItsCase)
   FakeProcess(proc, std::to_string(getpid()), "/opt/zelvor/zelvor");  // this launch itself
   FakeProcess(proc, "500", "/opt/zelvor/zelvor-vkbd");
   fs::create_directories(proc / "self");
-  EXPECT_EQ(FindRunningInstance("zelvor", proc), 77);
-  EXPECT_EQ(FindRunningInstance("bash", proc), 120);
-  EXPECT_EQ(FindRunningInstance("zelvorctl", proc), std::nullopt);
-  EXPECT_EQ(FindRunningInstance("zelvor", home.Root() / "nowhere"), std::nullopt);
+  EXPECT_EQ(FindRunningInstances("zelvor", proc), (std::vector<pid_t>{77, 340}));
+  EXPECT_EQ(FindRunningInstances("bash", proc), std::vector<pid_t>{120});
+  EXPECT_TRUE(FindRunningInstances("zelvorctl", proc).empty());
+  EXPECT_TRUE(FindRunningInstances("zelvor", home.Root() / "nowhere").empty());
 }
 
 TEST(InstanceChannel, TheRunningInstanceHandlesTheRequestAndTheLaunchWaitsForIt) {
@@ -66,17 +66,21 @@ TEST(InstanceChannel, TheRunningInstanceHandlesTheRequestAndTheLaunchWaitsForIt)
       return int64_t{1};
     });
   });
-  EXPECT_TRUE(NotifyInstance("QT40M17B", getpid(), {21328, 0x4F50454E, 7}, folder));
+  // The user's program also runs in another session, with a lower process id: the instance that
+  // listens in this session's folder is the one that takes the request.
+  const pid_t instances[] = {1, getpid()};
+  EXPECT_TRUE(NotifyInstance("QT40M17B", instances, {21328, 0x4F50454E, 7}, folder));
   instance.join();
   ASSERT_TRUE(received.has_value());
   EXPECT_EQ(received->message, 21328u);
   EXPECT_EQ(received->wParam, 0x4F50454Eu);
   EXPECT_EQ(received->lParam, 7);
 
-  // A listener that is not the process the launch found is not the instance.
-  EXPECT_FALSE(NotifyInstance("QT40M17B", getpid() + 1, {21328, 0x4F50454E, 0}, folder));
+  // A listener that is none of the processes the launch found is not the instance.
+  const pid_t others[] = {getpid() + 1};
+  EXPECT_FALSE(NotifyInstance("QT40M17B", others, {21328, 0x4F50454E, 0}, folder));
   listener.reset();
-  EXPECT_FALSE(NotifyInstance("QT40M17B", getpid(), {21328, 0x4F50454E, 0}, folder));
+  EXPECT_FALSE(NotifyInstance("QT40M17B", instances, {21328, 0x4F50454E, 0}, folder));
   EXPECT_FALSE(fs::exists(folder / "QT40M17B.sock"));
 }
 
@@ -96,7 +100,8 @@ TEST(InstanceChannel, ALaunchGivesUpOnAnInstanceThatDoesNotAnswer) {
       return int64_t{1};
     });
   });
-  EXPECT_FALSE(NotifyInstance("QT40M17B", getpid(), {21328, 0x4F50454E, 0}, folder, 50));
+  EXPECT_FALSE(
+      NotifyInstance("QT40M17B", std::vector<pid_t>{getpid()}, {21328, 0x4F50454E, 0}, folder, 50));
   given_up = true;
   instance.join();
 }
