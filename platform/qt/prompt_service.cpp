@@ -17,6 +17,7 @@ QMessageBox::StandardButtons ButtonsOf(PromptButtons buttons) {
     case PromptButtons::OkCancel:
       return QMessageBox::Ok | QMessageBox::Cancel;
     case PromptButtons::YesNo:
+    case PromptButtons::YesNoDefaultNo:
       return QMessageBox::Yes | QMessageBox::No;
     case PromptButtons::YesNoCancel:
       return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
@@ -58,6 +59,7 @@ class DialogPrompts final : public PromptService {
     PromptAnswer answer = PromptAnswer::Cancel;
     auto ask = [&] {
       QMessageBox box(IconOf(icon), caption, text, ButtonsOf(buttons), owner);
+      if (buttons == PromptButtons::YesNoDefaultNo) box.setDefaultButton(QMessageBox::No);
       answer = AnswerOf(box.exec());
     };
     if (QThread::currentThread() == qApp->thread()) {

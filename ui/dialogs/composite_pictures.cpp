@@ -1,5 +1,9 @@
 #include "ui/dialogs/composite_pictures.hpp"
 
+#include <vector>
+
+#include "app/skin_layout.hpp"
+
 namespace ui {
 namespace {
 
@@ -24,12 +28,16 @@ CompositePictures CompositePictures::Load(const std::filesystem::path& skinsDir)
   return pictures;
 }
 
-std::vector<std::filesystem::path> CompositePictures::Files(const std::filesystem::path& skinsDir) {
-  std::vector<std::filesystem::path> files;
+void CompositePictures::Preload(const app::ProgramPaths& paths) {
+  const std::string background =
+      app::ReadSkinValue(paths.compositeSkin, app::kSkinScreen, "Main", "");
+  const std::string mask =
+      app::ReadSkinValue(paths.compositeSkin, app::kSkinScreen, "Mask", background);
+  std::vector<std::filesystem::path> files = {paths.SkinImage(background), paths.SkinImage(mask)};
   for (const SetFiles& set : kSetFiles) {
-    for (const char* file : set) files.push_back(skinsDir / file);
+    for (const char* file : set) files.push_back(paths.SkinImage(file));
   }
-  return files;
+  PreloadSkinPictures(std::move(files));
 }
 
 std::optional<std::filesystem::path> CompositePictures::Missing(

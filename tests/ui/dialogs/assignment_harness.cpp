@@ -228,9 +228,9 @@ void AssignmentHarness::SetActiveProfile(int profile) {
   keyboard_.Commands().SetActiveProfile(profile);
 }
 
-bool AssignmentHarness::ApplyToKeyboard() {
+model::ApplyOutcome AssignmentHarness::ApplyToKeyboard() {
   const auto lock = models_.LockModel();
-  return model::CommitAndApply(models_, facts_, keyboard_.Commands(), false).Ok();
+  return model::CommitAndApply(models_, facts_, keyboard_.Commands(), false);
 }
 
 std::array<uint8_t, 3> AssignmentHarness::KeyboardEntry(model::KeyCode key, int profile) {

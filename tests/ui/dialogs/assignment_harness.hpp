@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "in_process_keyboard.hpp"
+#include "model/apply.hpp"
 #include "model/keyboard_facts.hpp"
 #include "model/models.hpp"
 #include "platform/launcher.hpp"
@@ -97,7 +98,7 @@ class AssignmentHarness {
 
   // The main window's Apply for the active profile; then the keyboard's three bytes at the
   // position its default matrix gives the key (a key code, or 0x1FF + n for G-key slot n).
-  bool ApplyToKeyboard();
+  model::ApplyOutcome ApplyToKeyboard();
   std::array<uint8_t, 3> KeyboardEntry(model::KeyCode key, int profile = 0);
   // The macros the keyboard holds, decoded.
   std::vector<model::MacroRecord> KeyboardMacros();
