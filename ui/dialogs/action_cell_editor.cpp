@@ -72,7 +72,7 @@ bool ActionCellEditor::AcceptDelay(QLineEdit& box, CReportCtrl& list) {
   const model::DelayEntry entry =
       model::EditActionDelay(*macro, list.EditCell().row, box.text().toStdString());
   if (entry.notice) {
-    context_.services.prompts.Message(
+    context_.prompts.Message(
         &context_.controls.Surface(),
         QString::fromStdString(model::NoticeText(*entry.notice, context_.language.Index())),
         QString(), platform::PromptButtons::Ok, platform::PromptIcon::Warning);

@@ -26,7 +26,8 @@ Zelvor_DlgComposite::Zelvor_DlgComposite(const AssignmentContext& context, QWidg
     : CBaseDialog(parent, context.paths.compositeSkin, context.paths.skinsDir,
                   MissingPicture::Refuse),
       context_(context),
-      keyboard_(*this) {
+      keyboard_(*this),
+      prompts_(context.prompts, keyboard_) {
   Messages().Handle(app::kLanguageMessage, [this](platform::WParam w, platform::LParam l) {
     if (w != app::kLanguageTag || !singleKey_) return platform::LResult{0};
     Relabel(static_cast<int>(l));
@@ -89,7 +90,7 @@ void Zelvor_DlgComposite::OnInitDialog() {
 void Zelvor_DlgComposite::CreateParts() {
   setPalette(DialogPalette());
   partContext_ = std::make_unique<CompositeContext>(
-      CompositeContext{*this, context_, pictures_, language_, keyboard_,
+      CompositeContext{*this, context_, prompts_, pictures_, language_, keyboard_,
                        [this](int id) { OnCommand(id); }, [this] { SetModified(true); }});
   frame_ = std::make_unique<PageFrame>(*partContext_);
   singleKey_ = std::make_unique<SingleKeyPage>(*partContext_);
@@ -218,8 +219,8 @@ void Zelvor_DlgComposite::Apply() {
   }
   if (commit.changesPending) context_.setChangesPending();
   if (!IsProfile(profile)) {
-    context_.prompts.Message(this, language_.Text("APPLY_PROMPT"), QString(),
-                             platform::PromptButtons::Ok, platform::PromptIcon::Warning);
+    prompts_.Message(this, language_.Text("APPLY_PROMPT"), QString(), platform::PromptButtons::Ok,
+                     platform::PromptIcon::Warning);
     return;
   }
   WriteAssignment(profile);

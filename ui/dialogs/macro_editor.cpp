@@ -237,7 +237,7 @@ void MacroEditor::AddMacro() {
 void MacroEditor::DeleteMacro() {
   if (working_.CurrentMacro() == nullptr) return;
   if (working_.CurrentNeedsDeleteConfirmation(context_.services.models)) {
-    const platform::PromptAnswer answer = context_.services.prompts.Message(
+    const platform::PromptAnswer answer = context_.prompts.Message(
         &context_.controls.Surface(), context_.language.Text("MACRO_DELETE_CONFIRM_OF_KEYS"),
         QString(), platform::PromptButtons::YesNoDefaultNo, platform::PromptIcon::Question);
     if (answer != platform::PromptAnswer::Yes) return;
@@ -293,7 +293,7 @@ void MacroEditor::ClearActions() {
   model::MacroRecord* macro = working_.CurrentMacro();
   CReportCtrl* actions = Actions();
   if (macro == nullptr || actions == nullptr || actions->RowCount() == 0) return;
-  const platform::PromptAnswer answer = context_.services.prompts.Message(
+  const platform::PromptAnswer answer = context_.prompts.Message(
       &context_.controls.Surface(), context_.language.Text("MACRO_ACTION_CLEAR_CONFIRM"), QString(),
       platform::PromptButtons::YesNoDefaultNo, platform::PromptIcon::Question);
   if (answer != platform::PromptAnswer::Yes) return;
@@ -332,7 +332,7 @@ int MacroEditor::SelectedRow() const {
 }
 
 void MacroEditor::ShowNotice(const model::Notice& notice) {
-  context_.services.prompts.Message(
+  context_.prompts.Message(
       &context_.controls.Surface(),
       QString::fromStdString(model::NoticeText(notice, context_.language.Index())), QString(),
       platform::PromptButtons::Ok, platform::PromptIcon::Warning);

@@ -154,6 +154,27 @@ TEST_F(MacroRecorderTest, AnythingElseTheUserDoesStopsTheRecordingFirst) {
   EXPECT_EQ(h_.Launcher().opened.size(), 3u);
 }
 
+// A question asked while keys are recorded takes the user's keys itself: none is recorded, and
+// the recording goes on once it is answered.
+TEST_F(MacroRecorderTest, AQuestionDuringARecordingGetsTheKeysInstead) {
+  h_.AddMacro(1, u"Asked", {{10, kA, 0}});
+  h_.OpenMacroEditor(0, [&] {
+    h_.Click(c::kRecord);
+    h_.Prompts().WhileAsking([&] {
+      EXPECT_NE(QWidget::keyboardGrabber(), &Dialog());
+      h_.Press(x11::kEnter);
+      EXPECT_TRUE(h_.LastKeyPassedOn());
+    });
+    h_.Prompts().AnswerNext(platform::PromptAnswer::No);
+    h_.Click(c::kClearActions);
+    h_.Prompts().WhileAsking(nullptr);
+    EXPECT_EQ(Rows(), (std::vector<Row>{{kA, 0, 10}}));
+    EXPECT_EQ(QWidget::keyboardGrabber(), &Dialog());
+    h_.Press(x11::kB);
+    EXPECT_EQ(Rows().size(), 3u);
+  });
+}
+
 // Only the dialog's Apply commits: closing, Cancel and a keyboard that goes away while keys are
 // being recorded leave the model as it was.
 TEST_F(MacroRecorderTest, ARecordingThatIsNotAppliedChangesNothing) {
