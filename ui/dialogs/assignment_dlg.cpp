@@ -59,7 +59,9 @@ bool Zelvor_DlgComposite::CloseIfOpen() {
   return true;
 }
 
+// Pictures not decoded ahead are decoded now, on two threads.
 std::optional<std::filesystem::path> Zelvor_DlgComposite::LoadPictures() {
+  CompositePictures::Preload(context_.paths);
   if (auto missing = CBaseDialog::LoadPictures()) return missing;
   pictures_ = CompositePictures::Load(context_.paths.skinsDir);
   return pictures_.Missing(context_.paths.skinsDir);

@@ -33,11 +33,16 @@ void CompositePictures::Preload(const app::ProgramPaths& paths) {
       app::ReadSkinValue(paths.compositeSkin, app::kSkinScreen, "Main", "");
   const std::string mask =
       app::ReadSkinValue(paths.compositeSkin, app::kSkinScreen, "Mask", background);
-  std::vector<std::filesystem::path> files = {paths.SkinImage(background), paths.SkinImage(mask)};
-  for (const SetFiles& set : kSetFiles) {
-    for (const char* file : set) files.push_back(paths.SkinImage(file));
+  // Two threads share the work: the first takes the window's own pictures and the first pages.
+  std::vector<std::filesystem::path> first = {paths.SkinImage(background), paths.SkinImage(mask)};
+  std::vector<std::filesystem::path> second;
+  for (std::size_t s = 0; s < kPictureSetCount; ++s) {
+    for (const char* file : kSetFiles[s]) {
+      (s < kPictureSetCount / 2 ? first : second).push_back(paths.SkinImage(file));
+    }
   }
-  PreloadSkinPictures(std::move(files));
+  PreloadSkinPictures(std::move(first));
+  PreloadSkinPictures(std::move(second));
 }
 
 std::optional<std::filesystem::path> CompositePictures::Missing(

@@ -23,8 +23,8 @@ struct CompositePictures {
 
   // The twenty pictures from the skin folder.
   static CompositePictures Load(const std::filesystem::path& skinsDir);
-  // Starts decoding the dialog's pictures, its background and mask first, on a thread of their
-  // own (see PreloadSkinPictures).
+  // Starts decoding the dialog's pictures not decoded yet, its background and mask first, on two
+  // threads of their own (see PreloadSkinPictures).
   static void Preload(const app::ProgramPaths& paths);
   // The first of the twenty files that could not be loaded, if any.
   std::optional<std::filesystem::path> Missing(const std::filesystem::path& skinsDir) const;
