@@ -64,7 +64,7 @@ void BM_WriteProfilesAt1msLatency(benchmark::State& state) {
   kb.Host().SetLatency(std::chrono::milliseconds(1));
   kb.Keyboard().KeepRequestLog(false);
   const std::vector<uint8_t> image(kb.Keyboard().Dump(hidserv::virt::Store::Macros).size(), 0x5A);
-  const device::KeyMatrix matrix{};
+  const device::DeviceKeyMatrix matrix{};
   const std::array<device::ProfileMatrix, 3> matrices = {{{0, matrix}, {1, matrix}, {2, matrix}}};
   for (auto _ : state) {
     if (device::WriteProfiles(kb.Commands(), image, matrices) != device::kOk) {

@@ -40,7 +40,7 @@ class BenchFolder {
 // actions each.
 model::Model BusyModel(int macros, int actions) {
   model::Model m = model::NewModel();
-  for (int p = 0; p < model::kProfiles; ++p) {
+  for (int p = 0; p < device::kProfileCount; ++p) {
     m.image.tables[p] = model::ClearedKeyMatrix();
     int i = 0;
     for (const model::KeyPosition& key : model::KeyPositionTable) {
@@ -72,22 +72,22 @@ void Install(model::Models& models, model::Model m) {
   models.Working() = std::move(m);
 }
 
-void BM_ValidateAndLoadLargestProfileFile(benchmark::State& state) {
+// Read once: the header checked as the restore checks it, then the body decoded.
+void BM_LoadLargestProfileFile(benchmark::State& state) {
   BenchFolder folder;
   model::Models models;
   Install(models, BusyModel(model::kMaxMacros, model::kMaxMacroActions));
   const auto path = folder.Path() / "largest.zvp";
   if (!model::SaveModelAs(models, path)) state.SkipWithError("cannot write the file");
   for (auto _ : state) {
-    if (model::ValidateProfileFile(path) != model::ProfileFileProblem::None ||
-        model::LoadProfileFile(models, path) != model::ProfileFileProblem::None) {
+    if (model::LoadProfileFile(models, path) != model::ProfileFileProblem::None) {
       state.SkipWithError("the file did not load");
     }
   }
   state.SetBytesProcessed(state.iterations() *
                           static_cast<int64_t>(std::filesystem::file_size(path)));
 }
-BENCHMARK(BM_ValidateAndLoadLargestProfileFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadLargestProfileFile)->Unit(benchmark::kMillisecond);
 
 // Written whole to a temporary file, flushed to the disk and renamed into place.
 void BM_SaveLargestProfileFile(benchmark::State& state) {
@@ -106,7 +106,7 @@ BENCHMARK(BM_SaveLargestProfileFile)->Unit(benchmark::kMillisecond);
 void BM_CommitAndBuildKeyboardImages(benchmark::State& state) {
   model::Models models;
   Install(models, BusyModel(model::kMaxMacros, 35));
-  const model::DeviceMatrix defaults = model::InitialDefaultMatrix();
+  const device::DeviceKeyMatrix defaults = model::InitialDefaultMatrix();
   const int profiles[] = {0, 1, 2};
   for (auto _ : state) {
     models.Commit();
@@ -124,7 +124,7 @@ BENCHMARK(BM_CommitAndBuildKeyboardImages)->Unit(benchmark::kMicrosecond);
 void BM_CommitLargestModel(benchmark::State& state) {
   model::Models models;
   Install(models, BusyModel(model::kMaxMacros, model::kMaxMacroActions));
-  const model::DeviceMatrix defaults = model::InitialDefaultMatrix();
+  const device::DeviceKeyMatrix defaults = model::InitialDefaultMatrix();
   const int profiles[] = {0, 1, 2};
   for (auto _ : state) {
     models.Commit();
@@ -140,7 +140,7 @@ BENCHMARK(BM_CommitLargestModel)->Unit(benchmark::kMicrosecond);
 void BM_CommitMacroEditor(benchmark::State& state) {
   model::Models models;
   model::Model busy = BusyModel(model::kMaxMacros, model::kMaxMacroActions);
-  for (int p = 0; p < model::kProfiles; ++p) {
+  for (int p = 0; p < device::kProfileCount; ++p) {
     int i = 0;
     for (const model::KeyPosition& key : model::KeyPositionTable) {
       busy.image.tables[p][model::KeyCodeToRow(key.Code)] = {

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "model/key_color_table.hpp"
+#include "platform/colour_value.hpp"
 #include "model/light_settings.hpp"
 #include "model/preview/lighting_preview.hpp"
 
@@ -13,7 +14,7 @@ void PreviewStep(benchmark::State& state) {
   settings.mode = static_cast<int>(state.range(0));
   settings.multicolour = state.range(1) != 0;
   settings.direction = 255;
-  settings.colour = model::ColourOf(200, 120, 40);
+  settings.colour = platform::ColourOf(200, 120, 40);
   const model::KeyColorTable keyColours;
   model::LightingPreview preview;
   for (auto _ : state) {

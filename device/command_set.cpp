@@ -52,15 +52,16 @@ int CommandSet::CmdWriteSettings(std::span<const uint8_t> data, int address) {
   return Send(command::kWriteSettings, static_cast<int>(data.size()), address, data);
 }
 
-int CommandSet::CmdReadKeyMatrix(KeyMatrixBytes destination, int profile) {
-  if (profile > 2) return kBadProfile;
+int CommandSet::CmdReadKeyMatrix(DeviceKeyMatrix& destination, int profile) {
+  if (profile >= kProfileCount) return kBadProfile;
   return Chunked(command::kReadKeyMatrix, Direction::Read, destination, {},
-                 profile * kKeyMatrixSize);
+                 profile * kDeviceKeyMatrixSize);
 }
 
-int CommandSet::CmdWriteKeyMatrix(ConstKeyMatrixBytes source, int profile) {
-  if (profile > 2) return kBadProfile;
-  return Chunked(command::kWriteKeyMatrix, Direction::Write, {}, source, profile * kKeyMatrixSize);
+int CommandSet::CmdWriteKeyMatrix(DeviceKeyMatrixView source, int profile) {
+  if (profile >= kProfileCount) return kBadProfile;
+  return Chunked(command::kWriteKeyMatrix, Direction::Write, {}, source,
+                 profile * kDeviceKeyMatrixSize);
 }
 
 int CommandSet::CmdReadMacros(std::span<uint8_t> destination) {
@@ -71,14 +72,14 @@ int CommandSet::CmdWriteMacros(std::span<const uint8_t> source) {
   return Chunked(command::kWriteMacros, Direction::Write, {}, source, 0);
 }
 
-int CommandSet::CmdReadDefaultMatrix(KeyMatrixBytes destination) {
+int CommandSet::CmdReadDefaultMatrix(DeviceKeyMatrix& destination) {
   return Chunked(command::kReadDefaultMatrix, Direction::Read, destination, {}, 0);
 }
 
 int CommandSet::CmdWriteKeyColors(std::span<const uint8_t> data, int firstLed,
                                   int lightingProfile) {
-  const int address = lightingProfile * kKeyColorStoreStride + firstLed * 3;
-  return Send(command::kWriteKeyColors, static_cast<int>(data.size()), address, data);
+  return Send(command::kWriteKeyColors, static_cast<int>(data.size()),
+              KeyColorAddress(lightingProfile, firstLed), data);
 }
 
 int CommandSet::GetActiveProfile() {
@@ -90,13 +91,30 @@ int CommandSet::GetActiveProfile() {
   return activeProfile_;
 }
 
-void CommandSet::SetActiveProfile(int profile) {
-  if (profile < 0) return;
+int CommandSet::SetActiveProfile(int profile) {
+  if (profile < 0) return kOk;
   auto lock = LockExchange();
   DeviceInfo::Bytes info{};
-  if (CmdReadInfo(info) != kOk) return;
+  if (const int read = CmdReadInfo(info); read != kOk) return read;
   info[device_info_offset::kActiveProfile] = static_cast<uint8_t>(profile);
-  activeProfile_ = CmdWriteInfo(info) == kOk ? info[device_info_offset::kActiveProfile] : -1;
+  const int written = CmdWriteInfo(info);
+  activeProfile_ = written == kOk ? info[device_info_offset::kActiveProfile] : -1;
+  return written;
+}
+
+void CommandSet::ShareExchanges(std::unique_ptr<ProcessExchangeLock> lock) {
+  std::lock_guard guard(exchange_);
+  otherProcesses_ = std::move(lock);
+}
+
+void CommandSet::EnterExchange() {
+  exchange_.lock();
+  if (++exchangeDepth_ == 1 && otherProcesses_) otherProcesses_->Acquire();
+}
+
+void CommandSet::LeaveExchange() {
+  if (--exchangeDepth_ == 0 && otherProcesses_) otherProcesses_->Release();
+  exchange_.unlock();
 }
 
 int CommandSet::Exchange(const ReportPacket& request, ReportPacket& reply) {

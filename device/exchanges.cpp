@@ -11,6 +11,22 @@ namespace {
 constexpr int kColorWriteLeds = 18;
 constexpr int kColorWrites = 8;
 
+// Sends the writes of one exchange between CmdBegin and CmdEnd, holding off every other thread's
+// commands. The writes go out whatever the begin answered, as they always have; the exchange
+// counts as done only when its begin, its writes and its end all were, and its result is the
+// first failure among them.
+template <typename Writes>
+int WriteExchange(CommandSet& commands, Writes writes) {
+  auto lock = commands.LockExchange();
+  const int begun = commands.CmdBegin();
+  const int written = writes();
+  const int ended = commands.CmdEnd();
+  for (const int result : {begun, written, ended}) {
+    if (result != kOk) return result;
+  }
+  return kOk;
+}
+
 }  // namespace
 
 SettingsReads ReadSettingsBlocks(CommandSet& commands, DeviceInfo& info,
@@ -21,12 +37,14 @@ SettingsReads ReadSettingsBlocks(CommandSet& commands, DeviceInfo& info,
   reads.infoResult = commands.CmdReadInfo(infoBytes);
   if (reads.infoResult != kOk) return reads;
   info = DeviceInfo::Decode(infoBytes);
+  // Each block's read has its own result and a block is kept only when it was read; the begin
+  // and the end only frame the reads, so their results change nothing here.
   commands.CmdBegin();
   int& result = reads.blocksResult;
   result = kOk;
   for (int p = 0; p < kProfileCount; ++p) {
     std::array<uint8_t, kPayloadSize> chunk{};
-    const int read = commands.CmdReadSettings(chunk, kPayloadSize, p * kSettingsBlockSize);
+    const int read = commands.CmdReadSettings(chunk, kPayloadSize, SettingsAddress(p, 0));
     if (read == kOk) {
       std::copy_n(chunk.begin(), kSettingsBlockSize, blocks[p].begin());
     } else if (result == kOk) {
@@ -39,51 +57,44 @@ SettingsReads ReadSettingsBlocks(CommandSet& commands, DeviceInfo& info,
 
 int WriteSetting(CommandSet& commands, int profile, int fieldOffset,
                  std::span<const uint8_t> bytes) {
-  auto lock = commands.LockExchange();
-  commands.CmdBegin();
-  const int result = commands.CmdWriteSettings(bytes, profile * kSettingsBlockSize + fieldOffset);
-  commands.CmdEnd();
-  return result;
+  return WriteExchange(commands, [&] {
+    return commands.CmdWriteSettings(bytes, SettingsAddress(profile, fieldOffset));
+  });
 }
 
 int WriteKeyColor(CommandSet& commands, int lightingProfile, int led,
                   std::span<const uint8_t, 3> rgb) {
-  auto lock = commands.LockExchange();
-  commands.CmdBegin();
-  const int result = commands.CmdWriteKeyColors(rgb, led, lightingProfile);
-  commands.CmdEnd();
-  return result;
+  return WriteExchange(commands,
+                       [&] { return commands.CmdWriteKeyColors(rgb, led, lightingProfile); });
 }
 
 int WriteProfileColors(CommandSet& commands, int lightingProfile,
-                       std::span<const uint8_t, kLedCount * 3> colors) {
-  std::array<uint8_t, kColorWriteLeds * kColorWrites * 3> padded{};
+                       std::span<const uint8_t, kLedCount * kColourSize> colors) {
+  std::array<uint8_t, kColorWriteLeds * kColorWrites * kColourSize> padded{};
   std::copy(colors.begin(), colors.end(), padded.begin());
-  auto lock = commands.LockExchange();
-  commands.CmdBegin();
-  int result = kOk;
-  for (int i = 0; i < kColorWrites && result == kOk; ++i) {
-    const int firstLed = i * kColorWriteLeds;
-    result =
-        commands.CmdWriteKeyColors(std::span<const uint8_t>(padded).subspan(
-                                       static_cast<std::size_t>(firstLed) * 3, kColorWriteLeds * 3),
-                                   firstLed, lightingProfile);
-  }
-  commands.CmdEnd();
-  return result;
+  return WriteExchange(commands, [&] {
+    int result = kOk;
+    for (int i = 0; i < kColorWrites && result == kOk; ++i) {
+      const int firstLed = i * kColorWriteLeds;
+      result = commands.CmdWriteKeyColors(
+          std::span<const uint8_t>(padded).subspan(static_cast<std::size_t>(firstLed) * kColourSize,
+                                                   kColorWriteLeds * kColourSize),
+          firstLed, lightingProfile);
+    }
+    return result;
+  });
 }
 
 int WriteProfiles(CommandSet& commands, std::span<const uint8_t> macroImage,
                   std::span<const ProfileMatrix> matrices) {
-  auto lock = commands.LockExchange();
-  commands.CmdBegin();
-  int result = commands.CmdWriteMacros(macroImage);
-  for (const ProfileMatrix& m : matrices) {
-    const int written = commands.CmdWriteKeyMatrix(m.entries, m.profile);
-    if (result == kOk) result = written;
-  }
-  commands.CmdEnd();
-  return result;
+  return WriteExchange(commands, [&] {
+    int result = commands.CmdWriteMacros(macroImage);
+    for (const ProfileMatrix& m : matrices) {
+      const int written = commands.CmdWriteKeyMatrix(m.entries, m.profile);
+      if (result == kOk) result = written;
+    }
+    return result;
+  });
 }
 
 int ReadBackup(CommandSet& commands, KeyboardBackup& backup) {
@@ -96,17 +107,18 @@ int ReadBackup(CommandSet& commands, KeyboardBackup& backup) {
   std::array<uint8_t, kMacroHeaderSize> header{};
   if (const int r = commands.CmdReadMacros(header); r != kOk) return r;
   backup.macroImage.clear();
-  if (platform::le::Get16(header, 0) != kMacroMagic) return kOk;
+  if (platform::le::Get16(header, macro_header_offset::kMagic) != kMacroMagic) return kOk;
   // A header whose total is shorter than itself still yields its 16 bytes, never fewer.
-  const std::size_t total = std::max<std::size_t>(platform::le::Get16(header, 2), kMacroHeaderSize);
+  const std::size_t total = std::max<std::size_t>(
+      platform::le::Get16(header, macro_header_offset::kTotal), kMacroHeaderSize);
   backup.macroImage.resize(total);
   return commands.CmdReadMacros(backup.macroImage);
 }
 
-ArrivalReads ReadOnArrival(CommandSet& commands, KeyMatrix& defaultMatrix, DeviceInfo& info) {
+ArrivalReads ReadOnArrival(CommandSet& commands, DeviceKeyMatrix& defaultMatrix, DeviceInfo& info) {
   auto lock = commands.LockExchange();
   ArrivalReads reads;
-  KeyMatrix matrix{};
+  DeviceKeyMatrix matrix{};
   reads.defaultMatrixResult = commands.CmdReadDefaultMatrix(matrix);
   if (reads.defaultMatrixResult == kOk) defaultMatrix = matrix;
   DeviceInfo::Bytes infoBytes{};

@@ -1,5 +1,6 @@
 // The configuration exchanges the program issues as one unit: each holds off every other
-// thread's commands from its first command to its last.
+// thread's commands from its first command to its last. A write exchange succeeds only when its
+// begin, its writes and its end all do; otherwise its result is the first failure among them.
 #pragma once
 
 #include <array>
@@ -12,7 +13,6 @@
 namespace device {
 
 using SettingsBlock = std::array<uint8_t, kSettingsBlockSize>;
-using KeyMatrix = std::array<uint8_t, kKeyMatrixSize>;
 
 struct SettingsReads {
   int infoResult = 0;    // not kOk: nothing else was sent
@@ -35,21 +35,21 @@ int WriteKeyColor(CommandSet& commands, int lightingProfile, int led,
 // Writes all 126 colours of the lighting profile in eight writes of 18 LEDs; the last write's
 // slots beyond LED 125 carry black.
 int WriteProfileColors(CommandSet& commands, int lightingProfile,
-                       std::span<const uint8_t, kLedCount * 3> colors);
+                       std::span<const uint8_t, kLedCount * kColourSize> colors);
 
 struct ProfileMatrix {
   int profile;
-  ConstKeyMatrixBytes entries;
+  DeviceKeyMatrixView entries;
 };
 
-// Writes the macro image, then each key matrix. kOk only when the macro image and every key
-// matrix were written; else the code of the first write that failed.
+// Writes the macro image, then each key matrix (every one is sent even after a failure). kOk only
+// when the exchange, the macro image and every key matrix were written.
 int WriteProfiles(CommandSet& commands, std::span<const uint8_t> macroImage,
                   std::span<const ProfileMatrix> matrices);
 
 struct KeyboardBackup {
   int activeProfile = -1;
-  std::array<KeyMatrix, kProfileCount> matrices{};
+  std::array<DeviceKeyMatrix, kProfileCount> matrices{};
   std::vector<uint8_t> macroImage;  // empty when the keyboard holds no macro image
 };
 
@@ -63,6 +63,6 @@ struct ArrivalReads {
 };
 
 // What every arrival of a keyboard reads: its default matrix, then its information block.
-ArrivalReads ReadOnArrival(CommandSet& commands, KeyMatrix& defaultMatrix, DeviceInfo& info);
+ArrivalReads ReadOnArrival(CommandSet& commands, DeviceKeyMatrix& defaultMatrix, DeviceInfo& info);
 
 }  // namespace device

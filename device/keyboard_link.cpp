@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "device/hidserv_binding.hpp"
+#include "device/user_exchange_lock.hpp"
 #include "hidserv/abi/unit_id.hpp"
 
 namespace device {
@@ -32,7 +33,9 @@ std::unique_ptr<KeyboardLink> KeyboardLink::Bind(const std::filesystem::path& li
     error = "the HID service library " + library.string() + " could not start";
     return nullptr;
   }
-  return std::make_unique<KeyboardLink>(*api, std::move(timing));
+  auto link = std::make_unique<KeyboardLink>(*api, std::move(timing));
+  link->Commands().ShareExchanges(UserExchangeLock(link->Timing()));
+  return link;
 }
 
 std::unique_ptr<KeyboardLink> KeyboardLink::BindOrExit(const std::filesystem::path& programDir,

@@ -48,8 +48,9 @@ struct LinkOpening {
 
 class KeyboardLink final : private AsyncEventSink {
  public:
-  // The library at `library`, loaded and started; nothing, with the reason in `error`, when it
-  // does not load, lacks an export or does not start.
+  // The library at `library`, loaded and started, its exchanges shared with the user's other
+  // processes; nothing, with the reason in `error`, when it does not load, lacks an export or
+  // does not start.
   static std::unique_ptr<KeyboardLink> Bind(const std::filesystem::path& library, LinkTiming timing,
                                             std::string& error);
   // What the program does at start: the library it is told to use (HidServLibraryPath), bound
@@ -57,7 +58,7 @@ class KeyboardLink final : private AsyncEventSink {
   static std::unique_ptr<KeyboardLink> BindOrExit(const std::filesystem::path& programDir,
                                                   LinkTiming timing);
 
-  // A library already bound and started.
+  // A library already bound and started; its exchanges are not shared with other processes.
   KeyboardLink(const HidServApi& api, LinkTiming timing);
   ~KeyboardLink() override;
   KeyboardLink(const KeyboardLink&) = delete;

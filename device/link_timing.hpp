@@ -12,6 +12,8 @@ struct LinkTiming {
   platform::Milliseconds busyTakeover{1001};  // an attempt that finds the slot busy waits this long
   platform::Milliseconds retryPause{10};      // between attempts
   platform::Milliseconds endPause{10};        // before the end of a configuration exchange
+  // How long an exchange waits for another process's exchange to end before it goes ahead.
+  platform::Milliseconds exchangeLockPatience{10000};
   std::function<void(platform::Milliseconds)> sleep = platform::Sleep;
 };
 

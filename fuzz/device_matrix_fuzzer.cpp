@@ -18,8 +18,8 @@ void Check(bool condition) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  model::DeviceMatrix entries{};
-  model::DeviceMatrix defaults{};
+  device::DeviceKeyMatrix entries{};
+  device::DeviceKeyMatrix defaults{};
   const std::size_t half = std::min(size, entries.size());
   std::copy_n(data, half, entries.begin());
   std::copy_n(data + half, std::min(size - half, defaults.size()), defaults.begin());
@@ -28,8 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   model::DecodeDeviceMatrix(table, entries, defaults);
   std::vector<model::MacroRecord> macros(3);
   for (std::size_t i = 0; i < macros.size(); ++i) macros[i].id = static_cast<uint16_t>(i * 2 + 1);
-  const model::DeviceMatrix out = model::EncodeDeviceMatrix(table, macros, defaults);
-  for (int k = 0; k < model::kDevicePositions; ++k) {
+  const device::DeviceKeyMatrix out = model::EncodeDeviceMatrix(table, macros, defaults);
+  for (int k = 0; k < device::kDeviceKeyMatrixPositions; ++k) {
     const model::DeviceKeyEntry defaultEntry = model::EntryAt(defaults, k);
     if (model::KeyCodeOfDefaultEntry(defaultEntry) == model::kNoKey) {
       Check(model::EntryAt(out, k) == defaultEntry);

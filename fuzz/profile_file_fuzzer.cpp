@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "model/little_endian.hpp"
 #include "model/models.hpp"
 #include "model/profile_file.hpp"
+#include "platform/little_endian.hpp"
 
 namespace {
 
@@ -32,12 +32,15 @@ std::vector<uint8_t> Expand(const uint8_t* data, std::size_t size) {
   for (; at < model::kFileHeaderSize && at < size; ++at) file[at] = data[at];
   const std::size_t triples = at < size ? data[at++] : 0;
   for (std::size_t i = 0; i < triples && size - at >= kTripleSize; ++i, at += kTripleSize) {
-    const std::size_t record = model::le::Get16({data + at, 2}, 0) % model::kKeyRecordCount;
+    const std::size_t record = platform::le::Get16({data + at, 2}, 0) % model::kKeyRecordCount;
     const std::size_t offset = 64 + record * model::kKeyAssignmentSize;
     file[offset] = data[at + 2];
     for (std::size_t b = 0; b < 4; ++b) file[offset + 4 + b] = data[at + 3 + b];
   }
   file.insert(file.end(), data + at, data + size);
+  // A header that passes its checksum, so that the rest of the header and the body get tried.
+  file[model::kFileHeaderSize - 1] =
+      model::HeaderChecksum(std::span(file).first<model::kFileHeaderSize>());
   return file;
 }
 
@@ -57,7 +60,6 @@ class MemoryFile {
 
 void Try(model::Models& models, const std::vector<uint8_t>& bytes) {
   const MemoryFile file(bytes);
-  (void)model::ValidateProfileFile(file.Path());
   model::NewModel(models);
   const model::ProfileFileProblem problem = model::LoadProfileFile(models, file.Path());
   const auto lock = models.LockModel();

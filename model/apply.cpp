@@ -18,7 +18,8 @@ ApplyOutcome Refused(ApplyStatus status, std::optional<Notice> notice = std::nul
 }  // namespace
 
 std::optional<KeyboardImages> BuildKeyboardImages(const CommittedModel& committed,
-                                                  DeviceMatrixView defaults, int macroCapacity,
+                                                  device::DeviceKeyMatrixView defaults,
+                                                  int macroCapacity,
                                                   std::span<const int> profiles) {
   const MacroImageSize sizes = MacroImageSizes(committed.macros);
   const std::size_t capacity = macroCapacity > 0 ? static_cast<std::size_t>(macroCapacity) : 0;
@@ -50,11 +51,12 @@ ApplyOutcome CommitAndApply(Models& models, const KeyboardFacts& facts,
   int current = 0;
   if (!allProfiles) {
     current = commands.GetActiveProfile();
-    if (current < 0 || current >= kProfiles) return Refused(ApplyStatus::NoActiveProfile);
+    if (current < 0 || current >= device::kProfileCount)
+      return Refused(ApplyStatus::NoActiveProfile);
   }
   const std::span<const int> profiles =
       allProfiles ? std::span<const int>(kAllProfiles) : std::span<const int>(&current, 1);
-  const DeviceMatrix defaults = facts.DefaultMatrix();
+  const device::DeviceKeyMatrix defaults = facts.DefaultMatrix();
   std::optional<KeyboardImages> images =
       BuildKeyboardImages(committed, defaults, capacity, profiles);
   if (!images) return Refused(ApplyStatus::MacrosTooLong, Notice{kTextMacroTooLong, {}});

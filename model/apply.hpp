@@ -19,15 +19,15 @@ namespace model {
 // What an apply hands to the command set.
 struct KeyboardImages {
   std::vector<uint8_t> macroImage;
-  std::vector<std::pair<int, DeviceMatrix>> matrices;  // profile index and its entries
+  std::vector<std::pair<int, device::DeviceKeyMatrix>> matrices;  // profile index and its entries
   bool namesLeftOut = false;  // the names did not fit the keyboard's macro storage
 };
 
 // The images of the committed model for the given profiles: the macro image with names when the
 // capacity holds them, else without; none when even the image without names does not fit.
 std::optional<KeyboardImages> BuildKeyboardImages(const CommittedModel& committed,
-                                                  DeviceMatrixView defaults, int macroCapacity,
-                                                  std::span<const int> profiles);
+                                                  device::DeviceKeyMatrixView defaults,
+                                                  int macroCapacity, std::span<const int> profiles);
 
 enum class ApplyStatus {
   Applied,

@@ -13,10 +13,6 @@ namespace {
 constexpr std::array<std::pair<uint8_t, KeyCode>, 3> kMouseButtons = {
     {{0x01, kKeyMouseLeft}, {0x02, kKeyMouseRight}, {0x04, kKeyMouseMiddle}}};
 
-uint16_t Usage16(const DeviceKeyEntry& e) {
-  return static_cast<uint16_t>(e.b1 | (e.b2 << 8));
-}
-
 // Mouse button or wheel step of a type-1 entry; 0 for any other.
 KeyCode MouseKeyOf(const DeviceKeyEntry& e) {
   if (e.b1 == kMouseButton) {
@@ -48,7 +44,7 @@ void DecodeEntry(const DeviceKeyEntry& e, KeyAssignment& record) {
     case kEntryConsumer: {
       const auto media =
           std::find_if(MediaTable.begin(), MediaTable.end(),
-                       [&](const MediaEntry& m) { return m.ConsumerUsage == Usage16(e); });
+                       [&](const MediaEntry& m) { return m.ConsumerUsage == UsageOf(e); });
       if (media != MediaTable.end()) {
         record.kind = kKindMedia;
         record.value = static_cast<uint32_t>(media - MediaTable.begin());
@@ -85,7 +81,7 @@ DeviceKeyEntry EncodeRecord(const KeyAssignment& record, std::span<const MacroRe
     case kKindText:
       return {};
     case kKindFn:
-      return {kEntrySpecial, kSpecialFn, 0};
+      return kFnEntry;
     case kKindFunction:
       return {kEntrySpecial, kSpecialFunction, static_cast<uint8_t>(record.value & 0xFF)};
     case kKindMacro:
@@ -93,8 +89,7 @@ DeviceKeyEntry EncodeRecord(const KeyAssignment& record, std::span<const MacroRe
               static_cast<uint8_t>(MacroPositionOfId(macros, record.value))};
     case kKindMedia:
       if (record.value < MediaTable.size()) {
-        const uint16_t usage = MediaTable[record.value].ConsumerUsage;
-        return {kEntryConsumer, static_cast<uint8_t>(usage), static_cast<uint8_t>(usage >> 8)};
+        return UsageEntry(kEntryConsumer, MediaTable[record.value].ConsumerUsage);
       }
       return defaultEntry;  // a media index the table lacks: the key stays as it is
     case kKindKey:
@@ -106,18 +101,6 @@ DeviceKeyEntry EncodeRecord(const KeyAssignment& record, std::span<const MacroRe
 
 }  // namespace
 
-DeviceKeyEntry EntryAt(DeviceMatrixView matrix, int position) {
-  const std::size_t at = static_cast<std::size_t>(position) * 3;
-  return {matrix[at], matrix[at + 1], matrix[at + 2]};
-}
-
-void PutEntry(DeviceMatrix& matrix, int position, DeviceKeyEntry entry) {
-  const std::size_t at = static_cast<std::size_t>(position) * 3;
-  matrix[at] = entry.type;
-  matrix[at + 1] = entry.b1;
-  matrix[at + 2] = entry.b2;
-}
-
 KeyCode KeyCodeOfDefaultEntry(DeviceKeyEntry e) {
   switch (e.type) {
     case kEntryMouse:
@@ -126,9 +109,9 @@ KeyCode KeyCodeOfDefaultEntry(DeviceKeyEntry e) {
       if (e.b1 == kKeyboardUsage) return UsageToKeyCode({kUsagePageKeyboard, e.b2});
       return ModifierToKeyCode(e.b2);
     case kEntryConsumer:
-      return UsageToKeyCode({kUsagePageConsumer, Usage16(e)});
+      return UsageToKeyCode({kUsagePageConsumer, UsageOf(e)});
     case kEntrySystem:
-      return UsageToKeyCode({kUsagePageSystemControl, Usage16(e)});
+      return UsageToKeyCode({kUsagePageSystemControl, UsageOf(e)});
     case kEntryGKey:
       return e.b1 == kGKeyMarker ? static_cast<KeyCode>(kGKeySlotBase + e.b2) : kNoKey;
     default:
@@ -136,9 +119,10 @@ KeyCode KeyCodeOfDefaultEntry(DeviceKeyEntry e) {
   }
 }
 
-void DecodeDeviceMatrix(KeyMatrix& target, DeviceMatrixView entries, DeviceMatrixView defaults) {
+void DecodeDeviceMatrix(KeyMatrix& target, device::DeviceKeyMatrixView entries,
+                        device::DeviceKeyMatrixView defaults) {
   target = ClearedKeyMatrix();
-  for (int k = 0; k < kDevicePositions; ++k) {
+  for (int k = 0; k < device::kDeviceKeyMatrixPositions; ++k) {
     const DeviceKeyEntry entry = EntryAt(entries, k);
     const DeviceKeyEntry defaultEntry = EntryAt(defaults, k);
     if (entry == defaultEntry) continue;
@@ -148,11 +132,12 @@ void DecodeDeviceMatrix(KeyMatrix& target, DeviceMatrixView entries, DeviceMatri
   }
 }
 
-DeviceMatrix EncodeDeviceMatrix(const KeyMatrix& table, std::span<const MacroRecord> macros,
-                                DeviceMatrixView defaults) {
-  DeviceMatrix out;
+device::DeviceKeyMatrix EncodeDeviceMatrix(const KeyMatrix& table,
+                                           std::span<const MacroRecord> macros,
+                                           device::DeviceKeyMatrixView defaults) {
+  device::DeviceKeyMatrix out;
   std::copy(defaults.begin(), defaults.end(), out.begin());
-  for (int k = 0; k < kDevicePositions; ++k) {
+  for (int k = 0; k < device::kDeviceKeyMatrixPositions; ++k) {
     const DeviceKeyEntry defaultEntry = EntryAt(defaults, k);
     const KeyCode key = KeyCodeOfDefaultEntry(defaultEntry);
     if (key == kNoKey) continue;

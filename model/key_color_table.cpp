@@ -1,7 +1,7 @@
 #include "model/key_color_table.hpp"
 
 #include "device/exchanges.hpp"
-#include "model/light_settings.hpp"
+#include "platform/colour_value.hpp"
 
 namespace model {
 namespace {
@@ -14,17 +14,16 @@ bool InRange(int profile, int led) {
 
 uint32_t KeyColorTable::KeyColor(int profile, int led) const {
   if (!InRange(profile, led)) return 0;
-  const auto& bytes = colours_[static_cast<std::size_t>(profile)];
-  const std::size_t at = static_cast<std::size_t>(led) * 3;
-  return ColourOf(bytes[at], bytes[at + 1], bytes[at + 2]);
+  return platform::ColourAt(colours_[static_cast<std::size_t>(profile)],
+                            static_cast<std::size_t>(led) * device::kColourSize);
 }
 
 void KeyColorTable::SetKeyColor(int profile, int led, uint32_t colour) {
   if (!InRange(profile, led)) return;
-  const auto rgb = ColourBytes(colour);
-  std::copy(
-      rgb.begin(), rgb.end(),
-      colours_[static_cast<std::size_t>(profile)].begin() + static_cast<std::ptrdiff_t>(led) * 3);
+  const auto rgb = platform::ColourBytes(colour);
+  std::copy(rgb.begin(), rgb.end(),
+            colours_[static_cast<std::size_t>(profile)].begin() +
+                static_cast<std::ptrdiff_t>(led) * device::kColourSize);
 }
 
 std::span<const uint8_t, kProfileColourBytes> KeyColorTable::ProfileBytes(int profile) const {
@@ -33,7 +32,7 @@ std::span<const uint8_t, kProfileColourBytes> KeyColorTable::ProfileBytes(int pr
 
 int WriteKeyColorToKeyboard(device::CommandSet& commands, const KeyColorTable& table, int profile,
                             int led) {
-  const auto rgb = ColourBytes(table.KeyColor(profile, led));
+  const auto rgb = platform::ColourBytes(table.KeyColor(profile, led));
   return device::WriteKeyColor(commands, profile, led, rgb);
 }
 

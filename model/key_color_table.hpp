@@ -11,7 +11,7 @@
 
 namespace model {
 
-inline constexpr std::size_t kProfileColourBytes = device::kLedCount * 3;  // 378
+inline constexpr std::size_t kProfileColourBytes = device::kLedCount * device::kColourSize;  // 378
 
 class KeyColorTable {
  public:
@@ -25,11 +25,6 @@ class KeyColorTable {
  private:
   std::array<std::array<uint8_t, kProfileColourBytes>, device::kProfileCount> colours_{};
 };
-
-// The address of LED k of profile p in the keyboard's per-key colour store.
-constexpr int KeyColorAddress(int profile, int led) {
-  return profile * device::kKeyColorStoreStride + led * 3;
-}
 
 // Writes one LED's colour of the profile to the keyboard (begin, write, end).
 int WriteKeyColorToKeyboard(device::CommandSet& commands, const KeyColorTable& table, int profile,

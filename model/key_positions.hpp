@@ -6,12 +6,15 @@
 #include <cstdint>
 #include <optional>
 
+#include "device/command_numbers.hpp"
 #include "model/key_code.hpp"
 
 namespace model {
 
-// The keyboard's lights form a grid of 6 rows by 21, numbered row by row.
-inline constexpr int kLedCount = 126;
+// The keyboard's device::kLedCount lights form a grid of 6 rows by 21, numbered row by row.
+inline constexpr int kLedRows = 6;
+inline constexpr int kLedsPerRow = 21;
+static_assert(kLedRows * kLedsPerRow == device::kLedCount);
 inline constexpr int kKeyPositionCount = 106;
 
 struct KeyPosition {

@@ -27,10 +27,10 @@ std::optional<Model> ReadKeyboardConfiguration(device::CommandSet& commands,
                                                const KeyboardFacts& facts, int languageIndex) {
   device::KeyboardBackup backup;
   if (device::ReadBackup(commands, backup) != device::kOk) return std::nullopt;
-  const DeviceMatrix defaults = facts.DefaultMatrix();
+  const device::DeviceKeyMatrix defaults = facts.DefaultMatrix();
   Model model;
   model.image.deviceBlock = kDeviceDescription;
-  for (int p = 0; p < kProfiles; ++p) {
+  for (int p = 0; p < device::kProfileCount; ++p) {
     DecodeDeviceMatrix(model.image.tables[p], backup.matrices[p], defaults);
   }
   model.macros =
@@ -50,10 +50,6 @@ BackupResult BackupKeyboard(device::CommandSet& commands, const KeyboardFacts& f
 
 RestoreOutcome RestoreProfileFile(Models& models, const KeyboardFacts& facts,
                                   device::CommandSet& commands, const std::filesystem::path& path) {
-  if (const ProfileFileProblem problem = ValidateProfileFile(path);
-      problem != ProfileFileProblem::None) {
-    return Refused(problem, path);
-  }
   const Models::Lock lock = models.LockModel();
   if (const ProfileFileProblem problem = LoadProfileFile(models, path);
       problem != ProfileFileProblem::None) {
@@ -61,22 +57,32 @@ RestoreOutcome RestoreProfileFile(Models& models, const KeyboardFacts& facts,
   }
   RestoreOutcome outcome;
   outcome.restored = true;
-  // Like every write of the working file, this one happens only when the file exists already.
+  // Like every write of the working file, this one happens only when the file exists already. A
+  // write that fails leaves the old file, which the next arrival of the keyboard rewrites; the
+  // model and the keyboard hold the restored configuration either way.
   SaveWorkingModel(models);
   outcome.apply = CommitAndApply(models, facts, commands, true);
   if (outcome.apply->notice) outcome.notices.push_back(*outcome.apply->notice);
   return outcome;
 }
 
-ReloadSource LoadConfigurationFromKeyboard(Models& models, const KeyboardFacts& facts,
-                                           device::CommandSet& commands, int languageIndex) {
-  const std::filesystem::path working = store::WorkingProfilePath(0);
-  if (BackupKeyboard(commands, facts, working, languageIndex) == BackupResult::Written &&
-      LoadProfileFile(models, working) == ProfileFileProblem::None) {
-    return ReloadSource::Keyboard;
+ReloadOutcome LoadConfigurationFromKeyboard(Models& models, const KeyboardFacts& facts,
+                                            device::CommandSet& commands, int languageIndex) {
+  ReloadOutcome outcome;
+  outcome.workingFile = store::WorkingProfilePath(0);
+  std::optional<Model> read = ReadKeyboardConfiguration(commands, facts, languageIndex);
+  const std::optional<std::vector<uint8_t>> bytes = read ? EncodeProfileFile(*read) : std::nullopt;
+  // The model is what the file's bytes decode to, so it matches the working file exactly.
+  Model loaded;
+  if (!bytes || DecodeProfileFile(*bytes, loaded) != ProfileFileProblem::None) {
+    NewModel(models);
+    return outcome;
   }
-  NewModel(models);
-  return ReloadSource::NewModel;
+  outcome.source = ReloadSource::Keyboard;
+  outcome.workingFileWritten = WriteProfileFile(outcome.workingFile, *bytes);
+  const Models::Lock lock = models.LockModel();
+  models.Working() = std::move(loaded);
+  return outcome;
 }
 
 }  // namespace model

@@ -54,9 +54,22 @@ enum class ReloadSource {
   NewModel,  // the keyboard could not be read: the working model is a new, empty one
 };
 
-// Rebuilds the working model from the keyboard: takes a backup into the working profile file and
-// loads it; an empty new model when the keyboard cannot be read.
-ReloadSource LoadConfigurationFromKeyboard(Models& models, const KeyboardFacts& facts,
-                                           device::CommandSet& commands, int languageIndex);
+struct ReloadOutcome {
+  ReloadSource source = ReloadSource::NewModel;
+  // The working profile file, and whether it now holds the keyboard's configuration. When it could
+  // not be written (full disk, read-only folder) it is left as it was while the working model
+  // still holds the keyboard's configuration: the user is to be told, naming the file.
+  std::filesystem::path workingFile;
+  bool workingFileWritten = false;
+
+  bool WorkingFileWriteFailed() const {
+    return source == ReloadSource::Keyboard && !workingFileWritten;
+  }
+};
+
+// Rebuilds the working model from the keyboard and writes it to the working profile file; an
+// empty new model (and the working file untouched) when the keyboard cannot be read.
+ReloadOutcome LoadConfigurationFromKeyboard(Models& models, const KeyboardFacts& facts,
+                                            device::CommandSet& commands, int languageIndex);
 
 }  // namespace model

@@ -33,18 +33,18 @@ constexpr Placed kInitialEntries[] = {
 
 }  // namespace
 
-DeviceMatrix InitialDefaultMatrix() {
-  DeviceMatrix matrix{};
+device::DeviceKeyMatrix InitialDefaultMatrix() {
+  device::DeviceKeyMatrix matrix{};
   for (const Placed& p : kInitialEntries) PutEntry(matrix, p.position, p.entry);
   return matrix;
 }
 
-DeviceMatrix KeyboardFacts::DefaultMatrix() const {
+device::DeviceKeyMatrix KeyboardFacts::DefaultMatrix() const {
   std::lock_guard lock(mutex_);
   return defaultMatrix_;
 }
 
-void KeyboardFacts::SetDefaultMatrix(const DeviceMatrix& matrix) {
+void KeyboardFacts::SetDefaultMatrix(const device::DeviceKeyMatrix& matrix) {
   std::lock_guard lock(mutex_);
   defaultMatrix_ = matrix;
 }
@@ -61,7 +61,7 @@ void KeyboardFacts::SetMacroCapacity(int bytes) {
 
 ArrivalFacts ReadKeyboardFacts(device::CommandSet& commands, KeyboardFacts& facts) {
   ArrivalFacts arrival;
-  DeviceMatrix matrix = facts.DefaultMatrix();
+  device::DeviceKeyMatrix matrix = facts.DefaultMatrix();
   const device::ArrivalReads reads = device::ReadOnArrival(commands, matrix, arrival.info);
   arrival.defaultMatrixRead = reads.defaultMatrixResult == device::kOk;
   arrival.infoRead = reads.infoResult == device::kOk;

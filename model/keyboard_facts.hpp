@@ -13,12 +13,12 @@ namespace model {
 
 // The default matrix before the first successful read: eight positions per keyboard column, six
 // keys from top to bottom and two empty.
-DeviceMatrix InitialDefaultMatrix();
+device::DeviceKeyMatrix InitialDefaultMatrix();
 
 class KeyboardFacts {
  public:
-  DeviceMatrix DefaultMatrix() const;
-  void SetDefaultMatrix(const DeviceMatrix& matrix);
+  device::DeviceKeyMatrix DefaultMatrix() const;
+  void SetDefaultMatrix(const device::DeviceKeyMatrix& matrix);
 
   // Bytes of macro storage; 0 until a keyboard's information block has been read.
   int MacroCapacity() const;
@@ -26,7 +26,7 @@ class KeyboardFacts {
 
  private:
   mutable std::mutex mutex_;
-  DeviceMatrix defaultMatrix_ = InitialDefaultMatrix();
+  device::DeviceKeyMatrix defaultMatrix_ = InitialDefaultMatrix();
   int macroCapacity_ = 0;
 };
 

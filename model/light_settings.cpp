@@ -3,19 +3,24 @@
 #include <algorithm>
 
 #include "device/result_codes.hpp"
+#include "platform/colour_value.hpp"
 #include "store/key_colour_switch.hpp"
 
 namespace model {
 namespace {
 
 namespace offset = device::settings_offset;
+using platform::ColourAt;
 
-uint32_t ColourAt(const device::SettingsBlock& block, int at) {
-  return ColourOf(block[at], block[at + 1], block[at + 2]);
-}
+// The modes that use each parameter of the lighting panel.
+constexpr ModeRange kBrightnessModes[] = {kEffectModes, {kPerKeyColourMode, kPerKeyColourMode}};
+constexpr ModeRange kSpeedModes[] = {{1, 5}, {7, 15}};
+constexpr ModeRange kDirectionModes[] = {
+    {1, 3}, {kUpDownMode, kUpDownMode}, {kOutwardInwardMode, kOutwardInwardMode}};
+constexpr ModeRange kColourModes[] = {{1, 3}, {5, 10}, {13, 16}};
 
-bool InRange(int mode, int first, int last) {
-  return mode >= first && mode <= last;
+bool AnyHolds(std::span<const ModeRange> ranges, int mode) {
+  return std::ranges::any_of(ranges, [mode](const ModeRange& r) { return r.Holds(mode); });
 }
 
 }  // namespace
@@ -75,10 +80,10 @@ int ModeList::ModeNumberAt(int index) const {
 
 ModeUses UsesOfMode(int mode) {
   ModeUses uses;
-  uses.brightness = InRange(mode, 1, 18) || mode == kPerKeyColourMode;
-  uses.speed = InRange(mode, 1, 5) || InRange(mode, 7, 15);
-  uses.direction = InRange(mode, 1, 3) || mode == 12 || mode == 18;
-  uses.colour = InRange(mode, 1, 3) || InRange(mode, 5, 10) || InRange(mode, 13, 16);
+  uses.brightness = AnyHolds(kBrightnessModes, mode);
+  uses.speed = AnyHolds(kSpeedModes, mode);
+  uses.direction = AnyHolds(kDirectionModes, mode);
+  uses.colour = AnyHolds(kColourModes, mode);
   uses.mode17Colour = mode == kMode17;
   uses.perKeyColours = mode == kPerKeyColourMode;
   return uses;

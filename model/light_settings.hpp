@@ -14,18 +14,21 @@
 
 namespace model {
 
-// Colours in memory are red + green * 256 + blue * 65536; on the wire three bytes red, green, blue.
-constexpr uint32_t ColourOf(uint8_t red, uint8_t green, uint8_t blue) {
-  return red | (green << 8) | (static_cast<uint32_t>(blue) << 16);
-}
-constexpr std::array<uint8_t, 3> ColourBytes(uint32_t colour) {
-  return {static_cast<uint8_t>(colour), static_cast<uint8_t>(colour >> 8),
-          static_cast<uint8_t>(colour >> 16)};
-}
+// Lighting modes by number. The keyboard decides which exist; the program gives these their own
+// treatment.
+struct ModeRange {
+  int first;
+  int last;
 
-inline constexpr int kPerKeyColourMode = 20;
-inline constexpr int kMode17 = 17;
-inline constexpr int kMode7 = 7;
+  constexpr bool Holds(int mode) const { return mode >= first && mode <= last; }
+};
+inline constexpr ModeRange kEffectModes{1, 18};  // their parameters show in the lighting panel
+inline constexpr int kMode7 = 7;                 // has the mode-7 switch
+inline constexpr int kUpDownMode = 12;           // its direction is up or down
+inline constexpr int kMode17 = 17;               // uses the mode-17 colour
+inline constexpr int kOutwardInwardMode = 18;    // its direction is outward or inward
+inline constexpr int kPerKeyColourMode = 20;     // every key shows its own colour
+
 inline constexpr int kMaxReportRate = 3;
 
 struct LightSettings {
@@ -38,7 +41,7 @@ struct LightSettings {
   int speed = 0;       // 0 to 5 as stored; the slider shows 5 - speed
   int direction = 0;   // 255 or 0
   bool multicolour = false;
-  uint32_t colour = 0;
+  uint32_t colour = 0;   // colours as platform/colour_value.hpp holds them
   int reportRate = 0;    // 0 to 3
   int mode17Colour = 0;  // 0 red, 1 yellow, 2 green, 3 blue
   bool mode7Switch = false;
@@ -61,7 +64,7 @@ int ReadLightingSettings(LightSettings& settings, device::CommandSet& commands, 
 
 // Where a field of a profile's block lies in the keyboard's settings storage.
 constexpr int LightingWriteAddress(int profile, int fieldOffset) {
-  return profile * device::kSettingsBlockSize + fieldOffset;
+  return device::SettingsAddress(profile, fieldOffset);
 }
 
 // Bytes 0 to 34 of a block as "restore the default lighting" writes them: mode 1, brightness 5,

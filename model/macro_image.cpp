@@ -13,8 +13,9 @@ namespace model {
 namespace {
 
 constexpr std::size_t kHeaderSize = device::kMacroHeaderSize;  // 16
-constexpr std::size_t kTotalAt = 2;
-constexpr std::size_t kCountAt = 4;
+constexpr std::size_t kMagicAt = device::macro_header_offset::kMagic;
+constexpr std::size_t kTotalAt = device::macro_header_offset::kTotal;
+constexpr std::size_t kCountAt = device::macro_header_offset::kCount;
 constexpr std::size_t kNamesFlagAt = 6;
 constexpr std::size_t kMacroHeadSize = 4;  // action count, loop count, name length
 constexpr std::size_t kImageActionSize = 4;
@@ -48,8 +49,8 @@ DeviceKeyEntry ActionEntryOf(KeyCode key) {
       return {kEntryKeyboard, kKeyboardUsage, static_cast<uint8_t>(usage.usage)};
     case kUsagePageConsumer:
     case kUsagePageSystemControl:
-      return {usage.page == kUsagePageConsumer ? kEntryConsumer : kEntrySystem,
-              static_cast<uint8_t>(usage.usage), static_cast<uint8_t>(usage.usage >> 8)};
+      return UsageEntry(usage.page == kUsagePageConsumer ? kEntryConsumer : kEntrySystem,
+                        usage.usage);
     case kUsagePageMouse:
       if (usage.usage >= kMouseUsageLeft && usage.usage <= kMouseUsageMiddle) {
         return {kEntryMouse, kMouseButton,
@@ -124,7 +125,7 @@ std::vector<uint8_t> BuildMacroImage(std::span<const MacroRecord> macros, std::s
                                      bool withNames) {
   const MacroImageSize needed = MacroImageSizes(macros);
   std::vector<uint8_t> image(std::max(size, withNames ? needed.withNames : needed.withoutNames));
-  platform::le::Put16(image, 0, device::kMacroMagic);
+  platform::le::Put16(image, kMagicAt, device::kMacroMagic);
   platform::le::Put16(image, kTotalAt, static_cast<uint16_t>(size));
   platform::le::Put16(image, kCountAt, static_cast<uint16_t>(macros.size()));
   platform::le::Put16(image, kNamesFlagAt, withNames ? 1 : 0);
@@ -157,7 +158,7 @@ std::vector<uint8_t> BuildMacroImage(std::span<const MacroRecord> macros, std::s
 std::vector<MacroRecord> ReadMacroImage(std::span<const uint8_t> bytes,
                                         std::string_view newMacroPrefix) {
   std::vector<MacroRecord> macros;
-  if (bytes.size() < kHeaderSize || platform::le::Get16(bytes, 0) != device::kMacroMagic)
+  if (bytes.size() < kHeaderSize || platform::le::Get16(bytes, kMagicAt) != device::kMacroMagic)
     return macros;
   const ImageReader image(bytes.first(
       std::clamp<std::size_t>(platform::le::Get16(bytes, kTotalAt), kHeaderSize, bytes.size())));

@@ -7,14 +7,15 @@
 #include <cstdint>
 #include <span>
 
+#include "device/command_numbers.hpp"
 #include "model/key_assignment.hpp"
 
 namespace model {
 
 inline constexpr std::size_t kFileHeaderSize = 32;
 inline constexpr std::size_t kDeviceBlockSize = 32;
-inline constexpr int kTableCount = 4;  // three profiles and a fourth table no profile uses
-inline constexpr int kProfiles = 3;
+inline constexpr int kTableCount = 4;  // the profiles' tables and a fourth no profile uses
+static_assert(kTableCount == device::kProfileCount + 1);
 inline constexpr std::size_t kModelImageSize =
     kFileHeaderSize + kDeviceBlockSize + kTableCount * kKeyMatrixBytes;  // 32832
 static_assert(kModelImageSize == 32832);

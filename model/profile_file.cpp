@@ -16,8 +16,6 @@ namespace model {
 namespace {
 
 constexpr uint64_t kFileSizeLimit = uint64_t{1} << 32;
-constexpr std::size_t kMacroCountAt = 14;
-constexpr std::size_t kTextSizeAt = 16;
 
 // An open profile file, closed when it goes.
 class ProfileReader {
@@ -42,12 +40,12 @@ class ProfileReader {
     return ProfileFileProblem::None;
   }
 
-  // Fills `bytes` from the start of the file; false when it holds fewer.
-  bool Read(std::span<uint8_t> bytes) const {
+  // Fills `bytes` from the file, starting `from` bytes into it; false when it holds fewer.
+  bool Read(std::span<uint8_t> bytes, std::size_t from = 0) const {
     std::size_t done = 0;
     while (done < bytes.size()) {
       const ssize_t n =
-          pread(fd_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+          pread(fd_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(from + done));
       if (n < 0 && errno == EINTR) continue;
       if (n <= 0) return false;
       done += static_cast<std::size_t>(n);
@@ -58,6 +56,19 @@ class ProfileReader {
  private:
   int fd_;
 };
+
+using HeaderBytes = std::array<uint8_t, kFileHeaderSize>;
+
+// The header half of reading a profile file: the file opens, has a size a profile file can have,
+// and its header, read into `bytes`, passes the restore's check.
+CheckedHeader ReadCheckedHeader(const ProfileReader& file, HeaderBytes& bytes) {
+  uint64_t size = 0;
+  if (const ProfileFileProblem opened = file.Open(size); opened != ProfileFileProblem::None) {
+    return {opened, {}};
+  }
+  if (!file.Read(bytes)) return {ProfileFileProblem::ReadFailed, {}};
+  return CheckProfileHeader(bytes, size);
+}
 
 // The text at a record's offset in the block: UTF-16 units up to the terminator, which must lie
 // inside the block.
@@ -81,6 +92,28 @@ ProfileFileProblem DecodeTexts(std::span<const uint8_t> block, Model& model) {
     if (!text) return ProfileFileProblem::BadText;
     model.texts.Set(slot, *text);
   }
+  return ProfileFileProblem::None;
+}
+
+// The model in a file's bytes whose header has passed the check, so the bytes hold every size it
+// gives. `out` is replaced only when the whole model decodes.
+ProfileFileProblem DecodeBody(const ProfileHeader& header, std::span<const uint8_t> bytes,
+                              Model& out) {
+  auto model = std::make_unique<Model>();
+  DecodeModelImage(bytes.first<kModelImageSize>(), model->image);
+  model->macros.resize(header.macroCount);
+  for (std::size_t i = 0; i < header.macroCount; ++i) {
+    DecodeMacroRecord(
+        bytes.subspan(kModelImageSize + i * kMacroRecordSize).first<kMacroRecordSize>(),
+        model->macros[i]);
+  }
+  const auto block =
+      bytes.subspan(kModelImageSize + header.macroCount * kMacroRecordSize, header.textSize);
+  if (const ProfileFileProblem texts = DecodeTexts(block, *model);
+      texts != ProfileFileProblem::None) {
+    return texts;
+  }
+  out = std::move(*model);
   return ProfileFileProblem::None;
 }
 
@@ -108,38 +141,15 @@ std::optional<std::vector<uint8_t>> EncodeWorking(Models& models) {
 }  // namespace
 
 ProfileFileProblem ValidateProfileFile(const std::filesystem::path& path) {
-  const ProfileReader file(path);
-  uint64_t size = 0;
-  if (const ProfileFileProblem opened = file.Open(size); opened != ProfileFileProblem::None) {
-    return opened;
-  }
-  std::array<uint8_t, kFileHeaderSize> header{};
-  if (!file.Read(header)) return ProfileFileProblem::ReadFailed;
-  return CheckProfileHeader(header, size);
+  HeaderBytes header{};
+  return ReadCheckedHeader(ProfileReader(path), header).problem;
 }
 
 ProfileFileProblem DecodeProfileFile(std::span<const uint8_t> bytes, Model& out) {
   if (bytes.size() < kModelImageSize) return ProfileFileProblem::TooSmall;
-  const std::size_t macroCount = platform::le::Get16(bytes, kMacroCountAt);
-  const std::size_t textSize = platform::le::Get32(bytes, kTextSizeAt);
-  if (macroCount > kMaxMacros) return ProfileFileProblem::TooManyMacros;
-  if (bytes.size() < ProfileFileSize(macroCount, textSize)) return ProfileFileProblem::Truncated;
-
-  auto model = std::make_unique<Model>();
-  DecodeModelImage(bytes.first<kModelImageSize>(), model->image);
-  model->macros.resize(macroCount);
-  for (std::size_t i = 0; i < macroCount; ++i) {
-    DecodeMacroRecord(
-        bytes.subspan(kModelImageSize + i * kMacroRecordSize).first<kMacroRecordSize>(),
-        model->macros[i]);
-  }
-  const auto block = bytes.subspan(kModelImageSize + macroCount * kMacroRecordSize, textSize);
-  if (const ProfileFileProblem texts = DecodeTexts(block, *model);
-      texts != ProfileFileProblem::None) {
-    return texts;
-  }
-  out = std::move(*model);
-  return ProfileFileProblem::None;
+  const CheckedHeader checked = CheckProfileHeader(bytes.first<kFileHeaderSize>(), bytes.size());
+  if (checked.problem != ProfileFileProblem::None) return checked.problem;
+  return DecodeBody(checked.header, bytes, out);
 }
 
 std::optional<std::vector<uint8_t>> EncodeProfileFile(Model& model) {
@@ -155,24 +165,18 @@ std::optional<std::vector<uint8_t>> EncodeProfileFile(Model& model) {
 
 ProfileFileProblem LoadProfileFile(Models& models, const std::filesystem::path& path) {
   const ProfileReader file(path);
-  uint64_t size = 0;
-  if (const ProfileFileProblem opened = file.Open(size); opened != ProfileFileProblem::None) {
-    return opened;
-  }
-  std::array<uint8_t, kFileHeaderSize> header{};
-  if (!file.Read(header)) return ProfileFileProblem::ReadFailed;
-  const uint64_t needed = std::max<uint64_t>(
-      kModelImageSize, ProfileFileSize(platform::le::Get16(header, kMacroCountAt),
-                                       platform::le::Get32(header, kTextSizeAt)));
-  if (platform::le::Get16(header, kMacroCountAt) > kMaxMacros)
-    return ProfileFileProblem::TooManyMacros;
-  if (size < needed) return ProfileFileProblem::Truncated;
+  HeaderBytes header{};
+  const CheckedHeader checked = ReadCheckedHeader(file, header);
+  if (checked.problem != ProfileFileProblem::None) return checked.problem;
   try {
     // Only what the header accounts for is read; anything after it is not part of the file.
-    std::vector<uint8_t> bytes(needed);
-    if (!file.Read(bytes)) return ProfileFileProblem::ReadFailed;
+    std::vector<uint8_t> bytes(checked.header.totalSize);
+    std::copy(header.begin(), header.end(), bytes.begin());
+    if (!file.Read(std::span(bytes).subspan(kFileHeaderSize), kFileHeaderSize)) {
+      return ProfileFileProblem::ReadFailed;
+    }
     Model loaded;
-    if (const ProfileFileProblem decoded = DecodeProfileFile(bytes, loaded);
+    if (const ProfileFileProblem decoded = DecodeBody(checked.header, bytes, loaded);
         decoded != ProfileFileProblem::None) {
       return decoded;
     }

@@ -17,14 +17,14 @@
 
 namespace model {
 
-// The restore's check: the file opens, is at least a model image and below 4 GiB, its header is
-// right with its checksum, and the file holds the sizes the header gives.
+// The restore's check, the header half of LoadProfileFile: the file opens, is at least a model
+// image and below 4 GiB, its header is right with its checksum, and the file holds the sizes the
+// header gives.
 ProfileFileProblem ValidateProfileFile(const std::filesystem::path& path);
 
-// The model in a profile file's bytes. Refused, leaving `out` as it was, when the bytes are
-// shorter than the header's sizes, the header counts more than 100 macros, or a program-launch or
-// text record's offset lies outside the text block or its text has no terminator there. The
-// header's magic and checksum are the validation's business, not checked here.
+// The model in a profile file's bytes. Refused, leaving `out` as it was, when the header fails
+// the restore's check (the bytes standing for the whole file), or a program-launch or text
+// record's offset lies outside the text block or its text has no terminator there.
 ProfileFileProblem DecodeProfileFile(std::span<const uint8_t> bytes, Model& out);
 
 // The bytes of a profile file of the model. Packs its texts first (their offsets go into the
@@ -32,8 +32,9 @@ ProfileFileProblem DecodeProfileFile(std::span<const uint8_t> bytes, Model& out)
 // file (more than 100 macros, or sizes beyond 4 GiB).
 std::optional<std::vector<uint8_t>> EncodeProfileFile(Model& model);
 
-// Replaces the working model by the file's content (under the model lock); on any problem the
-// working model stays as it was.
+// Reads the file once (opens it, checks its header as ValidateProfileFile does, reads and decodes
+// what the header accounts for) and replaces the working model by its content, under the model
+// lock. On any problem the working model stays as it was.
 ProfileFileProblem LoadProfileFile(Models& models, const std::filesystem::path& path);
 
 // Writes the working model to a file (under the model lock). False when nothing was written.

@@ -19,6 +19,23 @@ constexpr std::size_t kTextSizeAt = 16;
 constexpr std::size_t kFlagAt = 30;
 constexpr std::size_t kChecksumAt = 31;
 
+ProfileFileProblem ProblemOf(const ProfileHeader& h, uint8_t checksum, uint64_t fileSize) {
+  using enum ProfileFileProblem;
+  if (h.magic != kProfileMagic) return BadMagic;
+  if (h.headerSize != kFileHeaderSize) return BadHeaderSize;
+  if (h.profiles != device::kProfileCount) return BadProfileCount;
+  if (h.version != kProfileFormatVersion) return BadVersion;
+  if (h.totalSize < kModelImageSize) return SizeMismatch;
+  if (h.keyRecords != kKeyRecordCount) return BadKeyRecordCount;
+  if (h.macroCount > kMaxMacros) return TooManyMacros;
+  if (h.flag > kHighestHeaderFlag) return BadFlag;
+  // Summed in 64 bits: a text size near 4 GiB must not wrap round to a matching total.
+  if (h.totalSize != ProfileFileSize(h.macroCount, h.textSize)) return SizeMismatch;
+  if (h.checksum != checksum) return BadChecksum;
+  if (fileSize < h.totalSize) return Truncated;
+  return None;
+}
+
 }  // namespace
 
 ProfileHeader ProfileHeader::Decode(std::span<const uint8_t, kFileHeaderSize> b) {
@@ -45,7 +62,7 @@ void WriteHeader(std::span<uint8_t, kFileHeaderSize> header, uint16_t macroCount
   std::fill(header.begin(), header.end(), 0);
   platform::le::Put16(header, kMagicAt, kProfileMagic);
   platform::le::Put16(header, kHeaderSizeAt, kFileHeaderSize);
-  platform::le::Put16(header, kProfilesAt, kProfiles);
+  platform::le::Put16(header, kProfilesAt, device::kProfileCount);
   platform::le::Put16(header, kVersionAt, kProfileFormatVersion);
   platform::le::Put32(header, kTotalSizeAt,
                       static_cast<uint32_t>(ProfileFileSize(macroCount, textSize)));
@@ -64,23 +81,10 @@ uint64_t ProfileFileSize(uint64_t macroCount, uint64_t textSize) {
   return kModelImageSize + macroCount * kMacroRecordSize + textSize;
 }
 
-ProfileFileProblem CheckProfileHeader(std::span<const uint8_t, kFileHeaderSize> bytes,
-                                      uint64_t fileSize) {
-  using enum ProfileFileProblem;
+CheckedHeader CheckProfileHeader(std::span<const uint8_t, kFileHeaderSize> bytes,
+                                 uint64_t fileSize) {
   const ProfileHeader h = ProfileHeader::Decode(bytes);
-  if (h.magic != kProfileMagic) return BadMagic;
-  if (h.headerSize != kFileHeaderSize) return BadHeaderSize;
-  if (h.profiles != kProfiles) return BadProfileCount;
-  if (h.version != kProfileFormatVersion) return BadVersion;
-  if (h.totalSize < kModelImageSize) return SizeMismatch;
-  if (h.keyRecords != kKeyRecordCount) return BadKeyRecordCount;
-  if (h.macroCount > kMaxMacros) return TooManyMacros;
-  if (h.flag >= 2) return BadFlag;
-  // Summed in 64 bits: a text size near 4 GiB must not wrap round to a matching total.
-  if (h.totalSize != ProfileFileSize(h.macroCount, h.textSize)) return SizeMismatch;
-  if (h.checksum != HeaderChecksum(bytes)) return BadChecksum;
-  if (fileSize < h.totalSize) return Truncated;
-  return None;
+  return {ProblemOf(h, HeaderChecksum(bytes), fileSize), h};
 }
 
 }  // namespace model

@@ -12,6 +12,7 @@ namespace model {
 inline constexpr uint16_t kProfileMagic = 0x4446;  // bytes 46 44
 inline constexpr uint16_t kProfileFormatVersion = 1;
 inline constexpr uint16_t kKeyRecordCount = kTableCount * kKeyMatrixRecords;  // 2048
+inline constexpr uint8_t kHighestHeaderFlag = 1;                              // written 0
 
 struct ProfileHeader {
   uint16_t magic = 0;
@@ -61,9 +62,14 @@ void WriteHeader(std::span<uint8_t, kFileHeaderSize> header, uint16_t macroCount
 
 uint8_t HeaderChecksum(std::span<const uint8_t, kFileHeaderSize> header);
 
+struct CheckedHeader {
+  ProfileFileProblem problem = ProfileFileProblem::None;
+  ProfileHeader header;  // as decoded, whatever the problem
+};
+
 // The restore's check of a header, and of the file's length against the sizes it gives.
-ProfileFileProblem CheckProfileHeader(std::span<const uint8_t, kFileHeaderSize> header,
-                                      uint64_t fileSize);
+CheckedHeader CheckProfileHeader(std::span<const uint8_t, kFileHeaderSize> bytes,
+                                 uint64_t fileSize);
 
 // The file size a header's counts call for.
 uint64_t ProfileFileSize(uint64_t macroCount, uint64_t textSize);

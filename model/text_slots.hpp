@@ -8,12 +8,14 @@
 #include <string_view>
 #include <vector>
 
+#include "model/model_image.hpp"
+
 namespace model {
 
-inline constexpr int kTextSlotCount = 2048;
+inline constexpr int kTextSlotCount = kTableCount * kKeyMatrixRecords;  // 2048
 
 constexpr int TextSlotOf(int table, int record) {
-  return table * 512 + record;
+  return table * kKeyMatrixRecords + record;
 }
 
 class TextSlots {

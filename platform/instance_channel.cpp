@@ -68,6 +68,34 @@ bool ReadAll(int fd, uint8_t* data, std::size_t size, int timeoutMs) {
   return true;
 }
 
+// Connects to the listener, checks it is of this user (and the given process), sends the request
+// and waits for the answer.
+bool Deliver(std::string_view name, std::optional<pid_t> instance, const InstanceRequest& request,
+             int answerWaitMs, const std::optional<std::filesystem::path>& folder) {
+  const auto path = SocketPath(name, folder);
+  if (!path) return false;
+  const auto address = AddressOf(*path);
+  if (!address) return false;
+  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return false;
+  bool found = false;
+  if (connect(fd, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) == 0) {
+    const std::optional<ucred> peer = PeerOf(fd);
+    found = peer && peer->uid == getuid() && (!instance || peer->pid == *instance);
+  }
+  if (found) {
+    std::array<uint8_t, kRequestSize> bytes{};
+    le::Put32(bytes, 0, request.message);
+    le::Put64(bytes, 4, request.wParam);
+    le::Put64(bytes, 12, static_cast<uint64_t>(request.lParam));
+    std::array<uint8_t, 8> answer{};
+    found = WriteAll(fd, bytes.data(), bytes.size()) &&
+            ReadAll(fd, answer.data(), answer.size(), answerWaitMs);
+  }
+  close(fd);
+  return found;
+}
+
 }  // namespace
 
 std::optional<InstanceListener> InstanceListener::Listen(
@@ -139,31 +167,14 @@ void InstanceListener::Close(int client) {
 }
 
 bool NotifyInstance(std::string_view name, pid_t instance, const InstanceRequest& request,
-                    std::optional<std::filesystem::path> folder) {
-  const auto path = SocketPath(name, folder);
-  if (!path) return false;
-  const auto address = AddressOf(*path);
-  if (!address) return false;
-  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (fd < 0) return false;
-  bool found = false;
-  if (connect(fd, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) == 0) {
-    const std::optional<ucred> peer = PeerOf(fd);
-    found = peer && peer->uid == getuid() && peer->pid == instance;
-  }
-  if (found) {
-    std::array<uint8_t, kRequestSize> bytes{};
-    le::Put32(bytes, 0, request.message);
-    le::Put64(bytes, 4, request.wParam);
-    le::Put64(bytes, 12, static_cast<uint64_t>(request.lParam));
-    std::array<uint8_t, 8> answer{};
-    // The sender waits for as long as the instance takes to handle the message, as the window
-    // may first ask its user something; it ends when the instance answers or goes away.
-    found =
-        WriteAll(fd, bytes.data(), bytes.size()) && ReadAll(fd, answer.data(), answer.size(), -1);
-  }
-  close(fd);
-  return found;
+                    std::optional<std::filesystem::path> folder, int answerWaitMs) {
+  // The window may first ask its user something; the launch does not wait for that for ever.
+  return Deliver(name, instance, request, answerWaitMs, folder);
+}
+
+bool NotifyListeningInstance(std::string_view name, const InstanceRequest& request,
+                             Milliseconds answerWait, std::optional<std::filesystem::path> folder) {
+  return Deliver(name, std::nullopt, request, static_cast<int>(answerWait.count()), folder);
 }
 
 }  // namespace platform

@@ -10,6 +10,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/clock.hpp"
+
 namespace platform {
 
 struct InstanceRequest {
@@ -57,9 +59,22 @@ class InstanceListener {
   std::filesystem::path path_;
 };
 
-// Sends the request to the instance with the given process id and waits for its answer. False
-// when no such instance listens (or the listener is not that process, or another user's).
+// How long a launch waits for the running instance to handle its request: long enough for the
+// window to open, short enough that an instance that does not answer never holds a launch.
+inline constexpr int kInstanceAnswerWaitMs = 5000;
+
+// Sends the request to the instance with the given process id and waits, at most answerWaitMs,
+// for its answer. False when no such instance listens (or the listener is not that process, or
+// another user's), or when it did not answer in time.
 bool NotifyInstance(std::string_view name, pid_t instance, const InstanceRequest& request,
-                    std::optional<std::filesystem::path> folder = {});
+                    std::optional<std::filesystem::path> folder = {},
+                    int answerWaitMs = kInstanceAnswerWaitMs);
+
+// Sends the request to whichever process of this user listens under the name, and waits at most
+// `answerWait` for its answer. False when none listens, the listener is another user's, or it
+// did not answer in time.
+bool NotifyListeningInstance(std::string_view name, const InstanceRequest& request,
+                             Milliseconds answerWait,
+                             std::optional<std::filesystem::path> folder = {});
 
 }  // namespace platform

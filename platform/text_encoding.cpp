@@ -1,5 +1,7 @@
 #include "platform/text_encoding.hpp"
 
+#include "platform/little_endian.hpp"
+
 namespace platform {
 namespace {
 
@@ -116,7 +118,7 @@ DecodedText DecodeText(std::span<const uint8_t> bytes) {
   if (StartsWith(bytes, {0xFF, 0xFE})) {
     std::u16string units(bytes.size() / 2 - 1, u'\0');
     for (std::size_t i = 0; i < units.size(); ++i) {
-      units[i] = static_cast<char16_t>(bytes[2 + 2 * i] | (bytes[3 + 2 * i] << 8));
+      units[i] = static_cast<char16_t>(le::Get16(bytes, 2 + 2 * i));
     }
     return {TextEncoding::Utf16LeBom, Utf16ToUtf8(units)};
   }
@@ -130,12 +132,10 @@ DecodedText DecodeText(std::span<const uint8_t> bytes) {
 std::vector<uint8_t> EncodeText(std::string_view text, TextEncoding encoding) {
   std::vector<uint8_t> out;
   if (encoding == TextEncoding::Utf16LeBom) {
-    out.reserve(2 + text.size() * 2);
-    out.insert(out.end(), {0xFF, 0xFE});
-    for (char16_t unit : Utf8ToUtf16(text)) {
-      out.push_back(static_cast<uint8_t>(unit & 0xFF));
-      out.push_back(static_cast<uint8_t>(unit >> 8));
-    }
+    const std::u16string units = Utf8ToUtf16(text);
+    out = {0xFF, 0xFE};
+    out.resize(2 + 2 * units.size());
+    for (std::size_t i = 0; i < units.size(); ++i) le::Put16(out, 2 + 2 * i, units[i]);
     return out;
   }
   if (encoding == TextEncoding::Utf8Bom) out.insert(out.end(), {0xEF, 0xBB, 0xBF});

@@ -50,6 +50,13 @@ bool WriteRecordDelay(int value) {
   return WriteSwitch(RecordDelayValueName(), value);
 }
 
+std::string ReadMakerLink(MakerLink link, std::string_view defaultAddress) {
+  constexpr std::string_view kNames[] = {"LinkSite", "LinkFacebook", "LinkTwitter"};
+  const auto text = platform::RegistryStore::ForCurrentUser().ReadString(
+      kSettingsKeyPath, kNames[static_cast<int>(link)]);
+  return text && !text->empty() ? *text : std::string(defaultAddress);
+}
+
 std::string ReadOnScreenKeyboard() {
   const auto program =
       platform::RegistryStore::ForCurrentUser().ReadString(kSettingsKeyPath, "OnScreenKeyboard");

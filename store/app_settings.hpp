@@ -24,6 +24,11 @@ bool WriteFlip(int value);
 int ReadRecordDelay();
 bool WriteRecordDelay(int value);
 
+// The addresses the main window's three links open: the maker's site and its two social pages.
+// Values "LinkSite", "LinkFacebook" and "LinkTwitter"; the default when a value is missing.
+enum class MakerLink { Site, Facebook, Twitter };
+std::string ReadMakerLink(MakerLink link, std::string_view defaultAddress);
+
 // The on-screen keyboard the assignment dialog starts: value "OnScreenKeyboard", a program name
 // looked up in the PATH or a full path; "onboard" when missing or empty.
 inline constexpr std::string_view kDefaultOnScreenKeyboard = "onboard";

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/atomic_file.hpp"
+#include "platform/colour_value.hpp"
 #include "platform/ini_file.hpp"
 #include "platform/whole_file.hpp"
 #include "store/user_folder.hpp"
@@ -54,14 +55,14 @@ void ScanNumbers(std::string_view text, std::span<int> values) {
 }
 
 uint32_t ColourOfNumbers(int red, int green, int blue) {
-  const auto byte = [](int v) { return static_cast<uint32_t>(std::clamp(v, 0, 255)); };
-  return byte(red) | (byte(green) << 8) | (byte(blue) << 16);
+  const auto byte = [](int v) { return static_cast<uint8_t>(std::clamp(v, 0, 255)); };
+  return platform::ColourOf(byte(red), byte(green), byte(blue));
 }
 
 std::string ColourText(uint32_t colour) {
   char text[48];
-  std::snprintf(text, sizeof text, "%d,%d,%d", static_cast<int>(colour & 0xFF),
-                static_cast<int>((colour >> 8) & 0xFF), static_cast<int>((colour >> 16) & 0xFF));
+  std::snprintf(text, sizeof text, "%d,%d,%d", platform::RedOf(colour), platform::GreenOf(colour),
+                platform::BlueOf(colour));
   return text;
 }
 

@@ -21,6 +21,10 @@ inline constexpr uint32_t kMessageBankChanged = 20549;          // the G-key ban
 inline constexpr uint64_t kTagLed = 0x004C4544;                 // "LED"
 inline constexpr uint32_t kMessageLanguage = kLanguageMessage;  // tag kLanguageTag
 inline constexpr uint32_t kMessageApplyShortcut = 0x1E;         // posted to the queue: runs Apply
+// Another program of the user (zelvorctl) changed the keyboard: read the active profile and the
+// lighting again. Sent over the instance socket; lParam 0.
+inline constexpr uint32_t kMessageKeyboardChanged = 21315;
+inline constexpr uint64_t kTagSync = 0x53594E43;  // "SYNC"
 
 // Timers of the main window.
 inline constexpr int kTimerApplyFrames = 1050;     // 50 ms: next progress picture

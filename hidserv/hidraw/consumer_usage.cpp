@@ -26,6 +26,20 @@ bool FieldOnConsumerPage(const ReportField& field) {
   return !field.usages.empty() && OnConsumerPage(field.usages.front());
 }
 
+// The usage an array value selects. A value the descriptor's logical range or usages do not cover
+// is delivered as sent: keyboards send codes beyond the range they declare (ours its bank switch
+// 0x02FF and 0x1810, 0x1811).
+uint32_t ArrayUsage(const ReportField& field, uint32_t value) {
+  if (static_cast<int64_t>(value) >= field.logicalMinimum &&
+      static_cast<int64_t>(value) <= field.logicalMaximum) {
+    if (const uint32_t usage =
+            UsageAt(field, static_cast<uint64_t>(value - field.logicalMinimum))) {
+      return usage;
+    }
+  }
+  return value <= 0xFFFF ? (uint32_t{kConsumerUsagePage} << 16) | value : 0;
+}
+
 }  // namespace
 
 uint16_t ConsumerUsageOf(const ReportLayout& layout, std::span<const uint8_t> data) {
@@ -36,13 +50,9 @@ uint16_t ConsumerUsageOf(const ReportLayout& layout, std::span<const uint8_t> da
       const uint64_t bitOffset = field.bitOffset + static_cast<uint64_t>(i) * field.bitSize;
       if (bitOffset >= data.size() * 8ull) break;
       const uint32_t value = ReadBits(data, static_cast<uint32_t>(bitOffset), bitSize);
-      uint32_t usage = 0;
-      if ((field.flags & kFieldVariable) != 0) {
-        if (value != 0) usage = UsageAt(field, i);
-      } else if (static_cast<int64_t>(value) >= field.logicalMinimum &&
-                 static_cast<int64_t>(value) <= field.logicalMaximum) {
-        usage = UsageAt(field, static_cast<uint64_t>(value - field.logicalMinimum));
-      }
+      const uint32_t usage = (field.flags & kFieldVariable) != 0
+                                 ? (value != 0 ? UsageAt(field, i) : 0)
+                                 : ArrayUsage(field, value);
       if (OnConsumerPage(usage) && (usage & 0xFFFF) != 0) return static_cast<uint16_t>(usage);
     }
   }

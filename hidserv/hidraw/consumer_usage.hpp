@@ -11,8 +11,9 @@ namespace hidserv::hidraw {
 inline constexpr uint16_t kConsumerUsagePage = 0x000C;
 
 // The first consumer usage the report announces, as its layout places it: for an array field the
-// usage its value selects, for a variable field the usage of the first value that is set. 0 when
-// the report announces none (a release). `data` is the report without its report id byte.
+// usage its value selects (a value beyond the declared range is the usage as sent), for a variable
+// field the usage of the first value that is set. 0 when the report announces none (a release).
+// `data` is the report without its report id byte.
 uint16_t ConsumerUsageOf(const ReportLayout& layout, std::span<const uint8_t> data);
 
 // `bitSize` bits (at most 32) starting `bitOffset` bits into `data`, least significant first;

@@ -8,6 +8,10 @@ namespace hidserv::virt {
 namespace {
 
 constexpr std::chrono::microseconds kSpinWindow{200};
+// The command byte of a report and the commands that open and close a configuration exchange.
+constexpr std::size_t kCommandByte = 3;
+constexpr uint8_t kBeginCommand = 1;
+constexpr uint8_t kEndCommand = 2;
 
 }  // namespace
 
@@ -30,6 +34,7 @@ void KeyboardHost::Attach(KeyboardSink* sink) {
 void KeyboardHost::Detach(KeyboardSink* sink) {
   std::unique_lock lock(mutex_);
   sinks_.erase(sink);
+  if (exchangeOwner_ == sink) exchangeOwner_ = nullptr;
   std::erase_if(queue_, [sink](const auto& item) { return item.second.sink == sink; });
   // A sink detaching from inside its own delivery must not wait for itself.
   if (std::this_thread::get_id() == delivery_.get_id()) return;
@@ -45,6 +50,7 @@ bool KeyboardHost::Write(KeyboardSink* from, std::span<const uint8_t> report) {
   {
     std::lock_guard lock(mutex_);
     if (!plugged_) return false;
+    NoteExchange(from, report);
   }
   const Response response = keyboard_.Respond(report);
   if (response.unplug) {
@@ -79,6 +85,18 @@ void KeyboardHost::Unplug() {
 void KeyboardHost::SendConsumerCode(uint16_t code) {
   std::lock_guard lock(mutex_);
   if (plugged_) Broadcast(EventKind::Consumer, code);
+}
+
+int KeyboardHost::InterleavedCommands() const {
+  std::lock_guard lock(mutex_);
+  return interleaved_;
+}
+
+void KeyboardHost::NoteExchange(KeyboardSink* from, std::span<const uint8_t> report) {
+  if (report.size() <= kCommandByte) return;
+  if (exchangeOwner_ != nullptr && exchangeOwner_ != from) ++interleaved_;
+  if (report[kCommandByte] == kBeginCommand) exchangeOwner_ = from;
+  if (report[kCommandByte] == kEndCommand && exchangeOwner_ == from) exchangeOwner_ = nullptr;
 }
 
 void KeyboardHost::SetLatency(Milliseconds latency) {

@@ -44,6 +44,11 @@ class KeyboardHost {
   void Unplug();
   void SendConsumerCode(uint16_t code);
 
+  // Commands a client sent while another client's configuration exchange, from its begin to its
+  // end, was open: what the user's exchange lock keeps at 0. Counted, not refused: a real
+  // keyboard cannot tell its programs apart either.
+  int InterleavedCommands() const;
+
   void SetLatency(Milliseconds latency);
   // How much later than the latency a reply comes under the late-reply fault.
   void SetLateDelay(Milliseconds delay);
@@ -59,8 +64,9 @@ class KeyboardHost {
   using Clock = std::chrono::steady_clock;
 
   void SetPlugged(bool plugged);
-  void Broadcast(EventKind kind, int value);         // mutex held
-  void Enqueue(Clock::time_point due, Event event);  // mutex held
+  void NoteExchange(KeyboardSink* from, std::span<const uint8_t> report);  // mutex held
+  void Broadcast(EventKind kind, int value);                               // mutex held
+  void Enqueue(Clock::time_point due, Event event);                        // mutex held
   void DeliveryLoop();
   static void Deliver(const Event& event);
 
@@ -71,6 +77,8 @@ class KeyboardHost {
   std::multimap<std::pair<Clock::time_point, uint64_t>, Event> queue_;
   uint64_t sequence_ = 0;
   KeyboardSink* delivering_ = nullptr;
+  KeyboardSink* exchangeOwner_ = nullptr;  // whose exchange is open
+  int interleaved_ = 0;
   bool plugged_ = true;
   bool stopping_ = false;
   Milliseconds latency_{0};

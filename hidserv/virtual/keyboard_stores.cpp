@@ -9,17 +9,13 @@
 namespace hidserv::virt {
 namespace {
 
-// Positions of the nine G keys: lights that no key button uses.
-constexpr std::array<std::size_t, 9> kGKeyPositions = {13, 17, 18, 19, 20, 55, 77, 78, 79};
-constexpr std::size_t kFnPosition = model::kFnLed;
+// Positions of the G-key slots, bank A's nine then bank B's: lights that no key button uses.
+constexpr std::array<int, 18> kGKeyPositions = {13, 17, 18,  19,  20,  55,  77,  78,  79,
+                                                83, 98, 100, 112, 114, 115, 117, 118, 122};
+constexpr int kFnPosition = model::kFnLed;
 
 constexpr std::array<uint8_t, 8> kFactoryLighting = {0x01, 0x05, 0x03, 0x00,
                                                      0xFF, 0xFF, 0xFF, 0xFF};
-
-void PutEntry(std::array<uint8_t, kMatrixSize>& matrix, std::size_t position,
-              std::array<uint8_t, 3> entry) {
-  std::copy(entry.begin(), entry.end(), matrix.begin() + static_cast<std::ptrdiff_t>(position * 3));
-}
 
 constexpr std::array<uint8_t, 4> kStateMagic = {'Z', 'V', 'S', '1'};
 constexpr std::array<Store, 6> kAllStores = {Store::Info,          Store::Settings, Store::Matrix,
@@ -98,12 +94,12 @@ std::optional<KeyboardStores> DecodeStores(std::span<const uint8_t> in) {
 std::array<uint8_t, kMatrixSize> FactoryDefaultMatrix() {
   std::array<uint8_t, kMatrixSize> matrix{};
   for (const model::KeyPosition& key : model::KeyPositionTable) {
-    PutEntry(matrix, key.Led, model::FactoryEntryOf(key.Code));
+    model::PutEntry(matrix, key.Led, model::FactoryEntryOf(key.Code));
   }
   for (std::size_t g = 0; g < kGKeyPositions.size(); ++g) {
-    PutEntry(matrix, kGKeyPositions[g], {0x06, 0xA2, static_cast<uint8_t>(g + 1)});
+    model::PutEntry(matrix, kGKeyPositions[g], model::GKeyEntry(static_cast<int>(g) + 1));
   }
-  PutEntry(matrix, kFnPosition, {0x05, 0x02, 0x00});
+  model::PutEntry(matrix, kFnPosition, model::kFnEntry);
   return matrix;
 }
 

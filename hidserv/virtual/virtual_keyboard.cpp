@@ -6,6 +6,9 @@
 namespace hidserv::virt {
 namespace {
 
+// The keyboard's side keeps its own copy of the command numbers and the report layout rather than
+// the program's (device/command_numbers.hpp, device/report_packet.hpp): written again from the
+// keyboard's point of view, it checks the program's encoding instead of sharing its mistakes.
 constexpr uint8_t kReportId = 4;
 constexpr std::size_t kPayload = 8;
 constexpr std::size_t kPayloadSize = 56;
@@ -49,6 +52,16 @@ constexpr std::array<std::pair<std::string_view, Store>, 6> kStoreNames = {{
     {"default-matrix", Store::DefaultMatrix},
     {"macros", Store::Macros},
     {"colors", Store::Colors},
+}};
+
+constexpr std::array<std::pair<std::string_view, FaultKind>, 7> kFaultNames = {{
+    {"none", FaultKind::None},
+    {"no-reply", FaultKind::NoReply},
+    {"late-reply", FaultKind::LateReply},
+    {"wrong-echo", FaultKind::WrongEcho},
+    {"refuse-ff", FaultKind::RefuseFF},
+    {"refuse-fe", FaultKind::RefuseFE},
+    {"unplug", FaultKind::Unplug},
 }};
 
 }  // namespace
@@ -263,6 +276,13 @@ uint8_t VirtualKeyboard::WriteInfo(const Report& request) {
 std::optional<Store> StoreFromName(std::string_view name) {
   for (const auto& [n, store] : kStoreNames) {
     if (n == name) return store;
+  }
+  return std::nullopt;
+}
+
+std::optional<FaultKind> FaultFromName(std::string_view name) {
+  for (const auto& [n, fault] : kFaultNames) {
+    if (n == name) return fault;
   }
   return std::nullopt;
 }

@@ -88,5 +88,8 @@ class VirtualKeyboard {
 
 // Names of the stores as zelvorctl spells them.
 std::optional<Store> StoreFromName(std::string_view name);
+// Names of the faults as zelvorctl spells them: none, no-reply, late-reply, wrong-echo,
+// refuse-ff, refuse-fe, unplug.
+std::optional<FaultKind> FaultFromName(std::string_view name);
 
 }  // namespace hidserv::virt

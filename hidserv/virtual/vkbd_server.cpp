@@ -188,6 +188,17 @@ bool VkbdServer::Serve(Connection& connection) {
     case wire::Type::SetLatency:
       host_.SetLatency(std::chrono::milliseconds(m->value));
       break;
+    case wire::Type::InterleavedCommands:
+      result = host_.InterleavedCommands();
+      break;
+    case wire::Type::InjectFault:
+      if (m->value >= 0 && m->value <= static_cast<int32_t>(FaultKind::Unplug) &&
+          m->payload.size() == 1) {
+        keyboard.InjectFault(static_cast<FaultKind>(m->value), m->payload[0]);
+      } else {
+        result = 0;
+      }
+      break;
     default:
       result = 0;
       break;

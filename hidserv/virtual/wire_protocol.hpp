@@ -20,8 +20,10 @@ enum class Type : uint32_t {
   Unplug = 6,
   Consumer = 7,  // value: the consumer code
   Reset = 8,
-  Dump = 9,         // value: the store; result payload: its bytes
-  SetLatency = 10,  // value: milliseconds
+  Dump = 9,                  // value: the store; result payload: its bytes
+  SetLatency = 10,           // value: milliseconds
+  InterleavedCommands = 11,  // result: KeyboardHost::InterleavedCommands
+  InjectFault = 12,          // value: the FaultKind; payload: one byte, how many reports it takes
   // From the server.
   Result = 100,            // value: the request's result
   ReplyEvent = 101,        // payload: a reply report

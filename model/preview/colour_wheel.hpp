@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "model/light_settings.hpp"
+#include "platform/colour_value.hpp"
 
 namespace model {
 
@@ -31,12 +32,12 @@ constexpr std::array<uint32_t, kWheelSteps> Build() {
     const uint8_t up = kRising[static_cast<std::size_t>(i)];
     const uint8_t down = kFalling[static_cast<std::size_t>(i)];
     const std::array<uint32_t, 6> segments = {
-        ColourOf(255, up, 0),    // red to yellow
-        ColourOf(down, 255, 0),  // yellow to green
-        ColourOf(0, 255, up),    // green to cyan
-        ColourOf(0, down, 255),  // cyan to blue
-        ColourOf(up, 0, 255),    // blue to magenta
-        ColourOf(255, 0, down),  // magenta to red
+        platform::ColourOf(255, up, 0),    // red to yellow
+        platform::ColourOf(down, 255, 0),  // yellow to green
+        platform::ColourOf(0, 255, up),    // green to cyan
+        platform::ColourOf(0, down, 255),  // cyan to blue
+        platform::ColourOf(up, 0, 255),    // blue to magenta
+        platform::ColourOf(255, 0, down),  // magenta to red
     };
     for (std::size_t s = 0; s < segments.size(); ++s) {
       wheel[s * kWheelSegment + static_cast<std::size_t>(i)] = segments[s];
@@ -64,11 +65,11 @@ static_assert(ColourWheel256.size() == 256);
 
 // Each channel times the level over 255, the fraction dropped.
 constexpr uint32_t ScaleColour(uint32_t colour, int level) {
-  const auto channel = [&](int shift) {
-    return static_cast<uint8_t>(((colour >> shift) & 0xFF) * static_cast<uint32_t>(level) /
-                                kFullLevel);
+  const auto scaled = [&](uint8_t channel) {
+    return static_cast<uint8_t>(channel * static_cast<uint32_t>(level) / kFullLevel);
   };
-  return ColourOf(channel(0), channel(8), channel(16));
+  return platform::ColourOf(scaled(platform::RedOf(colour)), scaled(platform::GreenOf(colour)),
+                            scaled(platform::BlueOf(colour)));
 }
 
 }  // namespace model

@@ -34,8 +34,8 @@ class LedLevels {
   void DecayAndDraw(const DecayTable& decay, const LightSettings& settings, PreviewFrame& frame);
 
  private:
-  std::array<uint8_t, kLedCount> levels_{};
-  std::array<uint8_t, kLedCount> colourNumbers_{};
+  std::array<uint8_t, device::kLedCount> levels_{};
+  std::array<uint8_t, device::kLedCount> colourNumbers_{};
 };
 
 }  // namespace model

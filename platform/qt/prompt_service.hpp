@@ -10,8 +10,8 @@ class QWidget;
 
 namespace platform {
 
-// YesNoDefaultNo: a question whose Yes destroys something; Enter answers No.
-enum class PromptButtons { Ok, OkCancel, YesNo, YesNoCancel, YesNoDefaultNo };
+// YesNoDefaultNo: Yes and No with No the default, for questions whose Yes loses something.
+enum class PromptButtons { Ok, OkCancel, YesNo, YesNoDefaultNo, YesNoCancel };
 enum class PromptAnswer { Ok, Cancel, Yes, No };
 enum class PromptIcon { None, Information, Warning, Question };
 

@@ -41,7 +41,8 @@ const char* const kWindowTextKeys[] = {
     "MACRO_DELAY_MS", "MACRO_ACTION_RECORD", "MACRO_ACTION_STOP_RECORD",
     "MACRO_ACTION_CLEAR_CONFIRM", "MACRO_ACTION_ERR_DELAY_MAX", "MACRO_ACTION_ERR_MODIFY",
     "MACRO_ERR_MAX", "PROFILE_NEW", "PROFILE_TIP", "DEFAULT_PROFILE_NAME", "PROFILE_SELECT_PROMPT",
-    "PROFILE_SEELCT_PROMPT2", "PROFILE_FORMAT_ERROR",
+    "PROFILE_SEELCT_PROMPT2", "PROFILE_FORMAT_ERROR", "BACKUP_NOT_READ", "BACKUP_NOT_WRITTEN",
+    "WORKING_FILE_NOT_WRITTEN",
 };
 // clang-format on
 
@@ -109,6 +110,9 @@ const std::map<std::string, std::vector<Placeholder>>& FilledTexts() {
       {"PROFILE_FORMAT_ERROR", {Placeholder::String}},         // the file's path
       {"EXTRA_SKIN_PICTURE_MISSING", {Placeholder::String}},   // the picture's path
       {"GUANYU_JIESHAO", {Placeholder::String}},               // the program's version
+      {"BACKUP_NOT_READ", {Placeholder::String}},              // the backup's path
+      {"BACKUP_NOT_WRITTEN", {Placeholder::String}},           // the backup's path
+      {"WORKING_FILE_NOT_WRITTEN", {Placeholder::String}},     // the working file's path
   };
   return texts;
 }

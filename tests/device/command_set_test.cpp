@@ -4,6 +4,7 @@
 
 #include <numeric>
 
+#include "device/exchanges.hpp"
 #include "device/result_codes.hpp"
 #include "in_process_keyboard.hpp"
 
@@ -22,7 +23,7 @@ std::vector<std::pair<uint16_t, uint8_t>> AddressesAndLengths(const InProcessKey
 
 TEST(CommandSet, KeyMatrixOfProfileThreeIsRefusedWithoutSendingAnything) {
   InProcessKeyboard kb;
-  std::array<uint8_t, kKeyMatrixSize> matrix{};
+  std::array<uint8_t, kDeviceKeyMatrixSize> matrix{};
   EXPECT_EQ(kb.Commands().CmdReadKeyMatrix(matrix, 3), kBadProfile);
   EXPECT_EQ(kb.Commands().CmdWriteKeyMatrix(matrix, 3), kBadProfile);
   EXPECT_TRUE(kb.Requests().empty());
@@ -30,7 +31,7 @@ TEST(CommandSet, KeyMatrixOfProfileThreeIsRefusedWithoutSendingAnything) {
 
 TEST(CommandSet, KeyMatrixOfProfileTwoGoesInSevenChunksFromAddress756) {
   InProcessKeyboard kb;
-  std::array<uint8_t, kKeyMatrixSize> matrix{};
+  std::array<uint8_t, kDeviceKeyMatrixSize> matrix{};
   ASSERT_EQ(kb.Commands().CmdReadKeyMatrix(matrix, 2), kOk);
   const std::vector<std::pair<uint16_t, uint8_t>> expected = {
       {756, 56}, {812, 56}, {868, 56}, {924, 56}, {980, 56}, {1036, 56}, {1092, 42}};
@@ -102,7 +103,7 @@ TEST(CommandSet, AChunkedReadThatFailsPartWayKeepsTheChunksAlreadyRead) {
   InProcessKeyboard kb;
   kb.Keyboard().InjectFault(FaultKind::None, 2);
   kb.Keyboard().InjectFault(FaultKind::RefuseFE, 3);
-  std::array<uint8_t, kKeyMatrixSize> matrix;
+  std::array<uint8_t, kDeviceKeyMatrixSize> matrix;
   matrix.fill(0xEE);
   EXPECT_EQ(kb.Commands().CmdReadDefaultMatrix(matrix), kRefusedFE);
   EXPECT_EQ(kb.Requests().size(), 5u);  // two chunks, then one chunk three times
@@ -137,11 +138,48 @@ TEST(CommandSet, AFailedProfileWriteEmptiesTheCacheAndAFailedReadGivesMinusOne) 
   InProcessKeyboard kb;
   EXPECT_EQ(kb.Commands().GetActiveProfile(), 0);
   // The read succeeds, the write of profile 3 is refused by the keyboard.
-  kb.Commands().SetActiveProfile(3);
+  EXPECT_EQ(kb.Commands().SetActiveProfile(3), kRefusedFE);
   EXPECT_EQ(kb.Keyboard().Dump(Store::Info)[10], 0);
   // The cache is empty, so the keyboard is asked, and without a keyboard that fails.
   kb.Host().Unplug();
   EXPECT_EQ(kb.Commands().GetActiveProfile(), -1);
+  EXPECT_EQ(kb.Commands().SetActiveProfile(1), kNoDevice);
+}
+
+// Notes when the lock against other processes is taken and given back, with the number of
+// commands the keyboard had received by then.
+class RecordingProcessLock final : public ProcessExchangeLock {
+ public:
+  explicit RecordingProcessLock(const InProcessKeyboard& kb, std::vector<std::string>& log)
+      : kb_(kb), log_(log) {}
+  void Acquire() override { log_.push_back("acquire@" + std::to_string(kb_.Requests().size())); }
+  void Release() override { log_.push_back("release@" + std::to_string(kb_.Requests().size())); }
+
+ private:
+  const InProcessKeyboard& kb_;
+  std::vector<std::string>& log_;
+};
+
+TEST(CommandSet, SharedExchangesHoldOtherProcessesOffFromTheFirstCommandToTheLast) {
+  InProcessKeyboard kb;
+  std::vector<std::string> log;
+  kb.Commands().ShareExchanges(std::make_unique<RecordingProcessLock>(kb, log));
+
+  const uint8_t brightness = 4;
+  ASSERT_EQ(WriteSetting(kb.Commands(), 0, settings_offset::kBrightness, {&brightness, 1}), kOk);
+  // The exchange's begin, write and end inside one hold, though each command takes it again.
+  EXPECT_EQ(log, (std::vector<std::string>{"acquire@0", "release@3"}));
+
+  log.clear();
+  KeyboardBackup backup;
+  ASSERT_EQ(ReadBackup(kb.Commands(), backup), kOk);  // the profile, the matrices, the macros
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_EQ(log.back(), "release@" + std::to_string(kb.Requests().size()));
+
+  log.clear();
+  kb.Commands().ShareExchanges(nullptr);
+  EXPECT_EQ(kb.Commands().SetActiveProfile(1), kOk);
+  EXPECT_TRUE(log.empty());
 }
 
 }  // namespace

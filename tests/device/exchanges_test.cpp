@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <numeric>
 #include <thread>
 
@@ -75,7 +76,7 @@ TEST(Exchanges, WritingProfilesSendsMacrosThenEachMatrixInOneExchange) {
   InProcessKeyboard kb;
   std::vector<uint8_t> image(100);
   std::iota(image.begin(), image.end(), 0);
-  KeyMatrix one{}, three{};
+  DeviceKeyMatrix one{}, three{};
   one.fill(0x11);
   three.fill(0x33);
   const std::array<ProfileMatrix, 2> matrices = {{{0, one}, {2, three}}};
@@ -92,10 +93,48 @@ TEST(Exchanges, WritingProfilesSendsMacrosThenEachMatrixInOneExchange) {
 TEST(Exchanges, WritingProfilesFailsWhenTheMacroImageDoesNotFit) {
   InProcessKeyboard kb;
   std::vector<uint8_t> tooLarge(kb.Keyboard().Dump(Store::Macros).size() + 1);
-  KeyMatrix matrix{};
+  DeviceKeyMatrix matrix{};
   const std::array<ProfileMatrix, 1> matrices = {{{0, matrix}}};
   EXPECT_EQ(WriteProfiles(kb.Commands(), tooLarge, matrices), kRefusedFE);
   EXPECT_EQ(kb.CommandsReceived().back(), 2);  // the exchange is still closed
+}
+
+// A begin or an end the keyboard refuses makes the whole write exchange fail, with every command
+// still sent as before.
+TEST(Exchanges, AWriteExchangeFailsWhenItsBeginOrItsEndFails) {
+  const uint8_t value = 1;
+  const std::array<uint8_t, 3> rgb = {1, 2, 3};
+  const std::array<uint8_t, kLedCount * 3> colors{};
+  const DeviceKeyMatrix matrix{};
+  const std::array<ProfileMatrix, 1> matrices = {{{0, matrix}}};
+  const std::vector<uint8_t> image(10);
+  const struct {
+    const char* what;
+    std::function<int(CommandSet&)> exchange;
+    std::size_t commands;
+  } cases[] = {
+      {"setting",
+       [&](CommandSet& c) {
+         return WriteSetting(c, 0, 1, {&value, 1});
+       },
+       3},
+      {"key colour", [&](CommandSet& c) { return WriteKeyColor(c, 0, 5, rgb); }, 3},
+      {"profile colours", [&](CommandSet& c) { return WriteProfileColors(c, 0, colors); }, 10},
+      {"profiles", [&](CommandSet& c) { return WriteProfiles(c, image, matrices); }, 10},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const bool atTheEnd : {false, true}) {
+      SCOPED_TRACE(atTheEnd ? "end" : "begin");
+      InProcessKeyboard kb;
+      if (atTheEnd) kb.Keyboard().InjectFault(FaultKind::None, static_cast<int>(c.commands) - 1);
+      // Refused three times, so that the link's retries give up.
+      kb.Keyboard().InjectFault(FaultKind::RefuseFE, 3);
+      EXPECT_EQ(c.exchange(kb.Commands()), kRefusedFE);
+      EXPECT_EQ(kb.CommandsReceived().size(), c.commands + 2);
+      EXPECT_EQ(kb.CommandsReceived().back(), 2);
+    }
+  }
 }
 
 TEST(Exchanges, BackupReadsTheMatricesAndTheMacroImageOfTheHeadersLength) {
@@ -123,7 +162,7 @@ TEST(Exchanges, BackupOfAKeyboardWithoutMacroMagicHasNoMacroImage) {
 
 TEST(Exchanges, ArrivalReadsTheDefaultMatrixAndKeepsTheOldOneOnFailure) {
   InProcessKeyboard kb;
-  KeyMatrix defaultMatrix{};
+  DeviceKeyMatrix defaultMatrix{};
   DeviceInfo info;
   ArrivalReads reads = ReadOnArrival(kb.Commands(), defaultMatrix, info);
   EXPECT_EQ(reads.defaultMatrixResult, kOk);
@@ -132,7 +171,7 @@ TEST(Exchanges, ArrivalReadsTheDefaultMatrixAndKeepsTheOldOneOnFailure) {
             kb.Keyboard().Dump(Store::DefaultMatrix));
   EXPECT_EQ(info.MacroCapacityBytes(), 128 * 128);
 
-  const KeyMatrix before = defaultMatrix;
+  const DeviceKeyMatrix before = defaultMatrix;
   kb.Keyboard().InjectFault(FaultKind::None, 3);
   kb.Keyboard().InjectFault(FaultKind::NoReply, 3);
   reads = ReadOnArrival(kb.Commands(), defaultMatrix, info);

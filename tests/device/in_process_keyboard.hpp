@@ -39,7 +39,7 @@ class InProcessKeyboard : public KeyboardListener {
   std::vector<uint16_t> ConsumerCodes() const;
   std::vector<int> DeviceCounts() const;
 
-  static constexpr platform::Milliseconds kReplyTimeout{40};
+  static constexpr platform::Milliseconds kReplyTimeout{200};
 
  private:
   void OnDeviceCountChanged(int count) override;

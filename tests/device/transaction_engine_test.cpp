@@ -144,7 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Transact, ALateReplyIsTakenByTheNextAttempt) {
   InProcessKeyboard kb;
-  kb.Host().SetLateDelay(InProcessKeyboard::kReplyTimeout + platform::Milliseconds{15});
+  // Late for the first attempt, well inside the second.
+  kb.Host().SetLateDelay(InProcessKeyboard::kReplyTimeout + InProcessKeyboard::kReplyTimeout / 2);
   kb.Keyboard().InjectFault(FaultKind::LateReply);
   kb.Keyboard().InjectFault(FaultKind::NoReply);
   const TransactOutcome out = Transact(kb.Engine(), kReadInfo);

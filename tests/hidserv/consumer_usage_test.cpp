@@ -23,9 +23,14 @@ TEST(ConsumerUsageTest, TakesTheUsageFromWhereTheDescriptorPutsIt) {
       {"zelvor_keyboard_if1", {0x03, 0x10, 0x18}, 0x1810},
       {"zelvor_keyboard_if1", {0x03, 0x11, 0x18}, 0x1811},
       {"zelvor_keyboard_if1", {0x03, 0x00, 0x00}, 0},  // released
-      // ITE: a 16-bit array up to 572; a value past the logical maximum names nothing.
+      // ITE: a 16-bit array up to 572. Values past the logical maximum come as sent, as a
+      // keyboard declaring a smaller range than the codes it sends needs.
       {"ite_8595_keyboard", {0x02, 0xE9, 0x00}, 0x00E9},
-      {"ite_8595_keyboard", {0x02, 0x3D, 0x02}, 0},
+      {"ite_8595_keyboard", {0x02, 0x3D, 0x02}, 0x023D},
+      {"ite_8595_keyboard", {0x02, 0xFF, 0x02}, 0x02FF},
+      {"ite_8595_keyboard", {0x02, 0x10, 0x18}, 0x1810},
+      {"ite_8595_keyboard", {0x02, 0x11, 0x18}, 0x1811},
+      {"ite_8595_keyboard", {0x02, 0x00, 0x00}, 0},
       // Apple: single bits after three constant bits (eject), and a report of five media bits.
       {"apple_wireless_keyboard", {0x11, 0x08}, 0x00B8},
       {"apple_wireless_keyboard", {0x11, 0x10}, 0},  // a vendor-page bit, not a consumer usage

@@ -19,8 +19,8 @@ constexpr Entry kDefaultG1{6, 0xA2, 1};
 constexpr Entry kDefaultG10{6, 0xA2, 10};
 constexpr Entry kDefaultSpace{2, 2, 0x2C};
 
-DeviceMatrix SmallDefaults() {
-  DeviceMatrix m{};
+device::DeviceKeyMatrix SmallDefaults() {
+  device::DeviceKeyMatrix m{};
   const Entry entries[] = {kDefaultA,  kDefaultRightAlt, kDefaultFn,
                            kDefaultG1, kDefaultG10,      kDefaultSpace};
   for (int k = 0; k < 6; ++k) PutEntry(m, k, entries[k]);
@@ -72,9 +72,9 @@ TEST(DeviceMatrixTest, KeyboardEntriesDecodeToAssignments) {
       {{4, 0x81, 0}, kKindDisabled, 0},
       {{6, 0xA2, 2}, kKindDisabled, 0},
   };
-  const DeviceMatrix defaults = SmallDefaults();
+  const device::DeviceKeyMatrix defaults = SmallDefaults();
   for (const auto& c : cases) {
-    DeviceMatrix keyboard = defaults;
+    device::DeviceKeyMatrix keyboard = defaults;
     PutEntry(keyboard, 0, c.entry);
     KeyMatrix table{};
     table[0x1E].mark = 9;  // cleared by the decoding
@@ -90,8 +90,8 @@ TEST(DeviceMatrixTest, KeyboardEntriesDecodeToAssignments) {
 }
 
 TEST(DeviceMatrixTest, PositionsWhoseDefaultNamesNoKeyAreNeverDecoded) {
-  const DeviceMatrix defaults = SmallDefaults();
-  DeviceMatrix keyboard{};  // every position 00 00 00
+  const device::DeviceKeyMatrix defaults = SmallDefaults();
+  device::DeviceKeyMatrix keyboard{};  // every position 00 00 00
   KeyMatrix table{};
   DecodeDeviceMatrix(table, keyboard, defaults);
   EXPECT_EQ(table[0x1E].kind, kKindDisabled);
@@ -136,26 +136,26 @@ TEST(DeviceMatrixTest, AssignmentsEncodeToKeyboardEntries) {
       {{kKindFunction, 0, 0x10A, 0, 0}, {5, 5, 0x0A}},
       {{9, 0, 1, 0, 0}, kDefaultA},  // a kind the program does not know
   };
-  const DeviceMatrix defaults = SmallDefaults();
+  const device::DeviceKeyMatrix defaults = SmallDefaults();
   for (const auto& c : cases) {
     KeyMatrix table = ClearedKeyMatrix();
     table[0x1E] = c.record;
-    const DeviceMatrix out = EncodeDeviceMatrix(table, macros, defaults);
+    const device::DeviceKeyMatrix out = EncodeDeviceMatrix(table, macros, defaults);
     SCOPED_TRACE(testing::Message() << "kind " << c.record.kind << " value " << c.record.value);
     EXPECT_EQ(EntryAt(out, 0), c.entry);
-    DeviceMatrix rest = out;
+    device::DeviceKeyMatrix rest = out;
     PutEntry(rest, 0, kDefaultA);
     EXPECT_EQ(rest, defaults);
   }
 }
 
 TEST(DeviceMatrixTest, PositionsWithoutAKeyKeepTheirDefaultEvenWhenTheirRowIsAssigned) {
-  DeviceMatrix defaults = SmallDefaults();
+  device::DeviceKeyMatrix defaults = SmallDefaults();
   PutEntry(defaults, 7, {6, 0xA2, 0});  // names key 0x1FF, row 127
   PutEntry(defaults, 8, {5, 5, 3});     // a keyboard function position
   KeyMatrix table = ClearedKeyMatrix();
   for (KeyAssignment& r : table) r.kind = kKindDisabled;
-  const DeviceMatrix out = EncodeDeviceMatrix(table, {}, defaults);
+  const device::DeviceKeyMatrix out = EncodeDeviceMatrix(table, {}, defaults);
   EXPECT_EQ(EntryAt(out, 2), kDefaultFn);
   EXPECT_EQ(EntryAt(out, 8), (Entry{5, 5, 3}));
   EXPECT_EQ(EntryAt(out, 100), Entry{});
@@ -163,7 +163,7 @@ TEST(DeviceMatrixTest, PositionsWithoutAKeyKeepTheirDefaultEvenWhenTheirRowIsAss
 }
 
 TEST(DeviceMatrixTest, TheInitialDefaultMatrixNamesTheKeysOfItsColumns) {
-  const DeviceMatrix m = InitialDefaultMatrix();
+  const device::DeviceKeyMatrix m = InitialDefaultMatrix();
   const struct {
     int position;
     KeyCode key;

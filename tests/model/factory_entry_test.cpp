@@ -7,13 +7,13 @@
 namespace model {
 namespace {
 
-using Entry = std::array<uint8_t, 3>;
+using Entry = DeviceKeyEntry;
 
 // What the keyboard's entry stands for, read the way a key matrix is decoded.
 KeyCode KeyOfEntry(const Entry& entry) {
-  if (entry[0] != kEntryTypeKey) return kNoKey;
-  if (entry[1] == kKeyEntryModifier) return ModifierToKeyCode(entry[2]);
-  if (entry[1] == kKeyEntryUsage) return UsageToKeyCode({kUsagePageKeyboard, entry[2]});
+  if (entry.type != kEntryKeyboard) return kNoKey;
+  if (entry.b1 == kKeyboardModifier) return ModifierToKeyCode(entry.b2);
+  if (entry.b1 == kKeyboardUsage) return UsageToKeyCode({kUsagePageKeyboard, entry.b2});
   return kNoKey;
 }
 
@@ -21,7 +21,7 @@ TEST(FactoryEntryTest, EveryKeyButtonHasAnEntryThatDecodesToItsKey) {
   for (const KeyPosition& position : KeyPositionTable) {
     SCOPED_TRACE(position.Code);
     Entry entry = FactoryEntryOf(position.Code);
-    EXPECT_NE(entry[2], 0);
+    EXPECT_NE(entry.b2, 0);
     EXPECT_EQ(KeyOfEntry(entry), position.Code);
   }
 }

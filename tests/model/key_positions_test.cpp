@@ -20,7 +20,7 @@ TEST(KeyPositionsTest, ControlsKeysAndLightsAreEachUsedOnce) {
     EXPECT_GE(position.ControlId, 1000);
     EXPECT_LE(position.ControlId, 1221);
     EXPECT_TRUE(leds.insert(position.Led).second);
-    EXPECT_LT(position.Led, kLedCount);
+    EXPECT_LT(position.Led, device::kLedCount);
     EXPECT_TRUE(keys.insert(position.Code).second);
   }
   EXPECT_EQ(controls.size(), KeyPositionTable.size() + GKeyButtonControls.size() + 1);

@@ -14,6 +14,7 @@
 #include "model/profile_file.hpp"
 #include "model_home.hpp"
 #include "platform/little_endian.hpp"
+#include "tests/support/file_size_limit.hpp"
 
 namespace model {
 namespace {
@@ -132,38 +133,59 @@ TEST_F(KeyboardBackupTest, ReloadingTakesTheKeyboardOrANewModel) {
   kb_.Keyboard().Patch(Store::Matrix, 378 + KeyPositionTable[0].Led * 3, fn);
   SetAssignment(models_, 0, 2, kKindDisabled, 0, 0);
 
-  EXPECT_EQ(LoadConfigurationFromKeyboard(models_, facts_, kb_.Commands(), 0),
-            ReloadSource::Keyboard);
+  const ReloadOutcome read = LoadConfigurationFromKeyboard(models_, facts_, kb_.Commands(), 0);
+  EXPECT_EQ(read.source, ReloadSource::Keyboard);
+  EXPECT_TRUE(read.workingFileWritten);
+  EXPECT_FALSE(read.WorkingFileWriteFailed());
+  EXPECT_EQ(read.workingFile, home_.WorkingFile());
   EXPECT_EQ(Working().image.tables[1][0x1E].kind, kKindFn);
   EXPECT_EQ(Working().image.tables[0][2].kind, kKindDefault);
-  EXPECT_EQ(ValidateProfileFile(home_.WorkingFile()), ProfileFileProblem::None);
+  Models fromFile;
+  ASSERT_EQ(LoadProfileFile(fromFile, home_.WorkingFile()), ProfileFileProblem::None);
+  EXPECT_EQ(Working(), [&] {
+    const auto lock = fromFile.LockModel();
+    return fromFile.Working();
+  }());
 
   SetAssignment(models_, 0, 2, kKindDisabled, 0, 0);
+  const Bytes kept = Read(home_.WorkingFile());
   kb_.Commands().ForgetActiveProfile();
   kb_.Keyboard().InjectFault(FaultKind::NoReply, 3);
-  EXPECT_EQ(LoadConfigurationFromKeyboard(models_, facts_, kb_.Commands(), 0),
-            ReloadSource::NewModel);
+  const ReloadOutcome unread = LoadConfigurationFromKeyboard(models_, facts_, kb_.Commands(), 0);
+  EXPECT_EQ(unread.source, ReloadSource::NewModel);
+  EXPECT_FALSE(unread.WorkingFileWriteFailed());
   EXPECT_EQ(Working(), NewModel());
+  EXPECT_EQ(Read(home_.WorkingFile()), kept);
+}
+
+// A working file that cannot be written (here a full disk) stays as it was, and the model keeps
+// what the keyboard holds: an Apply must not write an empty configuration back to it.
+TEST_F(KeyboardBackupTest, AWorkingFileThatCannotBeWrittenKeepsTheKeyboardsConfiguration) {
+  zelvor_test::WriteFile(home_.WorkingFile(), "old");
+  const uint8_t fn[] = {5, 2, 0};
+  kb_.Keyboard().Patch(Store::Matrix, KeyPositionTable[0].Led * 3, fn);
+
+  ReloadOutcome outcome;
+  {
+    const zelvor_test::FileSizeLimit limit(1000);  // the file needs 32832 bytes
+    ASSERT_TRUE(limit.Ok());
+    outcome = LoadConfigurationFromKeyboard(models_, facts_, kb_.Commands(), 0);
+  }
+
+  EXPECT_EQ(outcome.source, ReloadSource::Keyboard);
+  EXPECT_FALSE(outcome.workingFileWritten);
+  EXPECT_TRUE(outcome.WorkingFileWriteFailed());
+  EXPECT_EQ(outcome.workingFile, home_.WorkingFile());
+  EXPECT_EQ(zelvor_test::ReadFile(home_.WorkingFile()), "old");
+  EXPECT_EQ(Working().image.tables[0][0x1E].kind, kKindFn);
+  Model expected = *ReadKeyboardConfiguration(kb_.Commands(), facts_, 0);
+  ASSERT_TRUE(EncodeProfileFile(expected));
+  EXPECT_EQ(Working(), expected);
 }
 
 // Everything a keyboard can hold: every key button and all 18 G-key slots of every profile
 // assigned, in every kind, and 100 macros filling most of the keyboard's 16 KiB.
-class RoundTripTest : public KeyboardBackupTest {
- protected:
-  void SetUp() override {
-    // The second G bank gets positions of its own on this keyboard's default matrix.
-    Bytes defaults = kb_.Keyboard().Dump(Store::DefaultMatrix);
-    int slot = 10;
-    for (int k = 0; k < 126 && slot <= 18; ++k) {
-      if (defaults[k * 3] == 0 && defaults[k * 3 + 1] == 0 && defaults[k * 3 + 2] == 0) {
-        const uint8_t entry[] = {6, 0xA2, static_cast<uint8_t>(slot++)};
-        ASSERT_TRUE(kb_.Keyboard().Patch(Store::DefaultMatrix, k * 3, entry));
-      }
-    }
-    ASSERT_EQ(slot, 19);
-    KeyboardBackupTest::SetUp();
-  }
-};
+using RoundTripTest = KeyboardBackupTest;
 
 // The keys a kind-2 assignment or a macro action can name and get back from the keyboard: the
 // pick list (without Break, which the keyboard knows as Pause), the mouse, media and system keys.

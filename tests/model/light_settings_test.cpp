@@ -131,8 +131,8 @@ TEST(LightSettingsTest, ModesUseTheirParameters) {
 TEST(LightSettingsTest, WriteAddresses) {
   static_assert(LightingWriteAddress(2, device::settings_offset::kBrightness) == 85);
   static_assert(LightingWriteAddress(1, device::settings_offset::kReportRate) == 57);
-  static_assert(KeyColorAddress(1, 110) == 842);
-  static_assert(KeyColorAddress(0, 0) == 0);
+  static_assert(device::KeyColorAddress(1, 110) == 842);
+  static_assert(device::KeyColorAddress(0, 0) == 0);
 }
 
 class LightingOnKeyboardTest : public ::testing::Test {

@@ -1,14 +1,13 @@
 #include "model/profile_file.hpp"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 
 #include <filesystem>
 
 #include "model/keyboard_backup.hpp"
 #include "model_home.hpp"
 #include "platform/little_endian.hpp"
+#include "tests/support/file_size_limit.hpp"
 
 namespace model {
 namespace {
@@ -83,6 +82,34 @@ TEST_F(ProfileFileTest, HeaderChecks) {
     const ProfileFileProblem problem = ValidateProfileFile(Write("h.zvp", bytes));
     EXPECT_EQ(problem, c.problem);
     EXPECT_TRUE(IsFormatError(problem));
+  }
+}
+
+// Loading checks the header it reads itself: a file that changes after a validation, or is loaded
+// without one, is refused all the same, and so are its bytes.
+TEST_F(ProfileFileTest, LoadingAndDecodingRefuseWhatTheValidationRefuses) {
+  SetAssignment(models_, 0, 3, kKindFn, 0, 0);
+  const Model before = Working();
+  Bytes badMagic = FileOf(0, 0);
+  platform::le::Put16(badMagic, 0, 0x4447);
+  Reseal(badMagic);
+  Bytes badChecksum = FileOf(0, 0);
+  badChecksum[20] = 1;
+  const struct {
+    const char* what;
+    Bytes bytes;
+    ProfileFileProblem problem;
+  } cases[] = {{"magic", badMagic, BadMagic}, {"checksum", badChecksum, BadChecksum}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto path = Write("good-then-bad.zvp", FileOf(0, 0));
+    ASSERT_EQ(ValidateProfileFile(path), None);
+    Write("good-then-bad.zvp", c.bytes);
+    EXPECT_EQ(LoadProfileFile(models_, path), c.problem);
+    EXPECT_EQ(Working(), before);
+    Model decoded = NewModel();
+    EXPECT_EQ(DecodeProfileFile(c.bytes, decoded), c.problem);
+    EXPECT_EQ(decoded, NewModel());
   }
 }
 
@@ -244,15 +271,12 @@ TEST_F(ProfileFileTest, AWriteThatStopsHalfWayLeavesTheOldFile) {
     const auto lock = models_.LockModel();
     models_.Working().macros.resize(1);
   }
-  struct rlimit saved {};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  const auto previousHandler = signal(SIGXFSZ, SIG_IGN);
-  struct rlimit limited = saved;
-  limited.rlim_cur = 40000;  // the new file needs 49344 bytes
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-  const bool written = SaveModelAs(models_, path);
-  setrlimit(RLIMIT_FSIZE, &saved);
-  signal(SIGXFSZ, previousHandler);
+  bool written = true;
+  {
+    const zelvor_test::FileSizeLimit limit(40000);  // the new file needs 49344 bytes
+    ASSERT_TRUE(limit.Ok());
+    written = SaveModelAs(models_, path);
+  }
 
   EXPECT_FALSE(written);
   EXPECT_EQ(Read(path), old);

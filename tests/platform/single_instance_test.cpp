@@ -4,6 +4,8 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "platform/instance_channel.hpp"
@@ -76,6 +78,27 @@ TEST(InstanceChannel, TheRunningInstanceHandlesTheRequestAndTheLaunchWaitsForIt)
   listener.reset();
   EXPECT_FALSE(NotifyInstance("QT40M17B", getpid(), {21328, 0x4F50454E, 0}, folder));
   EXPECT_FALSE(fs::exists(folder / "QT40M17B.sock"));
+}
+
+// An instance that takes the launch's request but never answers it holds the launch no longer
+// than the wait it is given.
+TEST(InstanceChannel, ALaunchGivesUpOnAnInstanceThatDoesNotAnswer) {
+  zelvor_test::TempHome home;
+  const fs::path folder = home.Root();
+  std::optional<InstanceListener> listener = InstanceListener::Listen("QT40M17B", folder);
+  ASSERT_TRUE(listener.has_value());
+  std::atomic<bool> given_up{false};
+  std::thread instance([&] {
+    pollfd waiting{listener->Fd(), POLLIN, 0};
+    ASSERT_EQ(poll(&waiting, 1, 5000), 1);
+    listener->Serve([&](const InstanceRequest&) {
+      while (!given_up) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      return int64_t{1};
+    });
+  });
+  EXPECT_FALSE(NotifyInstance("QT40M17B", getpid(), {21328, 0x4F50454E, 0}, folder, 50));
+  given_up = true;
+  instance.join();
 }
 
 TEST(NamedEvents, AreNamedWithTwoDigitsAtLeastAndGoneAfterClose) {

@@ -8,6 +8,7 @@
 #include "model/key_color_table.hpp"
 #include "model/light_settings.hpp"
 #include "model/preview/lighting_preview.hpp"
+#include "platform/colour_value.hpp"
 
 namespace preview_golden {
 namespace {
@@ -39,17 +40,17 @@ constexpr int kLastStep = kRecordedSteps.back();
 constexpr int64_t kFirstSecond = 1700000000;
 constexpr int kStepsPerSecond = 20;
 
-constexpr uint32_t kLightingColour = model::ColourOf(200, 120, 40);
+constexpr uint32_t kLightingColour = platform::ColourOf(200, 120, 40);
 constexpr int kLightingProfile = 1;
 
 // Per-key colours for mode 20: a different colour on every LED.
 model::KeyColorTable PatternedKeyColours() {
   model::KeyColorTable table;
-  for (int led = 0; led < model::kLedCount; ++led) {
+  for (int led = 0; led < device::kLedCount; ++led) {
     table.SetKeyColor(
         kLightingProfile, led,
-        model::ColourOf(static_cast<uint8_t>(led * 2), static_cast<uint8_t>(255 - led),
-                        static_cast<uint8_t>(led * 7)));
+        platform::ColourOf(static_cast<uint8_t>(led * 2), static_cast<uint8_t>(255 - led),
+                           static_cast<uint8_t>(led * 7)));
   }
   return table;
 }
@@ -61,7 +62,7 @@ std::string FrameText(const model::PreviewFrame& frame) {
       text += " -";
       continue;
     }
-    const std::array<uint8_t, 3> rgb = model::ColourBytes(*colour);
+    const std::array<uint8_t, 3> rgb = platform::ColourBytes(*colour);
     char hex[8];
     std::snprintf(hex, sizeof hex, " %02X%02X%02X", rgb[0], rgb[1], rgb[2]);
     text += hex;

@@ -6,12 +6,15 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/key_code.hpp"
+#include "model/key_positions.hpp"
+
 namespace skingen {
 
 // One key button of the keyboard picture.
 struct KeyCapSpec {
-  uint16_t code;  // key code; the layout key is "KEY_" and its key-table row
-  uint8_t led;    // the key's light, row * 21 + column
+  model::KeyCode code;  // the layout key is "KEY_" and its key-table row
+  uint8_t led;          // the key's light, as the key table gives it
   const char* legend;
   const char* shifted;  // second legend above the main one, or ""
   int quarter;          // left edge in quarter key units from the main block's left edge
@@ -20,16 +23,11 @@ struct KeyCapSpec {
   int heightRows;
 };
 
-// The 106 key buttons.
+// The key buttons of the key table, each where the picture places it.
 const std::vector<KeyCapSpec>& KeyCaps();
 
-// Key-table row of a key code, as the program computes it.
-int KeyCodeToRow(uint16_t code);
 // "KEY_%03X" of the key's row.
-QString KeyLayoutName(uint16_t code);
-
-inline constexpr uint8_t kFnLed = 110;
-inline constexpr uint8_t kGKeyLed = 125;
+QString KeyLayoutName(model::KeyCode code);
 
 // Pixel geometry of the keyboard picture inside the main window.
 struct KeyboardGeometry {
@@ -59,6 +57,6 @@ struct KeyboardGeometry {
 };
 
 // F1 to F4: their position in KeyCaps is replaced by the flip zone's slices.
-bool IsFlipKey(uint16_t code);
+bool IsFlipKey(model::KeyCode code);
 
 }  // namespace skingen

@@ -1,5 +1,6 @@
 // The main window: title bar, keyboard picture, lighting panel and the bar of profile, report
 // rate and Apply controls.
+#include "model/report_rate.hpp"
 #include "tools/skingen/keyboard_geometry.hpp"
 #include "tools/skingen/main_metrics.hpp"
 #include "tools/skingen/skin_layout.hpp"
@@ -146,10 +147,9 @@ void AddFooter(std::vector<SkinControl>& out) {
   out.push_back(Control("FUNC_MACRO", QRect(16, y, 150, 36), Look::kCaptionButton));
   out.push_back(Control("CONTROL_UsbStatic", QRect(470, y + 6, 118, 24)));
   const char* rates[] = {"FUNC_REPORT1", "FUNC_REPORT2", "FUNC_REPORT3", "FUNC_REPORT4"};
-  const char* hertz[] = {"1000 Hz", "500 Hz", "250 Hz", "125 Hz"};
   for (int i = 0; i < 4; ++i) {
     out.push_back(Control(rates[i], QRect(594 + 76 * i, y, 74, 36), Look::kRateButton,
-                          QString::fromLatin1(hertz[i])));
+                          QString::number(model::kReportRateHertz[i]) + " Hz"));
   }
   out.push_back(Control("FUNC_DEFAULT", QRect(912, y, 100, 36), Look::kCaptionButton));
   out.push_back(Control("CONTROL_JDTStatic", QRect(1020, y + 4, 28, 28)));

@@ -11,7 +11,6 @@
 namespace skingen {
 namespace {
 
-constexpr int kLedsPerRow = 21;
 constexpr int kCurrentMode = 1;
 
 struct LedColour {
@@ -39,8 +38,8 @@ std::vector<Light> Lights() {
   const auto along = [&](const QRect& r) { return (r.center().x() - left) / width; };
   std::vector<Light> out;
   for (const KeyCapSpec& key : KeyCaps()) out.push_back({key.led, key.code, along(g.Cap(key))});
-  out.push_back({kFnLed, 0, along(g.Fn())});
-  out.push_back({kGKeyLed, 0, along(g.GKey(0))});
+  out.push_back({model::kFnLed, 0, along(g.Fn())});
+  out.push_back({model::kGKeyLed, 0, along(g.GKey(0))});
   return out;
 }
 
@@ -70,7 +69,7 @@ QColor Blend(const QColor& a, const QColor& b, double t) {
 }
 
 double RowOf(const Light& l) {
-  return (l.led / kLedsPerRow) / 5.0;
+  return (l.led / model::kLedsPerRow) / static_cast<double>(model::kLedRows - 1);
 }
 
 std::vector<UserMode> FactoryModes() {

@@ -106,11 +106,6 @@ int BackupCommand(const Args& args) {
 
 int RestoreCommand(const Args& args) {
   if (args.size() != 1) return Usage("restore");
-  const model::ProfileFileProblem problem = model::ValidateProfileFile(args[0]);
-  if (problem != model::ProfileFileProblem::None) {
-    std::cerr << "zelvorctl: " << args[0] << " " << ProblemText(problem, args[0]) << '\n';
-    return kExitFailed;
-  }
   model::Models models;
   if (const auto loaded = model::LoadProfileFile(models, args[0]);
       loaded != model::ProfileFileProblem::None) {

@@ -1,11 +1,15 @@
-// zelvorctl lighting: the lighting of each profile as the lighting panel would show it.
-#include <cstdio>
+// zelvorctl lighting: the lighting of each profile as the lighting panel would show it, as text
+// or as JSON; "lighting set" changes it.
 #include <iostream>
 
 #include "attached_keyboard.hpp"
+#include "command_options.hpp"
 #include "commands.hpp"
 #include "display_names.hpp"
+#include "json_writer.hpp"
+#include "lighting_words.hpp"
 #include "model/light_settings.hpp"
+#include "model/report_rate.hpp"
 #include "store/key_colour_switch.hpp"
 
 namespace zelvorctl {
@@ -13,15 +17,16 @@ namespace {
 
 constexpr const char* kMode17Colours[] = {"red", "yellow", "green", "blue"};
 
-std::string Colour(uint32_t colour) {
-  char text[16];
-  std::snprintf(text, sizeof text, "#%02X%02X%02X", colour & 0xFF, (colour >> 8) & 0xFF,
-                (colour >> 16) & 0xFF);
-  return text;
-}
-
 const char* OnOff(bool on) {
   return on ? "on" : "off";
+}
+
+const char* Mode17Colour(int choice) {
+  return choice >= 0 && choice < 4 ? kMode17Colours[choice] : "?";
+}
+
+int ReportRateHertz(int index) {
+  return model::kReportRateHertz[static_cast<std::size_t>(index)];
 }
 
 void PrintProfile(const model::LightSettings& s, const DisplayNames& names) {
@@ -31,36 +36,22 @@ void PrintProfile(const model::LightSettings& s, const DisplayNames& names) {
             << "  brightness     " << s.brightness << (uses.brightness ? "" : " (not used)") << '\n'
             << "  speed          " << s.speed << " (slider " << 5 - s.speed << ")"
             << (uses.speed ? "" : " (not used)") << '\n'
-            << "  direction      " << s.direction << (uses.direction ? "" : " (not used)") << '\n'
-            << "  colour         " << Colour(s.colour) << ", multicolour " << OnOff(s.multicolour)
-            << (uses.colour ? "" : " (not used)") << '\n'
-            << "  mode-17 colour "
-            << (s.mode17Colour >= 0 && s.mode17Colour < 4 ? kMode17Colours[s.mode17Colour] : "?")
-            << " (" << s.mode17Colour << ")\n"
-            << "  report rate    " << s.reportRate << '\n'
+            << "  direction      " << s.direction << " (" << DirectionWord(s.direction, s.mode)
+            << ")" << (uses.direction ? "" : " (not used)") << '\n'
+            << "  colour         " << ColourWord(s.colour) << ", multicolour "
+            << OnOff(s.multicolour) << (uses.colour ? "" : " (not used)") << '\n'
+            << "  mode-17 colour " << Mode17Colour(s.mode17Colour) << " (" << s.mode17Colour
+            << ")\n"
+            << "  report rate    " << ReportRateHertz(s.reportRate) << " Hz (index " << s.reportRate
+            << ")\n"
             << "  mode-7 switch  " << OnOff(s.mode7Switch) << ", switch 19 " << OnOff(s.switch19)
             << '\n'
-            << "  second colour  " << Colour(s.secondColour) << " " << OnOff(s.secondColourSwitch)
-            << ", third colour " << Colour(s.thirdColour) << " " << OnOff(s.thirdColourSwitch)
-            << '\n';
+            << "  second colour  " << ColourWord(s.secondColour) << " "
+            << OnOff(s.secondColourSwitch) << ", third colour " << ColourWord(s.thirdColour) << " "
+            << OnOff(s.thirdColourSwitch) << '\n';
 }
 
-}  // namespace
-
-int LightingCommand(const Args& args) {
-  if (!args.empty()) {
-    std::cerr << "zelvorctl lighting: takes no arguments\n";
-    return kExitUsage;
-  }
-  int exitCode = kExitOk;
-  auto session = OpenAttachedKeyboard(exitCode);
-  if (!session) return exitCode;
-  const DisplayNames names;
-  model::LightSettings settings;
-  if (model::ReadLightingSettings(settings, session->Commands(), false) != 0) {
-    std::cerr << "zelvorctl: the keyboard did not give its information block\n";
-    return kExitFailed;
-  }
+void PrintText(model::LightSettings& settings, const DisplayNames& names) {
   std::cout << "Offered modes:";
   const model::ModeList modes(settings.offeredModes);
   for (int i = 0; i < modes.Size(); ++i) {
@@ -72,6 +63,82 @@ int LightingCommand(const Args& args) {
     settings.lightingProfile = p;
     model::DecodeLighting(settings, store::ReadKeyColourSwitch(), false);
     PrintProfile(settings, names);
+  }
+}
+
+void WriteProfileJson(JsonWriter& json, const model::LightSettings& s, const DisplayNames& names) {
+  const model::ModeUses uses = model::UsesOfMode(s.mode);
+  json.BeginObject()
+      .Member("profile", s.lightingProfile + 1)
+      .Member("mode", s.mode)
+      .Member("modeName", names.Mode(s.mode))
+      .Member("brightness", s.brightness)
+      .Member("speed", s.speed)
+      .Member("speedSlider", 5 - s.speed)
+      .Member("direction", s.direction)
+      .Member("directionName", DirectionWord(s.direction, s.mode))
+      .Member("colour", ColourWord(s.colour))
+      .Member("multicolour", s.multicolour)
+      .Member("mode17Colour", Mode17Colour(s.mode17Colour))
+      .Member("mode17ColourIndex", s.mode17Colour)
+      .Member("reportRateHz", ReportRateHertz(s.reportRate))
+      .Member("reportRateIndex", s.reportRate)
+      .Member("mode7Switch", s.mode7Switch)
+      .Member("switch19", s.switch19)
+      .Member("secondColour", ColourWord(s.secondColour))
+      .Member("secondColourSwitch", s.secondColourSwitch)
+      .Member("thirdColour", ColourWord(s.thirdColour))
+      .Member("thirdColourSwitch", s.thirdColourSwitch)
+      .Key("modeUses")
+      .BeginObject()
+      .Member("brightness", uses.brightness)
+      .Member("speed", uses.speed)
+      .Member("direction", uses.direction)
+      .Member("colour", uses.colour)
+      .Member("mode17Colour", uses.mode17Colour)
+      .Member("perKeyColours", uses.perKeyColours)
+      .EndObject()
+      .EndObject();
+}
+
+void PrintJson(model::LightSettings& settings, const DisplayNames& names) {
+  JsonWriter json(std::cout);
+  json.BeginObject().Key("offeredModes").BeginArray();
+  const model::ModeList modes(settings.offeredModes);
+  for (int i = 0; i < modes.Size(); ++i) {
+    const int mode = modes.ModeNumberAt(i);
+    json.BeginObject().Member("mode", mode).Member("name", names.Mode(mode)).EndObject();
+  }
+  json.EndArray().Member("perKeyColourView", settings.perKeyModeSwitch);
+  json.Key("profiles").BeginArray();
+  for (int p = 0; p < device::kProfileCount; ++p) {
+    settings.lightingProfile = p;
+    model::DecodeLighting(settings, store::ReadKeyColourSwitch(), false);
+    WriteProfileJson(json, settings, names);
+  }
+  json.EndArray().EndObject();
+}
+
+}  // namespace
+
+int LightingCommand(const Args& args) {
+  if (!args.empty() && args[0] == "set")
+    return LightingSetCommand(Args(args.begin() + 1, args.end()));
+  const bool asJson = args.size() == 1 && args[0] == "--json";
+  if (!args.empty() && !asJson) return UsageError("lighting", "unexpected '" + args[0] + "'");
+  int exitCode = kExitOk;
+  auto session = OpenAttachedKeyboard(exitCode);
+  if (!session) return exitCode;
+  const DisplayNames names;
+  model::LightSettings settings;
+  if (model::ReadLightingSettings(settings, session->Commands(), false) != 0) {
+    std::cerr << "zelvorctl: the keyboard did not give its information block\n";
+    return kExitFailed;
+  }
+  if (asJson) {
+    PrintJson(settings, names);
+  } else {
+    PrintText(settings, names);
   }
   return kExitOk;
 }

@@ -1,4 +1,5 @@
 // zelvorctl: the command-line companion of the keyboard program.
+#include <algorithm>
 #include <iostream>
 #include <string_view>
 
@@ -10,30 +11,74 @@ namespace {
 struct Command {
   std::string_view name;
   std::string_view summary;
+  std::string_view usage;  // what "zelvorctl NAME --help" prints after the summary
   int (*run)(const zelvorctl::Args&);
 };
 
 constexpr Command kCommands[] = {
     {"info", "show the keyboard's information block, firmware, profile, capacity and modes",
-     zelvorctl::InfoCommand},
-    {"vkbd", "control the virtual keyboard: plug, unplug, reset, consumer CODE, dump STORE",
+     "usage: zelvorctl info\n", zelvorctl::InfoCommand},
+    {"profile", "show the active profile (1-3), or make profile N active",
+     "usage: zelvorctl profile [N]\n\n"
+     "Without N prints the active profile, 1 to 3. With N makes profile N active on the\n"
+     "keyboard, as the window's profile buttons do.\n",
+     zelvorctl::ProfileCommand},
+    {"rate", "set the USB report rate of a profile: 1000, 500, 250 or 125 Hz",
+     "usage: zelvorctl rate [--profile N] HZ\n\n"
+     "HZ is 1000, 500, 250 or 125, as the window's report-rate buttons name them. The rate is\n"
+     "kept with the lighting of profile N (1 to 3; default: the active profile).\n",
+     zelvorctl::RateCommand},
+    {"lighting", "show each profile's lighting, as text or --json; 'lighting set' changes it",
+     "usage: zelvorctl lighting [--json]\n"
+     "       zelvorctl lighting set [--profile N] [--mode NAME|NUMBER] [--brightness 0-5]\n"
+     "                              [--speed 0-5] [--direction WORD] [--colour RRGGBB]\n"
+     "                              [--multicolour on|off]\n\n"
+     "lighting set writes each value given to the keyboard at once, as the window's lighting\n"
+     "panel does, into profile N (1 to 3; default: the active profile):\n"
+     "  --mode        a mode the keyboard offers, by number or by its name in the language\n"
+     "                file (your language or English), e.g. --mode 4 or --mode \"Spectrum Cycle\"\n"
+     "  --brightness  0 to 5\n"
+     "  --speed       0 to 5 as the keyboard stores it and 'lighting' lists it; the window's\n"
+     "                slider shows 5 minus it\n"
+     "  --direction   left or right; up or down in the vertical wave (12); outward or inward\n"
+     "                in the radiance (18); or the stored 255 (left, up, outward) or 0\n"
+     "  --colour      RRGGBB in hexadecimal; turns multicolour off, as picking a colour does\n"
+     "  --multicolour on or off\n"
+     "Each value must be one the mode (the new one, else the profile's) uses.\n",
+     zelvorctl::LightingCommand},
+    {"vkbd",
+     "control the virtual keyboard: plug, unplug, reset, consumer CODE, dump STORE, fault KIND",
+     "usage: zelvorctl vkbd plug|unplug|reset|consumer CODE|dump STORE|fault KIND [N]\n"
+     "STORE: info, settings, matrix, default-matrix, macros, colors\n"
+     "fault: the next N command reports (default 1), of any program, meet KIND: none,\n"
+     "no-reply, late-reply, wrong-echo, refuse-ff, refuse-fe or unplug\n",
      zelvorctl::VkbdCommand},
     {"validate", "FILE: check a profile file as a restore does; exit 0 when valid",
-     zelvorctl::ValidateCommand},
-    {"show", "FILE: list a profile file's assignments, macros and texts", zelvorctl::ShowCommand},
+     "usage: zelvorctl validate FILE\n", zelvorctl::ValidateCommand},
+    {"show", "[--json] FILE: list a profile file's assignments, macros and texts",
+     "usage: zelvorctl show [--json] FILE\n\n"
+     "--json writes the same facts as JSON for other programs.\n",
+     zelvorctl::ShowCommand},
     {"backup", "FILE: write the keyboard's configuration to a profile file",
-     zelvorctl::BackupCommand},
+     "usage: zelvorctl backup FILE\n", zelvorctl::BackupCommand},
     {"restore", "FILE: write a profile file's configuration to all profiles of the keyboard",
-     zelvorctl::RestoreCommand},
-    {"lighting", "show the lighting settings of each profile", zelvorctl::LightingCommand},
+     "usage: zelvorctl restore FILE\n", zelvorctl::RestoreCommand},
 };
 
 int Help(std::ostream& out) {
-  out << "usage: zelvorctl COMMAND [ARGS]\n       zelvorctl --help | --version\n\ncommands:\n";
+  out << "usage: zelvorctl COMMAND [ARGS]\n       zelvorctl COMMAND --help\n"
+         "       zelvorctl --help | --version\n\ncommands:\n";
   for (const Command& c : kCommands) out << "  " << c.name << "\t" << c.summary << '\n';
   out << "\nThe HID service library is libHidServ.so beside zelvorctl, or the one\n"
-         "ZELVOR_HIDSERV names (e.g. ZELVOR_HIDSERV=libHidServVirtual.so).\n";
-  return 0;
+         "ZELVOR_HIDSERV names (e.g. ZELVOR_HIDSERV=libHidServVirtual.so).\n"
+         "Exit codes: 0 done, 1 no keyboard or the keyboard refused, 2 wrong command line,\n"
+         "3 the HID service library cannot be used. A running program is told of each change.\n";
+  return zelvorctl::kExitOk;
+}
+
+bool AsksForHelp(const zelvorctl::Args& args) {
+  return std::any_of(args.begin(), args.end(),
+                     [](const std::string& a) { return a == "--help" || a == "-h"; });
 }
 
 }  // namespace
@@ -49,8 +94,14 @@ int main(int argc, char** argv) {
     std::cout << "zelvorctl " << app::kVersion << '\n';
     return zelvorctl::kExitOk;
   }
+  const zelvorctl::Args args(argv + 2, argv + argc);
   for (const Command& c : kCommands) {
-    if (c.name == name) return c.run(zelvorctl::Args(argv + 2, argv + argc));
+    if (c.name != name) continue;
+    if (AsksForHelp(args)) {
+      std::cout << "zelvorctl " << c.name << ": " << c.summary << "\n\n" << c.usage;
+      return zelvorctl::kExitOk;
+    }
+    return c.run(args);
   }
   std::cerr << "zelvorctl: unknown command '" << name << "' (see zelvorctl --help)\n";
   return zelvorctl::kExitUsage;

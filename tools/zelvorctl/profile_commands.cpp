@@ -17,19 +17,12 @@ int Usage(std::string_view command) {
   return kExitUsage;
 }
 
-// The file checked as the restore checks it, then read whole; the model when it is good.
-model::ProfileFileProblem Check(const std::string& path, model::Models& models) {
-  const model::ProfileFileProblem problem = model::ValidateProfileFile(path);
-  if (problem != model::ProfileFileProblem::None) return problem;
-  return model::LoadProfileFile(models, path);
-}
-
 }  // namespace
 
 int ValidateCommand(const Args& args) {
   if (args.size() != 1) return Usage("validate");
   model::Models models;
-  const model::ProfileFileProblem problem = Check(args[0], models);
+  const model::ProfileFileProblem problem = model::LoadProfileFile(models, args[0]);
   if (problem != model::ProfileFileProblem::None) {
     std::cout << args[0] << ": not valid: " << ProblemText(problem, args[0]) << '\n';
     return kExitFailed;
@@ -42,16 +35,22 @@ int ValidateCommand(const Args& args) {
 }
 
 int ShowCommand(const Args& args) {
-  if (args.size() != 1) return Usage("show");
+  const bool asJson = args.size() == 2 && args[0] == "--json";
+  if (args.size() != 1 && !asJson) return Usage("show [--json]");
+  const std::string& file = args.back();
   model::Models models;
-  const model::ProfileFileProblem problem = Check(args[0], models);
+  const model::ProfileFileProblem problem = model::LoadProfileFile(models, file);
   if (problem != model::ProfileFileProblem::None) {
-    std::cerr << "zelvorctl: " << args[0] << " " << ProblemText(problem, args[0]) << '\n';
+    std::cerr << "zelvorctl: " << file << " " << ProblemText(problem, file) << '\n';
     return kExitFailed;
   }
   const DisplayNames names;
   const auto lock = models.LockModel();
-  ListProfileFile(std::cout, models.Working(), names);
+  if (asJson) {
+    WriteProfileFileJson(std::cout, models.Working(), names);
+  } else {
+    ListProfileFile(std::cout, models.Working(), names);
+  }
   return kExitOk;
 }
 

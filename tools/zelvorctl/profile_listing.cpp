@@ -21,7 +21,10 @@ std::string TextOf(const model::Model& m, int table, int record) {
   return text ? Quoted(*text) : std::string("(no text)");
 }
 
-std::string Describe(const model::Model& m, int table, int record, const DisplayNames& names) {
+}  // namespace
+
+std::string DescribeAssignment(const model::Model& m, int table, int record,
+                               const DisplayNames& names) {
   const model::KeyAssignment& a = m.image.tables[table][record];
   switch (a.kind) {
     case model::kKindDisabled:
@@ -49,12 +52,14 @@ std::string Describe(const model::Model& m, int table, int record, const Display
   }
 }
 
+namespace {
+
 void ListTable(std::ostream& out, const model::Model& m, int table, const DisplayNames& names) {
   int listed = 0;
   for (int r = 0; r < model::kKeyMatrixRecords; ++r) {
     if (m.image.tables[table][r].kind == model::kKindDefault) continue;
     out << "  " << std::left << std::setw(kNameColumn) << names.Record(r) << " "
-        << Describe(m, table, r, names) << '\n';
+        << DescribeAssignment(m, table, r, names) << '\n';
     ++listed;
   }
   if (listed == 0) out << "  (every key as the factory set it)\n";
@@ -79,7 +84,7 @@ void ListProfileFile(std::ostream& out, const model::Model& m, const DisplayName
   const model::ProfileHeader header = model::ProfileHeader::Decode(m.image.header);
   out << "Profile file: " << header.macroCount << " macros, " << header.textSize
       << " bytes of text, " << header.totalSize << " bytes in all\n";
-  for (int p = 0; p < model::kProfiles; ++p) {
+  for (int p = 0; p < device::kProfileCount; ++p) {
     out << "\nProfile " << p + 1 << ":\n";
     ListTable(out, m, p, names);
   }
@@ -100,7 +105,7 @@ void ListProfileFile(std::ostream& out, const model::Model& m, const DisplayName
     const int table = slot / model::kKeyMatrixRecords;
     const int record = slot % model::kKeyMatrixRecords;
     out << "  "
-        << (table < model::kProfiles ? "Profile " + std::to_string(table + 1) : "Fourth table")
+        << (table < device::kProfileCount ? "Profile " + std::to_string(table + 1) : "Fourth table")
         << ", " << names.Record(record) << ": " << Quoted(*text) << '\n';
     ++texts;
   }

@@ -2,6 +2,7 @@
 // user shares, also while they run.
 #include <iostream>
 #include <optional>
+#include <vector>
 
 #include "commands.hpp"
 #include "hex_dump.hpp"
@@ -13,6 +14,8 @@ namespace zelvorctl {
 namespace {
 
 using hidserv::virt::wire::Type;
+
+constexpr long kMaxFaultReports = 255;
 
 std::optional<long> ParseNumber(const std::string& text, long max) {
   try {
@@ -27,8 +30,9 @@ std::optional<long> ParseNumber(const std::string& text, long max) {
 
 int Usage(const std::string& why) {
   std::cerr << "zelvorctl vkbd: " << why << "\n"
-            << "usage: zelvorctl vkbd plug|unplug|reset|consumer CODE|dump STORE\n"
-            << "STORE: info, settings, matrix, default-matrix, macros, colors\n";
+            << "usage: zelvorctl vkbd plug|unplug|reset|consumer CODE|dump STORE|fault KIND [N]\n"
+            << "STORE: info, settings, matrix, default-matrix, macros, colors\n"
+            << "KIND: none, no-reply, late-reply, wrong-echo, refuse-ff, refuse-fe, unplug\n";
   return kExitUsage;
 }
 
@@ -39,6 +43,7 @@ int VkbdCommand(const Args& args) {
   const std::string& control = args[0];
   std::optional<Type> type;
   int32_t value = 0;
+  std::vector<uint8_t> payload;
   if (control == "plug" || control == "unplug" || control == "reset") {
     if (args.size() != 1) return Usage(control + " takes no arguments");
     type = control == "plug" ? Type::Plug : control == "unplug" ? Type::Unplug : Type::Reset;
@@ -52,6 +57,15 @@ int VkbdCommand(const Args& args) {
     if (!store) return Usage("dump takes one store");
     type = Type::Dump;
     value = static_cast<int32_t>(*store);
+  } else if (control == "fault") {
+    // The next N command reports, of whichever program, meet the fault.
+    const auto fault = args.size() >= 2 ? hidserv::virt::FaultFromName(args[1]) : std::nullopt;
+    const auto times = args.size() == 3 ? ParseNumber(args[2], kMaxFaultReports)
+                                        : std::optional<long>(args.size() == 2 ? 1 : 0);
+    if (!fault || !times || *times < 1) return Usage("fault takes a kind and a count, 1 to 255");
+    type = Type::InjectFault;
+    value = static_cast<int32_t>(*fault);
+    payload.push_back(static_cast<uint8_t>(*times));
   } else {
     return Usage("unknown control '" + control + "'");
   }
@@ -62,7 +76,7 @@ int VkbdCommand(const Args& args) {
               << '\n';
     return kExitFailed;
   }
-  const auto answer = endpoint.Request(*type, value);
+  const auto answer = endpoint.Request(*type, value, payload);
   if (!answer) {
     std::cerr << "zelvorctl: the virtual keyboard did not answer '" << control << "'\n";
     return kExitFailed;

@@ -157,6 +157,11 @@ QColor CPngButton::FrameColor() const {
 int CPngButton::FrameValue() const {
   return Snapshot().frameValue;
 }
+ButtonPictures CPngButton::Pictures() const {
+  std::lock_guard lock(mutex_);
+  return state_.pictures;
+}
+
 QPoint CPngButton::PictureOrigin() const {
   return Snapshot().origin;
 }

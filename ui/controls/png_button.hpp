@@ -69,6 +69,7 @@ class CPngButton : public QAbstractButton {
   QColor FrameColor() const;
   int FrameValue() const;
   QPoint PictureOrigin() const;
+  ButtonPictures Pictures() const;
   QString TooltipText() const;
   // The look the next paint chooses (user-interface thread).
   Look CurrentLook() const;

@@ -15,16 +15,39 @@ namespace {
 class PictureStore {
  public:
   const QPixmap& Kept(const std::filesystem::path& file) {
+    const QPixmap* slot = Slot(file);
+    Complete(file);
+    return *slot;
+  }
+
+  // The picture's place, whose picture may still be on its way: Complete fills it.
+  const QPixmap* Slot(const std::filesystem::path& file) {
+    std::lock_guard lock(mutex_);
+    if (const auto found = kept_.find(file); found != kept_.end()) return &found->second;
+    if (decoding_.count(file) == 0) decoding_.emplace(file, Decoded(file));
+    return &kept_[file];
+  }
+
+  // Waits for the pictures on their way and puts them in their places (user-interface thread).
+  void CompleteAll() {
+    std::vector<std::filesystem::path> files;
+    {
+      std::lock_guard lock(mutex_);
+      for (const auto& entry : decoding_) files.push_back(entry.first);
+    }
+    for (const auto& file : files) Complete(file);
+  }
+
+  void Complete(const std::filesystem::path& file) {
     std::unique_lock lock(mutex_);
-    if (const auto found = kept_.find(file); found != kept_.end()) return found->second;
-    std::shared_future<QImage> decoding;
-    if (const auto found = decoding_.find(file); found != decoding_.end()) decoding = found->second;
+    const auto found = decoding_.find(file);
+    if (found == decoding_.end()) return;
+    const std::shared_future<QImage> decoding = found->second;
     lock.unlock();
-    const QImage image = decoding.valid() ? decoding.get() : ReadSkinImage(file);
+    const QImage image = decoding.get();
     lock.lock();
-    decoding_.erase(file);
-    const auto kept = kept_.emplace(file, image.isNull() ? QPixmap() : QPixmap::fromImage(image));
-    return kept.first->second;
+    if (decoding_.erase(file) == 0) return;  // another call put it in place meanwhile
+    kept_[file] = image.isNull() ? QPixmap() : QPixmap::fromImage(image);
   }
 
   void Preload(std::vector<std::filesystem::path> files) {
@@ -46,6 +69,11 @@ class PictureStore {
   }
 
  private:
+  // A picture nobody asked to preload, decoded on the spot when it is completed.
+  static std::shared_future<QImage> Decoded(const std::filesystem::path& file) {
+    return std::async(std::launch::deferred, [file] { return ReadSkinImage(file); }).share();
+  }
+
   std::mutex mutex_;
   std::map<std::filesystem::path, QPixmap> kept_;
   std::map<std::filesystem::path, std::shared_future<QImage>> decoding_;
@@ -61,6 +89,14 @@ PictureStore& Store() {
 
 const QPixmap& KeptSkinPicture(const std::filesystem::path& file) {
   return Store().Kept(file);
+}
+
+const QPixmap* ComingSkinPicture(const std::filesystem::path& file) {
+  return Store().Slot(file);
+}
+
+void CompleteSkinPictures() {
+  Store().CompleteAll();
 }
 
 void PreloadSkinPictures(std::vector<std::filesystem::path> files) {

@@ -18,6 +18,14 @@ namespace ui {
 // for the life of the process.
 const QPixmap& KeptSkinPicture(const std::filesystem::path& file);
 
+// The place of a file's picture, which stays valid for the life of the process; the picture may
+// still be decoding and fills the place when CompleteSkinPictures runs. For the pictures a window
+// only draws once shown: it keeps making itself while they decode.
+const QPixmap* ComingSkinPicture(const std::filesystem::path& file);
+// Puts every picture still decoding in its place, waiting for what is left (user-interface
+// thread). A window that took coming pictures calls it before it is first drawn.
+void CompleteSkinPictures();
+
 // Starts decoding the files on a thread of their own, so that the windows that ask for them
 // later find them ready (or wait only for what is left). The application object must exist.
 void PreloadSkinPictures(std::vector<std::filesystem::path> files);

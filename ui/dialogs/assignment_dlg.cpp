@@ -17,7 +17,7 @@ namespace ui {
 namespace {
 
 bool IsProfile(int profile) {
-  return profile >= 0 && profile < model::kProfiles;
+  return profile >= 0 && profile < device::kProfileCount;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "app/shell/main_messages.hpp"
 #include "device/consumer_codes.hpp"
 #include "ui/controls/color_static.hpp"
+#include "ui/controls/png_button.hpp"
 #include "ui/main/main_controls.hpp"
 
 namespace ui {
@@ -30,7 +31,8 @@ bool ShownInBothViews(int id) {
 }  // namespace
 
 LightingPanel::LightingPanel(const MainContext& context) : context_(context) {
-  CreateMainControls(context.controls, context.skin, {.owner = ControlOwner::LightingPanel});
+  CreateMainControls(context.controls, context.skin,
+                     {.owner = ControlOwner::LightingPanel, .onClick = nullptr, .flipped = false});
   for (const MainControl& c : MainControls()) {
     if (c.owner != ControlOwner::LightingPanel || ShownInBothViews(c.id)) continue;
     if (QWidget* control = context.controls.Control(c.id)) control->hide();
@@ -46,10 +48,25 @@ void LightingPanel::Relabel() {
   }
 }
 
-void LightingPanel::ReadAfterAttach() {
+void LightingPanel::AfterAttach() {
   // -1 leaves the panel without offered modes, which is all the panel can show of a keyboard
   // whose information cannot be read.
   model::ReadLightingSettings(context_.lighting, context_.link.Commands(), /*attachLoad=*/true);
+  RefreshLightingPanel();
+}
+
+int LightingPanel::ReadLightingSettings() {
+  return model::ReadLightingSettings(context_.lighting, context_.link.Commands(),
+                                     /*attachLoad=*/false);
+}
+
+// The report rate belongs to the lighting profile's settings: its button shows it.
+void LightingPanel::RefreshLightingPanel() {
+  for (std::size_t r = 0; r < control::kReportButtons.size(); ++r) {
+    if (auto* button = context_.controls.ControlAs<CPngButton>(control::kReportButtons[r])) {
+      button->SetChecked(static_cast<int>(r) == context_.lighting.reportRate, true);
+    }
+  }
 }
 
 // Runs on the library's callback thread: the read itself waits for the window's thread.
@@ -57,7 +74,8 @@ void LightingPanel::LightingChangedOnKeyboard() {
   platform::WindowMessages& messages = context_.controls.Messages();
   messages.SetTimer(app::kTimerLightingReread, 0, [this, &messages] {
     messages.KillTimer(app::kTimerLightingReread);
-    model::ReadLightingSettings(context_.lighting, context_.link.Commands(), /*attachLoad=*/false);
+    ReadLightingSettings();
+    RefreshLightingPanel();
   });
 }
 

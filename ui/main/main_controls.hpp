@@ -2,6 +2,7 @@
 // key of its rectangle in the main skin file, and the part of the window that owns it.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -67,6 +68,8 @@ inline constexpr int kReport1 = 1147;
 inline constexpr int kReport2 = 1168;
 inline constexpr int kReport3 = 1169;
 inline constexpr int kReport4 = 1170;
+inline constexpr std::array<int, 3> kProfileButtons = {kProfile1, kProfile2, kProfile3};
+inline constexpr std::array<int, 4> kReportButtons = {kReport1, kReport2, kReport3, kReport4};
 inline constexpr int kProgress = 1177;
 inline constexpr int kLinkSite = 1219;
 inline constexpr int kLinkFacebook = 1220;

@@ -16,6 +16,7 @@ struct MainSkin {
   const QPixmap* checked = nullptr;
   const QPixmap* arrow = nullptr;  // the flip buttons' picture
 
+  // The pictures' places: they may still be decoding until CompleteSkinPictures.
   static MainSkin Load(const app::ProgramPaths& paths);
   // Starts decoding the window's pictures (its background and mask too) while the program starts.
   static void Preload(const app::ProgramPaths& paths);

@@ -6,7 +6,6 @@
 #include "ui/main/desktop_tray_icon.hpp"
 
 namespace ui {
-
 MainWindowServices DesktopServices(const app::ProgramPaths& paths) {
   MainWindowServices services;
   services.paths = paths;

@@ -11,6 +11,7 @@
 #include "app/program_paths.hpp"
 #include "device/keyboard_link.hpp"
 #include "platform/single_instance.hpp"
+#include "ui/main/assignment_opener.hpp"
 #include "ui/main/tray_icon.hpp"
 
 namespace ui {
@@ -21,6 +22,9 @@ struct MainWindowServices {
   // it cannot be.
   std::function<std::unique_ptr<device::KeyboardLink>()> linkKeyboard;
   std::unique_ptr<TrayIcon> tray;
+  // Opens the assignment dialog for a key; none: the window's own dialog (tests observe the
+  // openings with one of theirs).
+  std::unique_ptr<AssignmentOpener> assignments;
   // The instance lock, held until the exit releases it.
   std::optional<platform::InstanceLock> instanceLock;
   // Set by "/Start"; the window sets it too when no keyboard is there at start.

@@ -1,13 +1,28 @@
 #include "ui/main/profile_bar.hpp"
 
+#include <QCursor>
+#include <QMenu>
+#include <array>
+
+#include "app/skin_layout.hpp"
 #include "model/apply.hpp"
 #include "model/keyboard_backup.hpp"
 #include "model/profile_file.hpp"
+#include "platform/launcher.hpp"
+#include "store/app_settings.hpp"
+#include "store/user_folder.hpp"
 #include "ui/controls/color_static.hpp"
+#include "ui/controls/png_button.hpp"
 #include "ui/main/main_controls.hpp"
 
 namespace ui {
 namespace {
+
+using control::kProfileButtons;
+using control::kReportButtons;
+constexpr const char* kProfileFilter = "(*.zvp) (*.zvp);;(*.*) (*)";
+constexpr const char* kFacebookDefault = "https://www.facebook.com/";
+constexpr const char* kTwitterDefault = "https://twitter.com/";
 
 struct Caption {
   int id;
@@ -20,10 +35,31 @@ constexpr Caption kCaptions[] = {
     {control::kApply, "PROFILE_APPLY"},
 };
 
+template <std::size_t N>
+int IndexOf(const std::array<int, N>& ids, int id) {
+  for (std::size_t i = 0; i < N; ++i) {
+    if (ids[i] == id) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void SetButtonChecked(ControlHost& controls, int id, bool on) {
+  if (auto* button = controls.ControlAs<CPngButton>(id)) button->SetChecked(on, true);
+}
+
 }  // namespace
 
-ProfileBar::ProfileBar(const MainContext& context) : context_(context) {
-  CreateMainControls(context.controls, context.skin, {.owner = ControlOwner::ProfileBar});
+ProfileBar::ProfileBar(const MainContext& context, LightingControl& lighting, KeyCaptions& captions,
+                       AssignmentOpener& opener)
+    : context_(context),
+      lighting_(lighting),
+      captions_(captions),
+      opener_(opener),
+      animation_(context) {
+  CreateMainControls(context.controls, context.skin,
+                     {.owner = ControlOwner::ProfileBar,
+                      .onClick = [this](int id) { OnClick(id); },
+                      .flipped = false});
   if (QWidget* progress = context.controls.Control(control::kProgress)) progress->hide();
   SetChangesPending(false);
 }
@@ -36,6 +72,7 @@ void ProfileBar::Relabel() {
   if (auto* label = context_.controls.ControlAs<ColorStatic>(control::kReportLabel)) {
     label->setText(LightText("Usb"));
   }
+  UpdateProfileButton();
 }
 
 void ProfileBar::SetChangesPending(bool pending) {
@@ -43,27 +80,200 @@ void ProfileBar::SetChangesPending(bool pending) {
   if (QWidget* apply = context_.controls.Control(control::kApply)) apply->setEnabled(pending);
 }
 
-void ProfileBar::ApplyChanges() {
-  if (!changesPending_) return;
-  auto modelLock = context_.models.LockModel();
-  const bool saved = model::SaveWorkingModel(context_.models);
-  const model::ApplyOutcome outcome = model::CommitAndApply(
-      context_.models, context_.facts, context_.link.Commands(), /*allProfiles=*/false);
-  if (outcome.notice) {
-    context_.prompts.Message(
-        &context_.controls.Surface(),
-        QString::fromStdString(model::NoticeText(*outcome.notice, context_.language.Index())),
-        QString(), platform::PromptButtons::Ok, platform::PromptIcon::Warning);
+void ProfileBar::OnClick(int id) {
+  if (const int profile = IndexOf(kProfileButtons, id); profile >= 0) {
+    SelectLightingProfile(profile);
+  } else if (const int rate = IndexOf(kReportButtons, id); rate >= 0) {
+    SelectReportRate(rate);
+  } else if (id == control::kApply) {
+    ApplyChanges();
+  } else if (id == control::kDefault) {
+    RestoreDefaults();
+  } else if (id == control::kMenu) {
+    ShowMenu();
+  } else if (id == control::kLinkSite || id == control::kLinkFacebook ||
+             id == control::kLinkTwitter) {
+    OpenLink(id);
   }
-  if (saved && outcome.Ok()) SetChangesPending(false);
+}
+
+void ProfileBar::SelectLightingProfile(int n) {
+  context_.lighting.lightingProfile = n;
+  lighting_.ReadLightingSettings();
+  lighting_.ShowUserModesOf(n);
+  lighting_.RefreshLightingPanel();
+  if (lighting_.LightingViewOn()) lighting_.LeaveLightingView();
+  if (context_.link.Commands().GetActiveProfile() == n) return;
+  if (!SelectProfile(n)) return;
+  CheckProfileButton(n);
+}
+
+bool ProfileBar::SelectProfile(int n) {
+  const int profile = n >= device::kProfileCount ? 0 : n;
+  if (opener_.ConfigurationDialogOpen()) {
+    context_.prompts.Message(&context_.controls.Surface(),
+                             context_.language.Text("PROFILE_SEELCT_PROMPT2"), QString(),
+                             platform::PromptButtons::Ok, platform::PromptIcon::Information);
+    return false;
+  }
+  if (changesPending_ && !askingToApply_) {
+    askingToApply_ = true;
+    const platform::PromptAnswer answer = context_.prompts.Message(
+        &context_.controls.Surface(), context_.language.Text("PROFILE_SELECT_PROMPT"), QString(),
+        platform::PromptButtons::YesNoDefaultNo, platform::PromptIcon::Question);
+    askingToApply_ = false;
+    if (answer == platform::PromptAnswer::Yes) {
+      ApplyChanges();
+    } else {
+      SetChangesPending(false);
+      ReloadWorkingFile();
+    }
+  }
+  context_.link.Commands().SetActiveProfile(profile);
+  captions_.RefreshKeyButtons();
+  UpdateProfileButton();
+  return true;
+}
+
+void ProfileBar::SelectReportRate(int index) {
+  CheckReportButton(index);
+  context_.lighting.reportRate = index;
+  const uint8_t value = static_cast<uint8_t>(index);
+  // Not checked, as every single-setting write of the panel: the button shows what was asked.
+  device::WriteSetting(context_.link.Commands(), context_.lighting.lightingProfile,
+                       device::settings_offset::kReportRate, {&value, 1});
+}
+
+void ProfileBar::ApplyChanges() {
+  animation_.Start();
+  if (changesPending_) {
+    auto modelLock = context_.models.LockModel();
+    const bool saved = model::SaveWorkingModel(context_.models);
+    const model::ApplyOutcome outcome = model::CommitAndApply(
+        context_.models, context_.facts, context_.link.Commands(), /*allProfiles=*/false);
+    if (outcome.notice) TellNotice(*outcome.notice);
+    if (saved && outcome.Ok()) SetChangesPending(false);
+  }
+  animation_.Finish();
+}
+
+void ProfileBar::RestoreDefaults() {
+  const platform::PromptAnswer answer = context_.prompts.Message(
+      &context_.controls.Surface(), context_.language.Text("MAIN_PROMPT_DEFAULT"), QString(),
+      platform::PromptButtons::YesNoDefaultNo, platform::PromptIcon::Question);
+  if (answer != platform::PromptAnswer::Yes) return;
+  if (captions_.ResetProfileKeys()) SetChangesPending(true);
+  if (lighting_.LightingViewOn()) lighting_.RestoreDefaultLighting();
+  ApplyChanges();
+}
+
+void ProfileBar::Backup() {
+  const std::optional<QString> file =
+      context_.prompts.SaveFile(&context_.controls.Surface(), QString(), "*.zvp", kProfileFilter);
+  if (!file) return;
+  const model::BackupResult result = [&] {
+    auto modelLock = context_.models.LockModel();
+    return model::BackupKeyboard(context_.link.Commands(), context_.facts, file->toStdString(),
+                                 context_.language.Index());
+  }();
+  if (result == model::BackupResult::KeyboardNotRead) {
+    TellNotice({"BACKUP_NOT_READ", file->toStdString()});
+  } else if (result != model::BackupResult::Written) {
+    TellNotice({"BACKUP_NOT_WRITTEN", file->toStdString()});
+  }
+}
+
+void ProfileBar::Restore() {
+  const std::optional<QString> file =
+      context_.prompts.OpenFile(&context_.controls.Surface(), QString(), "*.zvp", kProfileFilter);
+  if (!file) return;
+  const model::RestoreOutcome outcome = [&] {
+    auto modelLock = context_.models.LockModel();
+    return model::RestoreProfileFile(context_.models, context_.facts, context_.link.Commands(),
+                                     file->toStdString());
+  }();
+  for (const model::Notice& notice : outcome.notices) TellNotice(notice);
+  if (!outcome.restored) return;
+  captions_.RefreshKeyButtons();
+  // What did not reach the keyboard stays pending, so that Apply can write it once it is back.
+  SetChangesPending(!(outcome.apply && outcome.apply->Ok()));
 }
 
 void ProfileBar::ReloadFromKeyboard() {
-  model::LoadConfigurationFromKeyboard(context_.models, context_.facts, context_.link.Commands(),
-                                       context_.language.Index());
+  store::EnsureUserFolder(store::ResolveUserPaths());
+  const model::ReloadOutcome reload = model::LoadConfigurationFromKeyboard(
+      context_.models, context_.facts, context_.link.Commands(), context_.language.Index());
+  captions_.RefreshKeyButtons();
+  if (reload.WorkingFileWriteFailed()) {
+    TellNotice({"WORKING_FILE_NOT_WRITTEN", reload.workingFile.string()});
+  }
   SetChangesPending(false);
   const int active = context_.link.Commands().GetActiveProfile();
-  if (active >= 0 && active < device::kProfileCount) context_.lighting.lightingProfile = active;
+  if (active >= 0 && active < device::kProfileCount) {
+    CheckProfileButton(active);
+    context_.lighting.lightingProfile = active;
+  }
+  UpdateProfileButton();
+}
+
+void ProfileBar::UpdateProfileButton() {
+  const bool known = context_.link.Commands().GetActiveProfile() >= 0;
+  const QString caption =
+      known ? QString::fromStdString(store::WorkingProfilePath(0).filename().string())
+            : context_.language.Text("DEFAULT_PROFILE_NAME");
+  SetButtonCaption(context_.controls, control::kProfiles, caption);
+  SetButtonTooltip(context_.controls, control::kProfiles,
+                   context_.language.Text("PROFILE_TIP") + caption);
+}
+
+void ProfileBar::CheckProfileButton(int profile) {
+  for (std::size_t p = 0; p < kProfileButtons.size(); ++p) {
+    SetButtonChecked(context_.controls, kProfileButtons[p], static_cast<int>(p) == profile);
+  }
+}
+
+void ProfileBar::CheckReportButton(int index) {
+  for (std::size_t r = 0; r < kReportButtons.size(); ++r) {
+    SetButtonChecked(context_.controls, kReportButtons[r], static_cast<int>(r) == index);
+  }
+}
+
+void ProfileBar::ShowMenu() {
+  auto* menu = new QMenu(&context_.controls.Surface());
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  QObject::connect(menu->addAction(context_.language.Text("MENU_1")), &QAction::triggered, menu,
+                   [this] { Restore(); });
+  QObject::connect(menu->addAction(context_.language.Text("MENU_2")), &QAction::triggered, menu,
+                   [this] { Backup(); });
+  menu->popup(QCursor::pos());
+}
+
+void ProfileBar::OpenLink(int id) {
+  std::string address;
+  if (id == control::kLinkSite) {
+    address = store::ReadMakerLink(store::MakerLink::Site, app::ReadSkinLink(context_.skin.file));
+  } else if (id == control::kLinkFacebook) {
+    address = store::ReadMakerLink(store::MakerLink::Facebook, kFacebookDefault);
+  } else {
+    address = store::ReadMakerLink(store::MakerLink::Twitter, kTwitterDefault);
+  }
+  // The desktop opens it; an address it cannot open leaves the window as it is.
+  platform::CurrentLauncher().Open(address, {});
+}
+
+// The pending edits are dropped: the working model is the working file again.
+void ProfileBar::ReloadWorkingFile() {
+  if (context_.link.Commands().GetActiveProfile() < 0) return;
+  auto modelLock = context_.models.LockModel();
+  // A working file that cannot be read keeps the model as it is.
+  model::LoadProfileFile(context_.models, store::WorkingProfilePath(0));
+}
+
+void ProfileBar::TellNotice(const model::Notice& notice) {
+  context_.prompts.Message(
+      &context_.controls.Surface(),
+      QString::fromStdString(model::NoticeText(notice, context_.language.Index())), QString(),
+      platform::PromptButtons::Ok, platform::PromptIcon::Warning);
 }
 
 }  // namespace ui

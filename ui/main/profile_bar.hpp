@@ -1,31 +1,69 @@
 // The lower part of the window: the profile buttons, the report rate, the default button, the
 // backup and restore menu, the links, and Apply with its progress animation. It owns the
-// changes-pending state, which is the Apply button's enabled state.
+// changes-pending state, which is the Apply button's enabled state, and the switch of the
+// keyboard's active profile.
 #pragma once
 
+#include "model/notice.hpp"
+#include "ui/main/apply_animation.hpp"
+#include "ui/main/assignment_opener.hpp"
+#include "ui/main/key_captions.hpp"
+#include "ui/main/lighting_control.hpp"
 #include "ui/main/main_context.hpp"
 
 namespace ui {
 
+// The backup and restore menu's commands.
+inline constexpr int kCommandRestore = 32776;
+inline constexpr int kCommandBackup = 32777;
+
 class ProfileBar {
  public:
   // Creates the bar's controls; Apply starts disabled.
-  explicit ProfileBar(const MainContext& context);
+  ProfileBar(const MainContext& context, LightingControl& lighting, KeyCaptions& captions,
+             AssignmentOpener& opener);
 
   void Relabel();
 
   bool ChangesPending() const { return changesPending_; }
   void SetChangesPending(bool pending);
 
+  // The profile buttons: the lighting profile becomes n and, unless it is already, the
+  // keyboard's active profile too.
+  void SelectLightingProfile(int n);
+  // Makes profile n active (3 and above mean 0; a negative n changes nothing on the keyboard)
+  // after asking what becomes of pending changes. False when a configuration dialog is open.
+  bool SelectProfile(int n);
   // Pending key changes go to the working profile file and to the keyboard's active profile.
   void ApplyChanges();
+  // The default button: asks, resets the shown keys (and the lighting in the lighting view) and
+  // applies.
+  void RestoreDefaults();
+  void Backup();
+  void Restore();
   // A keyboard arrived: its configuration becomes the working model, nothing is pending, and the
-  // lighting profile follows the keyboard's active profile.
+  // profile buttons and the lighting profile follow the keyboard's active profile.
   void ReloadFromKeyboard();
+  // The profiles button names the working profile file, or says there is no keyboard.
+  void UpdateProfileButton();
 
  private:
+  void OnClick(int id);
+  void SelectReportRate(int index);
+  void CheckProfileButton(int profile);
+  void CheckReportButton(int index);
+  void ShowMenu();
+  void OpenLink(int id);
+  void ReloadWorkingFile();
+  void TellNotice(const model::Notice& notice);
+
   const MainContext& context_;
+  LightingControl& lighting_;
+  KeyCaptions& captions_;
+  AssignmentOpener& opener_;
+  ApplyAnimation animation_;
   bool changesPending_ = false;
+  bool askingToApply_ = false;  // the question is on screen; a second switch does not ask again
 };
 
 }  // namespace ui

@@ -8,6 +8,7 @@
 #include "app/shell/main_messages.hpp"
 #include "platform/launcher.hpp"
 #include "store/user_folder.hpp"
+#include "ui/main/dialog_assignments.hpp"
 #include "ui/main/firmware_check.hpp"
 #include "ui/main/main_controls.hpp"
 
@@ -66,6 +67,7 @@ void CZelvorDlg::OnInitDialog() {
   Messages().Post(app::kMessageInit, app::kTagInit, 0);
   Messages().Send(app::kMessageLanguage, app::kLanguageTag,
                   app::NotificationLanguageIndex(app::CurrentLanguageIndex()));
+  CompleteSkinPictures();  // decoded while the window was made
   Messages().SetTimer(app::kTimerPreview, kPreviewFirstTick, [this] {
     Messages().KillTimer(app::kTimerPreview);
     Messages().SetTimer(app::kTimerPreview, kPreviewTick,
@@ -78,12 +80,33 @@ void CZelvorDlg::CreateParts() {
                                                        facts_, lighting_, platform::Prompts(),
                                                        language_, services_.paths, skin_});
   CreateMainControls(*this, skin_,
-                     {.owner = ControlOwner::Window, .onClick = [this](int id) { OnCommand(id); }});
+                     {.owner = ControlOwner::Window,
+                      .onClick = [this](int id) { OnCommand(id); },
+                      .flipped = false});
   tray_ = std::make_unique<TrayState>(*services_.tray, *this, keyboardEvents_);
   presence_ = std::make_unique<KeyboardPresence>(*context_, *tray_, suppressAutoOpen_);
-  view_ = std::make_unique<KeyboardView>(*context_);
-  profiles_ = std::make_unique<ProfileBar>(*context_);
   lightingPanel_ = std::make_unique<LightingPanel>(*context_);
+  if (!services_.assignments) services_.assignments = MakeAssignmentDialog();
+  view_ = std::make_unique<KeyboardView>(*context_, *lightingPanel_, *services_.assignments);
+  captions_ = std::make_unique<KeyCaptions>(*context_, *view_);
+  profiles_ =
+      std::make_unique<ProfileBar>(*context_, *lightingPanel_, *captions_, *services_.assignments);
+  outsideChanges_ = std::make_unique<OutsideChanges>(
+      *context_, OutsideChanges::Reloads{[this] { profiles_->ReloadFromKeyboard(); },
+                                         [this] {
+                                           lightingPanel_->ReadLightingSettings();
+                                           lightingPanel_->RefreshLightingPanel();
+                                         }});
+}
+
+// The window's own assignment dialog; it reaches the parts made after it only once it opens.
+std::unique_ptr<AssignmentOpener> CZelvorDlg::MakeAssignmentDialog() {
+  return std::make_unique<DialogAssignments>(
+      *context_, DialogAssignments::WindowCalls{
+                     .setChangesPending = [this] { profiles_->SetChangesPending(true); },
+                     .refreshKeyCaptions = [this] { captions_->RefreshKeyCaptions(); },
+                     .clearKeyCaption = [this](int row) { captions_->ClearKeyCaption(row); },
+                     .restoreKeyButton = [this](int id) { view_->RestoreKeyLook(id); }});
 }
 
 // The consumer unit, then the command unit; the keyboards counted then start the presence.
@@ -107,14 +130,20 @@ void CZelvorDlg::HandleMessages() {
   HandleTagged(app::kMessageKill, app::kTagKill, [this](platform::LParam) { ExitCommand(); });
   HandleTagged(app::kMessageReloadProfile, app::kTagProf, [this](platform::LParam) {
     profiles_->ReloadFromKeyboard();
-    lightingPanel_->ReadAfterAttach();
+    lightingPanel_->AfterAttach();
   });
   HandleTagged(app::kMessageKeyboardGone, 0, [this](platform::LParam) {
     CloseSecondaryWindows();
     setFocus();
   });
-  HandleTagged(app::kMessageBankChanged, app::kTagLed,
-               [this](platform::LParam) { view_->ShowBankLabels(); });
+  HandleTagged(app::kMessageBankChanged, app::kTagLed, [this](platform::LParam) {
+    captions_->RefreshGKeyLooks();
+    view_->ShowBankLabels();
+  });
+  Messages().Handle(app::kMessageApplyShortcut, [this](platform::WParam, platform::LParam) {
+    profiles_->ApplyChanges();
+    return platform::LResult{1};
+  });
   HandleTagged(app::kMessageLanguage, app::kLanguageTag,
                [this](platform::LParam index) { Relabel(static_cast<int>(index)); });
   HandleTagged(kMessageTray, kTrayIconId, [this](platform::LParam mouse) {
@@ -143,6 +172,7 @@ void CZelvorDlg::DeferredInit() {
         }
       },
       [this] { return TrayMenuTexts(language_); });
+  profiles_->UpdateProfileButton();
   initDone_ = true;
   presence_->WindowReady();
   hide();
@@ -192,6 +222,7 @@ void CZelvorDlg::OpenMainWindow() {
 
 void CZelvorDlg::CloseSecondaryWindows() {
   if (about_) about_->close();
+  services_.assignments->CloseDialog();
 }
 
 void CZelvorDlg::Relabel(int languageIndex) {
@@ -202,6 +233,7 @@ void CZelvorDlg::Relabel(int languageIndex) {
   profiles_->Relabel();
   lightingPanel_->Relabel();
   if (about_) about_->Messages().Send(app::kMessageLanguage, app::kLanguageTag, languageIndex);
+  services_.assignments->Relabel(languageIndex);
 }
 
 void CZelvorDlg::OpenAboutBox() {

@@ -14,6 +14,7 @@
 #include "platform/named_events.hpp"
 #include "ui/controls/base_dialog.hpp"
 #include "ui/main/about_dialog.hpp"
+#include "ui/main/key_captions.hpp"
 #include "ui/main/keyboard_events.hpp"
 #include "ui/main/keyboard_presence.hpp"
 #include "ui/main/keyboard_view.hpp"
@@ -21,6 +22,7 @@
 #include "ui/main/lighting_panel.hpp"
 #include "ui/main/main_context.hpp"
 #include "ui/main/main_window_services.hpp"
+#include "ui/main/outside_changes.hpp"
 #include "ui/main/profile_bar.hpp"
 #include "ui/main/tray_state.hpp"
 
@@ -47,7 +49,11 @@ class CZelvorDlg final : public CBaseDialog {
   bool ChangesPending() const { return profiles_->ChangesPending(); }
   int LanguageIndex() const { return language_.Index(); }
   KeyboardPresence& Presence() { return *presence_; }
+  ProfileBar& Profiles() { return *profiles_; }
+  model::Models& Models() { return models_; }
+  KeyCaptions& Captions() { return *captions_; }
   device::KeyboardLink& Link() { return *link_; }
+  const model::LightSettings& Lighting() const { return lighting_; }
   CAboutDlg* AboutBox() const { return about_; }
 
  protected:
@@ -59,6 +65,7 @@ class CZelvorDlg final : public CBaseDialog {
 
  private:
   void CreateParts();
+  std::unique_ptr<AssignmentOpener> MakeAssignmentDialog();
   void OpenKeyboardLink();
   void HandleMessages();
   void HandleTagged(uint32_t message, uint64_t tag, std::function<void(platform::LParam)> action);
@@ -85,9 +92,11 @@ class CZelvorDlg final : public CBaseDialog {
 
   std::unique_ptr<TrayState> tray_;
   std::unique_ptr<KeyboardPresence> presence_;
-  std::unique_ptr<KeyboardView> view_;
-  std::unique_ptr<ProfileBar> profiles_;
   std::unique_ptr<LightingPanel> lightingPanel_;
+  std::unique_ptr<KeyboardView> view_;
+  std::unique_ptr<KeyCaptions> captions_;
+  std::unique_ptr<ProfileBar> profiles_;
+  std::unique_ptr<OutsideChanges> outsideChanges_;
   std::unique_ptr<LaunchListener> launches_;
   std::unique_ptr<platform::NamedEvents> namedEvents_;
   QPointer<CAboutDlg> about_;

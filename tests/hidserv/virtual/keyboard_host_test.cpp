@@ -31,6 +31,35 @@ TEST(KeyboardHost, RepliesGoToTheWriterAndChangesToEveryClient) {
   host.Detach(&b);
 }
 
+TEST(KeyboardHost, CommandsOfOneClientInsideAnothersExchangeAreCounted) {
+  KeyboardHost host;
+  RecordingSink a, b;
+  host.Attach(&a);
+  host.Attach(&b);
+  const auto command = [](uint8_t number) {
+    Report r = ReadInfoRequest();
+    r[3] = number;  // the checksum does not matter here: the host counts what arrives
+    return r;
+  };
+  constexpr uint8_t kBegin = 1, kEnd = 2, kWrite = 6;
+  const std::vector<std::pair<RecordingSink*, uint8_t>> takingTurns = {
+      {&a, kBegin}, {&a, kWrite}, {&a, kEnd}, {&b, kBegin}, {&b, kEnd}, {&a, kWrite}};
+  for (const auto& [from, number] : takingTurns) {
+    ASSERT_TRUE(host.Write(from, command(number)));
+  }
+  EXPECT_EQ(host.InterleavedCommands(), 0);  // one after the other
+
+  ASSERT_TRUE(host.Write(&a, command(kBegin)));
+  ASSERT_TRUE(host.Write(&b, command(kWrite)));  // inside a's exchange
+  ASSERT_TRUE(host.Write(&b, command(kBegin)));
+  ASSERT_TRUE(host.Write(&a, command(kEnd)));  // now inside b's
+  EXPECT_EQ(host.InterleavedCommands(), 3);
+  host.Detach(&b);  // a client that leaves closes its exchange
+  ASSERT_TRUE(host.Write(&a, command(kWrite)));
+  EXPECT_EQ(host.InterleavedCommands(), 3);
+  host.Detach(&a);
+}
+
 TEST(KeyboardHost, AnUnpluggedKeyboardTakesNoWritesAndLosesItsPendingReplies) {
   KeyboardHost host;
   RecordingSink a;

@@ -46,7 +46,10 @@ TEST(VirtualKeyboardFactory, DefaultMatrixNamesEveryKeyButtonTheGKeysAndFn) {
     if (e[0] == 6 && e[1] == 0xA2) gSlots.insert(e[2]);
     if (e[0] == 5 && e[1] == 2) ++fn;
   }
-  EXPECT_EQ(gSlots, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+  // Both G banks: slots 1 to 9 and 10 to 18.
+  std::set<int> allSlots;
+  for (int slot = 1; slot <= 18; ++slot) allSlots.insert(slot);
+  EXPECT_EQ(gSlots, allSlots);
   EXPECT_EQ(fn, 1);
 }
 

@@ -12,7 +12,7 @@
 namespace model {
 namespace {
 
-constexpr uint32_t kColour = ColourOf(200, 120, 40);
+constexpr uint32_t kColour = platform::ColourOf(200, 120, 40);
 constexpr int kForward = 255;
 constexpr int kBackward = 0;
 // A key lit this step shows after one fall by table A or B.
@@ -167,16 +167,17 @@ TEST_F(LightingPreviewTest, ModesWithoutAPreviewClearEveryFrame) {
 }
 
 TEST_F(LightingPreviewTest, Mode20ShowsTheLightingProfilesKeyColoursOnEveryButton) {
-  keyColours_.SetKeyColor(2, Key("Esc").Led(), ColourOf(1, 2, 3));
-  keyColours_.SetKeyColor(2, kFnLed, ColourOf(4, 5, 6));
-  keyColours_.SetKeyColor(2, kGKeyLed, ColourOf(7, 8, 9));
-  keyColours_.SetKeyColor(0, Key("A").Led(), ColourOf(10, 11, 12));
+  keyColours_.SetKeyColor(2, Key("Esc").Led(), platform::ColourOf(1, 2, 3));
+  keyColours_.SetKeyColor(2, kFnLed, platform::ColourOf(4, 5, 6));
+  keyColours_.SetKeyColor(2, kGKeyLed, platform::ColourOf(7, 8, 9));
+  keyColours_.SetKeyColor(0, Key("A").Led(), platform::ColourOf(10, 11, 12));
   settings_.lightingProfile = 2;
   Select(20);
   const PreviewFrame frame = Step();
-  EXPECT_EQ(frame[Key("Esc").Slot()], ColourOf(1, 2, 3));
-  EXPECT_EQ(frame[kFnSlot], ColourOf(4, 5, 6));
-  for (int g = kFirstGKeySlot; g < kPreviewButtonCount; ++g) EXPECT_EQ(frame[g], ColourOf(7, 8, 9));
+  EXPECT_EQ(frame[Key("Esc").Slot()], platform::ColourOf(1, 2, 3));
+  EXPECT_EQ(frame[kFnSlot], platform::ColourOf(4, 5, 6));
+  for (int g = kFirstGKeySlot; g < kPreviewButtonCount; ++g)
+    EXPECT_EQ(frame[g], platform::ColourOf(7, 8, 9));
   EXPECT_EQ(frame[Key("A").Slot()], 0u);  // profile 0's colour stays there
 }
 

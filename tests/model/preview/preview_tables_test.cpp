@@ -19,13 +19,14 @@ namespace model {
 namespace {
 
 std::array<uint8_t, 3> Rgb(uint32_t colour) {
-  return ColourBytes(colour);
+  return platform::ColourBytes(colour);
 }
 
 TEST(PreviewTablesTest, TheWheelRunsRoundOneChannelAtATimeThroughItsAnchors) {
   const std::map<int, uint32_t> anchors = {
-      {0, ColourOf(255, 1, 0)},    {32, ColourOf(248, 255, 0)}, {64, ColourOf(0, 255, 1)},
-      {96, ColourOf(0, 248, 255)}, {128, ColourOf(1, 0, 255)},  {160, ColourOf(255, 0, 248)},
+      {0, platform::ColourOf(255, 1, 0)},   {32, platform::ColourOf(248, 255, 0)},
+      {64, platform::ColourOf(0, 255, 1)},  {96, platform::ColourOf(0, 248, 255)},
+      {128, platform::ColourOf(1, 0, 255)}, {160, platform::ColourOf(255, 0, 248)},
   };
   for (const auto& [at, colour] : anchors) EXPECT_EQ(ColourWheel[at], colour) << at;
   for (int i = 0; i < kWheelSteps; ++i) {
@@ -40,10 +41,11 @@ TEST(PreviewTablesTest, TheWheelRunsRoundOneChannelAtATimeThroughItsAnchors) {
 }
 
 TEST(PreviewTablesTest, ScalingMultipliesEachChannelAndDropsTheFraction) {
-  EXPECT_EQ(ScaleColour(ColourOf(200, 120, 40), 255), ColourOf(200, 120, 40));
-  EXPECT_EQ(ScaleColour(ColourOf(200, 120, 40), 0), 0u);
-  EXPECT_EQ(ScaleColour(ColourOf(200, 120, 40), 128), ColourOf(100, 60, 20));  // 100.39, 60.2
-  EXPECT_EQ(ScaleColour(ColourOf(255, 1, 0), 254), ColourOf(254, 0, 0));
+  EXPECT_EQ(ScaleColour(platform::ColourOf(200, 120, 40), 255), platform::ColourOf(200, 120, 40));
+  EXPECT_EQ(ScaleColour(platform::ColourOf(200, 120, 40), 0), 0u);
+  EXPECT_EQ(ScaleColour(platform::ColourOf(200, 120, 40), 128),
+            platform::ColourOf(100, 60, 20));  // 100.39, 60.2
+  EXPECT_EQ(ScaleColour(platform::ColourOf(255, 1, 0), 254), platform::ColourOf(254, 0, 0));
 }
 
 // A curve that rises to 255 and falls back through the same values.

@@ -18,7 +18,7 @@ using zelvor_test::ProcessOutcome;
 // A configuration the keyboard can hold: assignments of several kinds and two macros.
 model::Model Configuration() {
   model::Model m = model::NewModel();
-  for (int p = 1; p < model::kProfiles; ++p) m.image.tables[p] = model::ClearedKeyMatrix();
+  for (int p = 1; p < device::kProfileCount; ++p) m.image.tables[p] = model::ClearedKeyMatrix();
   m.image.tables[0][0x1E] = {model::kKindKey, 0, 0x030, 0, 0};  // A gives B
   m.image.tables[0][model::KeyCodeToRow(model::kKeyRightAlt)] = {model::kKindMacro, 0, 2, 0, 0};
   m.image.tables[1][0x3B] = {model::kKindMedia, 0, 6, 0, 0};        // F1 gives V+

@@ -137,7 +137,8 @@ void SendMouse(QWidget& target, QEvent::Type type, QPoint local, Qt::MouseButton
 TEST_F(BaseDialogTest, APressOnItsOwnSurfaceDragsTheWindowAndOneOnAControlDoesNot) {
   Screen("Main=bg.bmp\r\n");
   CBaseDialog dialog(nullptr, layout_, skins_);
-  auto& button = dialog.AddControl<CPngButton>(1001);
+  constexpr int kButtonId = 1001;
+  auto& button = dialog.AddControl<CPngButton>(kButtonId);
   button.setGeometry(60, 40, 20, 20);
   dialog.show();
   dialog.move(100, 100);
@@ -155,18 +156,21 @@ TEST_F(BaseDialogTest, APressOnItsOwnSurfaceDragsTheWindowAndOneOnAControlDoesNo
 }
 
 TEST_F(BaseDialogTest, KeepsItsControlsByControlId) {
+  constexpr int kApplyId = 1006;
+  constexpr int kSliderId = 1172;
+  constexpr int kNoSuchId = 1999;
   CBaseDialog dialog(nullptr, layout_, skins_);
-  auto& apply = dialog.AddControl<CPngButton>(1006);
-  auto& slider = dialog.AddControl<CBitmapSlider>(1172);
-  EXPECT_EQ(dialog.Control(1006), &apply);
-  EXPECT_EQ(dialog.ControlAs<CPngButton>(1006), &apply);
-  EXPECT_EQ(dialog.ControlAs<CBitmapSlider>(1006), nullptr);
-  EXPECT_EQ(dialog.ControlAs<CBitmapSlider>(1172), &slider);
-  EXPECT_EQ(dialog.Control(1999), nullptr);
-  EXPECT_EQ(ControlIdOf(slider), 1172);
+  auto& apply = dialog.AddControl<CPngButton>(kApplyId);
+  auto& slider = dialog.AddControl<CBitmapSlider>(kSliderId);
+  EXPECT_EQ(dialog.Control(kApplyId), &apply);
+  EXPECT_EQ(dialog.ControlAs<CPngButton>(kApplyId), &apply);
+  EXPECT_EQ(dialog.ControlAs<CBitmapSlider>(kApplyId), nullptr);
+  EXPECT_EQ(dialog.ControlAs<CBitmapSlider>(kSliderId), &slider);
+  EXPECT_EQ(dialog.Control(kNoSuchId), nullptr);
+  EXPECT_EQ(ControlIdOf(slider), kSliderId);
   EXPECT_EQ(OwnerDialog(slider), &dialog);
   delete &apply;
-  EXPECT_EQ(dialog.Control(1006), nullptr);
+  EXPECT_EQ(dialog.Control(kApplyId), nullptr);
 }
 
 TEST(RegionFromMask, UnitesRowsOfRunsAcrossManyBatches) {

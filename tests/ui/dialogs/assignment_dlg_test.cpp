@@ -275,7 +275,6 @@ TEST_F(AssignmentDialogTest, TabsSwitchPagesAndEnableApply) {
 // Every kind the dialog makes, on a key and on the G keys of both banks, as the keyboard ends up
 // holding it after the main window's Apply.
 TEST_F(AssignmentDialogTest, EveryKindTheDialogMakesReachesTheKeyboardInBothBanks) {
-  h_.GiveKeyboardBankOnePositions();
   h_.AddMacro(4, u"Macro 4", {{10, kKeyA, 0}});
   h_.AddMacro(9, u"Macro 9", {{10, kKeyB, 0}});
   const struct {

@@ -236,7 +236,7 @@ model::ApplyOutcome AssignmentHarness::ApplyToKeyboard() {
 std::array<uint8_t, 3> AssignmentHarness::KeyboardEntry(model::KeyCode key, int profile) {
   const std::vector<uint8_t> defaults = keyboard_.Keyboard().Dump(Store::DefaultMatrix);
   const std::vector<uint8_t> matrices = keyboard_.Keyboard().Dump(Store::Matrix);
-  for (int k = 0; k < model::kDevicePositions; ++k) {
+  for (int k = 0; k < device::kDeviceKeyMatrixPositions; ++k) {
     const auto at = static_cast<std::size_t>(k * kEntrySize);
     if (model::KeyCodeOfDefaultEntry({defaults[at], defaults[at + 1], defaults[at + 2]}) != key) {
       continue;
@@ -250,23 +250,6 @@ std::array<uint8_t, 3> AssignmentHarness::KeyboardEntry(model::KeyCode key, int 
 
 std::vector<model::MacroRecord> AssignmentHarness::KeyboardMacros() {
   return model::ReadMacroImage(keyboard_.Keyboard().Dump(Store::Macros), "Macro ");
-}
-
-void AssignmentHarness::GiveKeyboardBankOnePositions() {
-  std::vector<uint8_t> defaults = keyboard_.Keyboard().Dump(Store::DefaultMatrix);
-  int slot = 10;
-  for (std::size_t at = 0; at < defaults.size() && slot <= model::kGKeySlotCount;
-       at += kEntrySize) {
-    if (defaults[at] != 0 || defaults[at + 1] != 0 || defaults[at + 2] != 0) continue;
-    const std::array<uint8_t, 3> gKey = {model::kEntryGKey, model::kGKeyMarker,
-                                         static_cast<uint8_t>(slot++)};
-    ASSERT_TRUE(keyboard_.Keyboard().Patch(Store::DefaultMatrix, at, gKey));
-    for (std::size_t profile = 0; profile < 3; ++profile) {
-      ASSERT_TRUE(keyboard_.Keyboard().Patch(Store::Matrix, profile * defaults.size() + at, gKey));
-    }
-  }
-  ASSERT_GT(slot, model::kGKeySlotCount);
-  ReadFacts();
 }
 
 }  // namespace zelvor_test

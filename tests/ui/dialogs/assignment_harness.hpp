@@ -102,8 +102,6 @@ class AssignmentHarness {
   std::array<uint8_t, 3> KeyboardEntry(model::KeyCode key, int profile = 0);
   // The macros the keyboard holds, decoded.
   std::vector<model::MacroRecord> KeyboardMacros();
-  // The keyboard's default matrix names the slots of bank 1 too, at positions no key uses.
-  void GiveKeyboardBankOnePositions();
 
   // What the dialog asked of the main window.
   int changesPendingCalls = 0;

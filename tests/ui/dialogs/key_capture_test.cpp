@@ -25,8 +25,10 @@ class KeyTarget final : public QWidget {
 
 class KeyboardCaptureTest : public testing::Test {
  protected:
+  // The application exists before the window the fixture makes.
+  static void SetUpTestSuite() { zelvor_test::TestApplication(); }
+
   KeyboardCaptureTest() {
-    zelvor_test::TestApplication();
     window_.show();
     window_.setFocus();
     EXPECT_TRUE(zelvor_test::WaitUntil([this] { return window_.windowHandle() != nullptr; }));

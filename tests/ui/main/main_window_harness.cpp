@@ -4,16 +4,21 @@
 #include <unistd.h>
 
 #include <QImage>
+#include <chrono>
+#include <thread>
 
 #include "app/lang_text.hpp"
 #include "app/program_paths.hpp"
+#include "device/user_exchange_lock.hpp"
 #include "hidserv/virtual/service.hpp"
 #include "support/qt_application.hpp"
 
 namespace zelvor_test {
 
 MainWindowHarness::MainWindowHarness(HarnessOptions options)
-    : launcherScope_(launcher_), programDir_(home_.ProgramDir()) {
+    : launcherScope_(launcher_),
+      programDir_(home_.ProgramDir()),
+      userKeyboard_(options.userKeyboard) {
   TestApplication();
   const std::filesystem::path run = home_.Root() / "run";
   std::filesystem::create_directories(run);
@@ -29,17 +34,23 @@ MainWindowHarness::MainWindowHarness(HarnessOptions options)
 
   ui::MainWindowServices services;
   services.paths = app::ResolveProgramPaths(programDir_);
-  services.linkKeyboard = [host = host_] {
+  if (options.beforeStart) options.beforeStart();
+  services.linkKeyboard = [host = options.userKeyboard ? nullptr : host_] {
     hidserv::virt::UseInProcessKeyboard(host);
     const device::HidServApi api = hidserv::virt::ServiceFunctions();
     api.Init(0);
     device::LinkTiming timing;
     timing.replyTimeout = platform::Milliseconds{300};
-    return std::make_unique<device::KeyboardLink>(api, timing);
+    auto link = std::make_unique<device::KeyboardLink>(api, timing);
+    if (!host) link->Commands().ShareExchanges(device::UserExchangeLock(link->Timing()));
+    return link;
   };
   auto tray = std::make_unique<FakeTrayIcon>();
   tray_ = tray.get();
   services.tray = std::move(tray);
+  auto assignments = std::make_unique<RecordingAssignments>();
+  assignments_ = assignments.get();
+  services.assignments = std::move(assignments);
   services.suppressAutoOpen = options.startInTray;
   services.eventPrefix = EventPrefix();
   services.endProcess = [this](int code) { endedWith_ = code; };
@@ -52,6 +63,12 @@ MainWindowHarness::~MainWindowHarness() {
   window_.reset();
   hidserv::virt::ServiceFunctions().End();
   hidserv::virt::UseInProcessKeyboard(nullptr);
+  // The user's keyboard server ends a while after its last client left and keeps its stores in
+  // the data folder until then: the folders go only after it.
+  const std::filesystem::path socket = home_.Root() / "run" / "zelvor-vkbd.sock";
+  for (int i = 0; i < 100 && userKeyboard_ && std::filesystem::exists(socket); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
 }
 
 void MainWindowHarness::WaitUntilSettled() {
@@ -81,7 +98,13 @@ void MainWindowHarness::MakeProgramFolder() {
   }
   WriteFile(programDir_ / "Skins" / "Main.ini",
             "[SCREEN]\r\nMain=main_normal.jpg\r\n[BUTTONINFO]\r\nCONTROL2_APPLY=300,250,80,30\r\n"
-            "KEY_01E=20,20,40,40\r\nFUNC_G1=20,80,40,40\r\nLOCK_AB=10,70,60,200\r\n");
+            "KEY_01E=20,20,40,40\r\nFUNC_G1=20,80,40,40\r\nLOCK_AB=10,70,60,200\r\n"
+            "KEY_FN=70,20,30,30\r\nKEY_D1=110,20,30,30\r\nFUNC_MACRO=150,20,30,30\r\n"
+            "FUNC_PROFILE1=20,250,40,20\r\nFUNC_PROFILE2=70,250,40,20\r\n"
+            "FUNC_PROFILE3=120,250,40,20\r\nFUNC_DEFAULT=170,250,40,20\r\n"
+            "FUNC_REPORT1=20,200,30,20\r\nFUNC_REPORT2=60,200,30,20\r\n"
+            "FUNC_REPORT3=100,200,30,20\r\nFUNC_REPORT4=140,200,30,20\r\n"
+            "CONTROL_MENU=220,250,30,20\r\nCONTROL_JDTStatic=300,200,60,20\r\n");
   QImage background(400, 300, QImage::Format_RGB32);
   background.fill(QColor(40, 44, 52));
   background.save(QString::fromStdString((programDir_ / "Skins" / "main_normal.jpg").string()),

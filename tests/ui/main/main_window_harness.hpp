@@ -3,6 +3,7 @@
 // tray, the launcher and the end of the process all observed.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,10 +33,32 @@ class RecordingLauncher final : public platform::Launcher {
   std::vector<std::string> started;
 };
 
+// Stands in for the assignment dialog: records each opening and the key's look while it runs.
+class RecordingAssignments final : public ui::AssignmentOpener {
+ public:
+  void OpenAssignment(const ui::AssignmentTarget& target) override {
+    opened.push_back(target);
+    if (whileOpen) whileOpen(target);
+  }
+  bool ConfigurationDialogOpen() const override { return dialogOpen; }
+  void CloseDialog() override {}
+  void Relabel(int) override {}
+
+  std::vector<ui::AssignmentTarget> opened;
+  std::function<void(const ui::AssignmentTarget&)> whileOpen;
+  bool dialogOpen = false;
+};
+
 struct HarnessOptions {
   bool keyboardAttached = true;
   bool startInTray = false;  // "/Start"
   uint16_t firmwareVersion = 0x0109;
+  // The user's virtual keyboard, which other processes (zelvorctl) share, instead of one in this
+  // process; the window's exchanges are shared with theirs as the program shares them. Keyboard()
+  // and the options above do not reach it. `beforeStart` runs once the private runtime, data and
+  // settings folders are in the environment: it starts the keyboard's server.
+  bool userKeyboard = false;
+  std::function<void()> beforeStart = {};
 };
 
 class MainWindowHarness {
@@ -48,6 +71,7 @@ class MainWindowHarness {
   FakeTrayIcon& Tray() { return *tray_; }
   ScriptedPrompts& Prompts() { return prompts_; }
   RecordingLauncher& Launcher() { return launcher_; }
+  RecordingAssignments& Assignments() { return *assignments_; }
   const std::filesystem::path& ProgramDir() const { return programDir_; }
   std::optional<int> EndedWith() const { return endedWith_; }
   bool Quit() const { return quit_; }
@@ -65,8 +89,10 @@ class MainWindowHarness {
   RecordingLauncher launcher_;
   platform::ScopedLauncher launcherScope_;
   std::filesystem::path programDir_;
+  bool userKeyboard_ = false;
   std::shared_ptr<hidserv::virt::KeyboardHost> host_;
   FakeTrayIcon* tray_ = nullptr;
+  RecordingAssignments* assignments_ = nullptr;
   std::optional<int> endedWith_;
   bool quit_ = false;
   std::unique_ptr<ui::CZelvorDlg> window_;

@@ -1,0 +1,12 @@
+// The program, when it runs, shows the keyboard as it last read it: after zelvorctl changed the
+// keyboard it is told to read again what may have changed.
+#pragma once
+
+namespace zelvorctl {
+
+// Tells the user's running program, if any, over its instance socket (same user only), and waits
+// a little for it to have read the keyboard again. A program that runs but does not answer is
+// named on standard error; the change itself stands.
+void TellRunningProgram();
+
+}  // namespace zelvorctl

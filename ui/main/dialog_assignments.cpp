@@ -1,0 +1,30 @@
+#include "ui/main/dialog_assignments.hpp"
+
+#include "app/language.hpp"
+
+namespace ui {
+
+DialogAssignments::DialogAssignments(const MainContext& context, WindowCalls calls)
+    : dialogContext_{.models = context.models,
+                     .commands = context.link.Commands(),
+                     .prompts = context.prompts,
+                     .paths = context.paths,
+                     .languageIndex = [&language = context.language] { return language.Index(); },
+                     .setChangesPending = std::move(calls.setChangesPending),
+                     .refreshKeyCaptions = std::move(calls.refreshKeyCaptions),
+                     .clearKeyCaption = std::move(calls.clearKeyCaption),
+                     .restoreKeyButton = std::move(calls.restoreKeyButton),
+                     .clock = platform::TickCount},
+      dialog_(std::make_unique<Zelvor_DlgComposite>(dialogContext_, &context.controls.Surface())) {}
+
+void DialogAssignments::OpenAssignment(const AssignmentTarget& target) {
+  dialog_->Open(target);
+}
+
+void DialogAssignments::Relabel(int languageIndex) {
+  if (dialog_->Initialised()) {
+    dialog_->Messages().Send(app::kLanguageMessage, app::kLanguageTag, languageIndex);
+  }
+}
+
+}  // namespace ui

@@ -1,0 +1,36 @@
+// The assignment dialog as the main window uses it: one dialog, made with the window and reused
+// for every opening, given what the window offers it.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "ui/dialogs/assignment_dlg.hpp"
+#include "ui/main/assignment_opener.hpp"
+#include "ui/main/main_context.hpp"
+
+namespace ui {
+
+class DialogAssignments final : public AssignmentOpener {
+ public:
+  // What the window does for the dialog: its captions and pending state, its key's look.
+  struct WindowCalls {
+    std::function<void()> setChangesPending;
+    std::function<void()> refreshKeyCaptions;
+    std::function<void(int record)> clearKeyCaption;
+    std::function<void(int controlId)> restoreKeyButton;
+  };
+
+  DialogAssignments(const MainContext& context, WindowCalls calls);
+
+  void OpenAssignment(const AssignmentTarget& target) override;
+  bool ConfigurationDialogOpen() const override { return dialog_->IsOpen(); }
+  void CloseDialog() override { dialog_->CloseIfOpen(); }
+  void Relabel(int languageIndex) override;
+
+ private:
+  AssignmentContext dialogContext_;
+  std::unique_ptr<Zelvor_DlgComposite> dialog_;
+};
+
+}  // namespace ui

@@ -1,0 +1,113 @@
+#include "ui/main/key_captions.hpp"
+
+#include "model/key_caption.hpp"
+#include "model/key_positions.hpp"
+#include "model/utf16_text.hpp"
+#include "ui/controls/png_button.hpp"
+
+namespace ui {
+namespace {
+
+QString ToQString(const std::u16string& text) {
+  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+KeyCaptions::KeyCaptions(const MainContext& context, KeyboardView& view)
+    : context_(context), view_(view) {}
+
+void KeyCaptions::ComposeKeyCaption(CPngButton& button, model::KeyCode code,
+                                    const model::KeyAssignment& record) {
+  button.SetChecked(record.kind != model::kKindDefault, true);
+  const auto lock = context_.models.LockModel();
+  button.SetTooltipText(ToQString(model::KeyCaptionText(
+      code, record, context_.models.Working().macros, context_.language.Index())));
+}
+
+void KeyCaptions::ComposeGKeyCaption(CPngButton& button, int gIndex,
+                                     const model::KeyAssignment& record) {
+  button.SetChecked(record.kind != model::kKindDefault, true);
+  const auto lock = context_.models.LockModel();
+  button.SetTooltipText(ToQString(model::GKeyCaptionText(
+      gIndex, record, context_.models.Working().macros, context_.language.Index())));
+}
+
+void KeyCaptions::RefreshKeyButtons() {
+  RefreshKeyCaptions();
+  view_.ApplyFlip();
+}
+
+void KeyCaptions::RefreshKeyCaptions() {
+  const auto lock = context_.models.LockModel();
+  if (const model::KeyMatrix* table = ActiveTable()) {
+    RefreshGKeys(*table);
+    RefreshKeys(*table);
+  }
+}
+
+void KeyCaptions::RefreshGKeyLooks() {
+  const auto lock = context_.models.LockModel();
+  if (const model::KeyMatrix* table = ActiveTable()) RefreshGKeys(*table);
+}
+
+void KeyCaptions::ClearKeyCaption(int row) {
+  for (std::size_t g = 0; g < model::GKeyButtonControls.size(); ++g) {
+    if (GKeyRow(static_cast<int>(g)) != row) continue;
+    if (auto* button = context_.controls.ControlAs<CPngButton>(model::GKeyButtonControls[g])) {
+      ComposeGKeyCaption(*button, static_cast<int>(g), {});
+    }
+    return;
+  }
+  for (const model::KeyPosition& key : model::KeyPositionTable) {
+    if (model::KeyCodeToRow(key.Code) != row) continue;
+    if (auto* button = context_.controls.ControlAs<CPngButton>(key.ControlId)) {
+      ComposeKeyCaption(*button, key.Code, {});
+    }
+    return;
+  }
+}
+
+bool KeyCaptions::ResetProfileKeys() {
+  const auto lock = context_.models.LockModel();
+  model::KeyMatrix* table = ActiveTable();
+  if (table == nullptr) return false;
+  for (std::size_t g = 0; g < model::GKeyButtonControls.size(); ++g) {
+    (*table)[GKeyRow(static_cast<int>(g))] = {};
+  }
+  for (const model::KeyPosition& key : model::KeyPositionTable) {
+    (*table)[model::KeyCodeToRow(key.Code)] = {};
+  }
+  RefreshKeyCaptions();
+  return true;
+}
+
+model::KeyMatrix* KeyCaptions::ActiveTable() {
+  const int profile = context_.link.Commands().GetActiveProfile();
+  auto& tables = context_.models.Working().image.tables;
+  if (profile < 0 || profile >= static_cast<int>(tables.size())) return nullptr;
+  return &tables[profile];
+}
+
+void KeyCaptions::RefreshGKeys(const model::KeyMatrix& table) {
+  for (std::size_t g = 0; g < model::GKeyButtonControls.size(); ++g) {
+    const int gIndex = static_cast<int>(g);
+    if (auto* button = context_.controls.ControlAs<CPngButton>(model::GKeyButtonControls[g])) {
+      ComposeGKeyCaption(*button, gIndex, table[GKeyRow(gIndex)]);
+    }
+  }
+}
+
+void KeyCaptions::RefreshKeys(const model::KeyMatrix& table) {
+  for (const model::KeyPosition& key : model::KeyPositionTable) {
+    if (auto* button = context_.controls.ControlAs<CPngButton>(key.ControlId)) {
+      ComposeKeyCaption(*button, key.Code, table[model::KeyCodeToRow(key.Code)]);
+    }
+  }
+}
+
+int KeyCaptions::GKeyRow(int gIndex) const {
+  return model::kFirstGKeyRecord + gIndex + kGKeysPerBank * view_.Bank();
+}
+
+}  // namespace ui

@@ -1,0 +1,48 @@
+// Every key button and G button shows whether its key does something else in the active profile
+// (its checked look) and says what in its tooltip. The captions are brought up to date here
+// whenever the key matrix changed; the reset of the shown keys to their defaults is here too,
+// because it works button by button.
+#pragma once
+
+#include "model/key_assignment.hpp"
+#include "ui/main/keyboard_view.hpp"
+#include "ui/main/main_context.hpp"
+
+namespace ui {
+
+class CPngButton;
+
+class KeyCaptions {
+ public:
+  KeyCaptions(const MainContext& context, KeyboardView& view);
+
+  // One button's look and tooltip from its record.
+  void ComposeKeyCaption(CPngButton& button, model::KeyCode code,
+                         const model::KeyAssignment& record);
+  void ComposeGKeyCaption(CPngButton& button, int gIndex, const model::KeyAssignment& record);
+
+  // Every G button (in the bank shown) and key button from the active profile, then the flip.
+  void RefreshKeyButtons();
+  // The same without the flip.
+  void RefreshKeyCaptions();
+  // The bank changed: the G buttons show the new bank's records.
+  void RefreshGKeyLooks();
+  // The button showing the row of the active profile, if any, gets the caption of a cleared
+  // record (a macro it was given is gone).
+  void ClearKeyCaption(int row);
+  // Every shown key of the active profile back to its default, record and caption; the text slots
+  // stay. False when the active profile cannot be read: nothing changed.
+  bool ResetProfileKeys();
+
+ private:
+  // The active profile's table (under the model lock); none when the profile cannot be read.
+  model::KeyMatrix* ActiveTable();
+  void RefreshGKeys(const model::KeyMatrix& table);
+  void RefreshKeys(const model::KeyMatrix& table);
+  int GKeyRow(int gIndex) const;
+
+  const MainContext& context_;
+  KeyboardView& view_;
+};
+
+}  // namespace ui
