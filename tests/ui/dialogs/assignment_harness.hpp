@@ -16,6 +16,7 @@
 #include "model/keyboard_facts.hpp"
 #include "model/models.hpp"
 #include "platform/launcher.hpp"
+#include "support/generated_skins.hpp"
 #include "support/scripted_prompts.hpp"
 #include "support/temp_home.hpp"
 #include "ui/dialogs/assignment_dlg.hpp"
@@ -128,8 +129,5 @@ class AssignmentHarness {
   std::unique_ptr<ui::Zelvor_DlgComposite> dialog_;
   std::unique_ptr<QObject> keyWitness_;
 };
-
-// The folder the generator drew the skin into, once per test run.
-const std::filesystem::path& GeneratedSkins();
 
 }  // namespace zelvor_test
