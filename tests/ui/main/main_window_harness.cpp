@@ -33,34 +33,10 @@ MainWindowHarness::MainWindowHarness(HarnessOptions options)
   host_->Keyboard().Patch(hidserv::virt::Store::Info, 8, version);
   if (!options.keyboardAttached) host_->Unplug();
 
-  ui::MainWindowServices services;
-  services.paths = app::ResolveProgramPaths(programDir_);
+  app::ResolveProgramPaths(programDir_);
   if (options.beforeStart) options.beforeStart();
-  services.linkKeyboard = [host = options.userKeyboard ? nullptr : host_] {
-    hidserv::virt::UseInProcessKeyboard(host);
-    const device::HidServApi api = hidserv::virt::ServiceFunctions();
-    api.Init(0);
-    device::LinkTiming timing;
-    timing.replyTimeout = platform::Milliseconds{300};
-    auto link = std::make_unique<device::KeyboardLink>(api, timing);
-    if (!host) link->Commands().ShareExchanges(device::UserExchangeLock(link->Timing()));
-    return link;
-  };
-  auto tray = std::make_unique<FakeTrayIcon>();
-  tray_ = tray.get();
-  services.tray = std::move(tray);
-  if (!options.ownAssignmentDialog) {
-    auto assignments = std::make_unique<RecordingAssignments>();
-    assignments_ = assignments.get();
-    services.assignments = std::move(assignments);
-  }
-  services.clock = options.clock;
-  services.suppressAutoOpen = options.startInTray;
-  services.eventPrefix = EventPrefix();
-  services.endProcess = [this](int code) { endedWith_ = code; };
-  services.quit = [this] { quit_ = true; };
-  window_ = std::make_unique<ui::CZelvorDlg>(std::move(services));
-  window_->Start();
+  options_ = std::move(options);
+  StartWindow();
 }
 
 MainWindowHarness::~MainWindowHarness() {
@@ -73,6 +49,43 @@ MainWindowHarness::~MainWindowHarness() {
   for (int i = 0; i < 100 && userKeyboard_ && std::filesystem::exists(socket); ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
+}
+
+// Made again for every start of the program.
+void MainWindowHarness::StartWindow() {
+  ui::MainWindowServices services;
+  services.paths = app::ResolveProgramPaths(programDir_);
+  services.linkKeyboard = [host = options_.userKeyboard ? nullptr : host_] {
+    hidserv::virt::UseInProcessKeyboard(host);
+    const device::HidServApi api = hidserv::virt::ServiceFunctions();
+    api.Init(0);
+    device::LinkTiming timing;
+    timing.replyTimeout = platform::Milliseconds{300};
+    auto link = std::make_unique<device::KeyboardLink>(api, timing);
+    if (!host) link->Commands().ShareExchanges(device::UserExchangeLock(link->Timing()));
+    return link;
+  };
+  auto tray = std::make_unique<FakeTrayIcon>();
+  tray_ = tray.get();
+  services.tray = std::move(tray);
+  if (!options_.ownAssignmentDialog) {
+    auto assignments = std::make_unique<RecordingAssignments>();
+    assignments_ = assignments.get();
+    services.assignments = std::move(assignments);
+  }
+  services.clock = options_.clock;
+  services.suppressAutoOpen = options_.startInTray;
+  services.eventPrefix = EventPrefix();
+  services.endProcess = [this](int code) { endedWith_ = code; };
+  services.quit = [this] { quit_ = true; };
+  window_ = std::make_unique<ui::CZelvorDlg>(std::move(services));
+  window_->Start();
+}
+
+void MainWindowHarness::RestartWindow() {
+  window_.reset();
+  hidserv::virt::ServiceFunctions().End();
+  StartWindow();
 }
 
 void MainWindowHarness::WaitUntilSettled() {
