@@ -1,7 +1,8 @@
 // The assignment dialog as the user waits for it: from the click on a key to the dialog painted on
 // the screen, the first time in a run (its controls made; its pictures decoded then, or ahead by
-// the start-up's preload) and every later time. Qt's offscreen platform unless the environment
-// names another.
+// the start-up's preload) and every later time; and the macro editor's action list filled with a
+// macro of the most actions a macro may have, and painted. Qt's offscreen platform unless the
+// environment names another.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -12,17 +13,22 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/program_paths.hpp"
 #include "in_process_keyboard.hpp"
 #include "model/models.hpp"
+#include "ui/controls/report_ctrl.hpp"
+#include "ui/dialogs/action_rows.hpp"
 #include "ui/dialogs/assignment_dlg.hpp"
+#include "ui/dialogs/composite_controls.hpp"
 #include "ui/dialogs/composite_pictures.hpp"
 
 namespace {
 
 constexpr int kRowA = 0x1E;
 constexpr int kControlA = 1058;
+constexpr int kRowG9 = 264;
 
 QApplication& Application() {
   static int argc = 1;
@@ -91,8 +97,10 @@ struct DialogUnderTest {
   ui::Zelvor_DlgComposite dialog;
 };
 
-// Opens the dialog for A; once it is painted, `shown` runs and the dialog closes.
-void OpenOnce(ui::Zelvor_DlgComposite& dialog, const std::function<void()>& shown) {
+// Opens the dialog (for A unless told otherwise); once it is painted, `shown` runs and the dialog
+// closes.
+void OpenOnce(ui::Zelvor_DlgComposite& dialog, const std::function<void()>& shown,
+              const ui::AssignmentTarget& target = {kRowA, kControlA, nullptr}) {
   QTimer whileOpen;
   whileOpen.setSingleShot(true);
   QObject::connect(&whileOpen, &QTimer::timeout, [&] {
@@ -101,7 +109,7 @@ void OpenOnce(ui::Zelvor_DlgComposite& dialog, const std::function<void()>& show
     dialog.CloseIfOpen();
   });
   whileOpen.start(0);
-  dialog.Open({kRowA, kControlA, nullptr});
+  dialog.Open(target);
 }
 
 // Pictures decoded at the first opening (preloaded: 0), or ahead, while the program waits (1).
@@ -136,5 +144,30 @@ void BM_LaterOpening(benchmark::State& state) {
 }
 BENCHMARK(BM_LaterOpening)->Unit(benchmark::kMillisecond);
 
+// The macro editor shows a macro of 2000 actions.
+void BM_FillActionList(benchmark::State& state) {
+  Application();
+  static ProgramFolder folder;
+  DialogUnderTest test(folder.Paths());
+  std::vector<model::MacroAction> actions;
+  for (int i = 0; i < model::kMaxMacroActions; ++i) {
+    actions.push_back({static_cast<uint32_t>(10 * (i % 50)),
+                       static_cast<model::KeyCode>(0x10 + i % 40), static_cast<uint16_t>(i % 2)});
+  }
+  ui::CReportCtrl* list = nullptr;
+  OpenOnce(test.dialog,
+           [&] {
+             list = test.dialog.ControlAs<ui::CReportCtrl>(ui::composite::kActionList);
+             for (auto _ : state) {
+               ui::FillActionRows(*list, actions, 0);
+               list->repaint();
+             }
+             state.counters["rows"] = list->RowCount();
+           },
+           {kRowG9, ui::kMacroEditControl, nullptr});
+}
+BENCHMARK(BM_FillActionList)->Unit(benchmark::kMillisecond);
+
 }  // namespace
+
 BENCHMARK_MAIN();

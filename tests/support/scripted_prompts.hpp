@@ -4,6 +4,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -31,6 +32,11 @@ class ScriptedPrompts final : public platform::PromptService {
     auto lock = Lock();
     files_.push_back(path);
   }
+  // Runs while each message box is up, before it is answered: what the user does meanwhile.
+  void WhileAsking(std::function<void()> action) {
+    auto lock = Lock();
+    whileAsking_ = std::move(action);
+  }
   void ChooseColourNext(const QColor& colour) {
     auto lock = Lock();
     colours_.push_back(colour);
@@ -50,6 +56,12 @@ class ScriptedPrompts final : public platform::PromptService {
 
   platform::PromptAnswer Message(QWidget*, const QString& text, const QString& caption,
                                  platform::PromptButtons buttons, platform::PromptIcon) override {
+    std::function<void()> whileAsking;
+    {
+      std::lock_guard lock(mutex_);
+      whileAsking = whileAsking_;
+    }
+    if (whileAsking) whileAsking();
     std::lock_guard lock(mutex_);
     asked_.push_back({"message", text.toStdString(), caption.toStdString(), buttons});
     if (!answers_.empty()) {
@@ -91,6 +103,7 @@ class ScriptedPrompts final : public platform::PromptService {
 
   mutable std::mutex mutex_;
   std::deque<platform::PromptAnswer> answers_;
+  std::function<void()> whileAsking_;
   std::deque<QString> files_;
   std::deque<QColor> colours_;
   std::vector<Asked> asked_;

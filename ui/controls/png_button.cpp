@@ -204,6 +204,11 @@ void CPngButton::leaveEvent(QEvent* event) {
   SetHover(false);
 }
 
+void CPngButton::hideEvent(QHideEvent* event) {
+  QAbstractButton::hideEvent(event);
+  SetHover(false);
+}
+
 void CPngButton::mouseMoveEvent(QMouseEvent* event) {
   QAbstractButton::mouseMoveEvent(event);
   SetHover(true);

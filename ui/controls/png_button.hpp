@@ -78,6 +78,9 @@ class CPngButton : public QAbstractButton {
   void paintEvent(QPaintEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
+  // A button hidden under the pointer (its dialog closed after a click) hears no leave: it is not
+  // hovered any more when it shows again.
+  void hideEvent(QHideEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:

@@ -1,11 +1,8 @@
 #include "ui/dialogs/assignment_dlg.hpp"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QScreen>
 
 #include "app/language.hpp"
-#include "app/skin_layout.hpp"
 #include "model/key_assignment.hpp"
 #include "model/page_assignment.hpp"
 #include "platform/launcher.hpp"
@@ -29,7 +26,8 @@ Zelvor_DlgComposite::Zelvor_DlgComposite(const AssignmentContext& context, QWidg
     : CBaseDialog(parent, context.paths.compositeSkin, context.paths.skinsDir,
                   MissingPicture::Refuse),
       context_(context),
-      keyboard_(*this) {
+      keyboard_(*this),
+      prompts_(context.prompts, keyboard_) {
   Messages().Handle(app::kLanguageMessage, [this](platform::WParam w, platform::LParam l) {
     if (w != app::kLanguageTag || !singleKey_) return platform::LResult{0};
     Relabel(static_cast<int>(l));
@@ -40,15 +38,7 @@ Zelvor_DlgComposite::Zelvor_DlgComposite(const AssignmentContext& context, QWidg
 Zelvor_DlgComposite::~Zelvor_DlgComposite() = default;
 
 void Zelvor_DlgComposite::Preload(const app::ProgramPaths& paths) {
-  const std::string background =
-      app::ReadSkinValue(paths.compositeSkin, app::kSkinScreen, "Main", "");
-  const std::string mask =
-      app::ReadSkinValue(paths.compositeSkin, app::kSkinScreen, "Mask", background);
-  std::vector<std::filesystem::path> files = {paths.SkinImage(background), paths.SkinImage(mask)};
-  for (std::filesystem::path& page : CompositePictures::Files(paths.skinsDir)) {
-    files.push_back(std::move(page));
-  }
-  PreloadSkinPictures(std::move(files));
+  CompositePictures::Preload(paths);
 }
 
 int Zelvor_DlgComposite::Open(const AssignmentTarget& target) {
@@ -69,7 +59,9 @@ bool Zelvor_DlgComposite::CloseIfOpen() {
   return true;
 }
 
+// Pictures not decoded ahead are decoded now, on two threads.
 std::optional<std::filesystem::path> Zelvor_DlgComposite::LoadPictures() {
+  CompositePictures::Preload(context_.paths);
   if (auto missing = CBaseDialog::LoadPictures()) return missing;
   pictures_ = CompositePictures::Load(context_.paths.skinsDir);
   return pictures_.Missing(context_.paths.skinsDir);
@@ -100,13 +92,15 @@ void Zelvor_DlgComposite::OnInitDialog() {
 void Zelvor_DlgComposite::CreateParts() {
   setPalette(DialogPalette());
   partContext_ = std::make_unique<CompositeContext>(
-      CompositeContext{*this, context_, pictures_, language_, keyboard_,
+      CompositeContext{*this, context_, prompts_, pictures_, language_, keyboard_,
                        [this](int id) { OnCommand(id); }, [this] { SetModified(true); }});
   frame_ = std::make_unique<PageFrame>(*partContext_);
   singleKey_ = std::make_unique<SingleKeyPage>(*partContext_);
   choices_ = std::make_unique<ChoicePages>(*partContext_);
-  macroEditor_ = std::make_unique<MacroEditor>(*partContext_);
-  recorder_ = std::make_unique<MacroRecorder>(*partContext_);
+  macroEditor_ = std::make_unique<MacroEditor>(
+      *partContext_, MacroEditor::Hooks{[this] { recorder_->Stop(); },
+                                        [this](bool on) { recorder_->Enable(on); }});
+  recorder_ = std::make_unique<MacroRecorder>(*partContext_, *macroEditor_);
 }
 
 void Zelvor_DlgComposite::OnCommand(int id) {
@@ -121,6 +115,8 @@ void Zelvor_DlgComposite::OnCommand(int id) {
       singleKey_->Choose(id == composite::kKeyboardBox);
       pageKind_ = model::kKindKey;
       return;
+    case composite::kRecord:
+      return recorder_->Toggle();
     case composite::kRecordDelay:
       return recorder_->ToggleRecordDelay();
     case composite::kApply:
@@ -130,6 +126,7 @@ void Zelvor_DlgComposite::OnCommand(int id) {
     case composite::kCancel:
       return reject();
     default:
+      macroEditor_->OnCommand(id);
       return;
   }
 }
@@ -149,12 +146,10 @@ void Zelvor_DlgComposite::ReadTarget() {
 }
 
 void Zelvor_DlgComposite::PlaceBesideTarget() {
-  QWidget* key = macroEditMode_ ? nullptr : target_.keyButton;
-  const QScreen* screen = key ? key->screen() : QGuiApplication::primaryScreen();
-  if (screen == nullptr) return;
-  const QRect area = screen->geometry();
-  move(key ? PlaceBesideKey(area, QRect(key->mapToGlobal(QPoint(0, 0)), key->size()), size())
-           : CentreOnScreen(area, size()));
+  if (const std::optional<QPoint> at =
+          DialogPosition(macroEditMode_ ? nullptr : target_.keyButton, size())) {
+    move(*at);
+  }
 }
 
 void Zelvor_DlgComposite::Relabel(int languageIndex) {
@@ -226,8 +221,8 @@ void Zelvor_DlgComposite::Apply() {
   }
   if (commit.changesPending) context_.setChangesPending();
   if (!IsProfile(profile)) {
-    context_.prompts.Message(this, language_.Text("APPLY_PROMPT"), QString(),
-                             platform::PromptButtons::Ok, platform::PromptIcon::Warning);
+    prompts_.Message(this, language_.Text("APPLY_PROMPT"), QString(), platform::PromptButtons::Ok,
+                     platform::PromptIcon::Warning);
     return;
   }
   WriteAssignment(profile);

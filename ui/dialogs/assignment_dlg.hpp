@@ -14,6 +14,7 @@
 #include "platform/key_message.hpp"
 #include "ui/controls/base_dialog.hpp"
 #include "ui/dialogs/assignment_context.hpp"
+#include "ui/dialogs/capture_pausing_prompts.hpp"
 #include "ui/dialogs/composite_context.hpp"
 #include "ui/dialogs/composite_controls.hpp"
 
@@ -80,6 +81,7 @@ class Zelvor_DlgComposite final : public CBaseDialog {
   DialogLanguage language_;
   CompositePictures pictures_;
   KeyboardCapture keyboard_;
+  CapturePausingPrompts prompts_;
   std::unique_ptr<CompositeContext> partContext_;
   std::unique_ptr<PageFrame> frame_;
   std::unique_ptr<SingleKeyPage> singleKey_;

@@ -16,6 +16,8 @@ namespace ui {
 struct CompositeContext {
   ControlHost& controls;
   const AssignmentContext& services;
+  // Every question goes here: it lets go of the keyboard while the user answers.
+  platform::PromptService& prompts;
   const CompositePictures& pictures;
   const DialogLanguage& language;
   KeyboardCapture& keyboard;

@@ -1,5 +1,9 @@
 #include "ui/dialogs/composite_pictures.hpp"
 
+#include <vector>
+
+#include "app/skin_layout.hpp"
+
 namespace ui {
 namespace {
 
@@ -24,12 +28,21 @@ CompositePictures CompositePictures::Load(const std::filesystem::path& skinsDir)
   return pictures;
 }
 
-std::vector<std::filesystem::path> CompositePictures::Files(const std::filesystem::path& skinsDir) {
-  std::vector<std::filesystem::path> files;
-  for (const SetFiles& set : kSetFiles) {
-    for (const char* file : set) files.push_back(skinsDir / file);
+void CompositePictures::Preload(const app::ProgramPaths& paths) {
+  const std::string background =
+      app::ReadSkinValue(paths.compositeSkin, app::kSkinScreen, "Main", "");
+  const std::string mask =
+      app::ReadSkinValue(paths.compositeSkin, app::kSkinScreen, "Mask", background);
+  // Two threads share the work: the first takes the window's own pictures and the first pages.
+  std::vector<std::filesystem::path> first = {paths.SkinImage(background), paths.SkinImage(mask)};
+  std::vector<std::filesystem::path> second;
+  for (std::size_t s = 0; s < kPictureSetCount; ++s) {
+    for (const char* file : kSetFiles[s]) {
+      (s < kPictureSetCount / 2 ? first : second).push_back(paths.SkinImage(file));
+    }
   }
-  return files;
+  PreloadSkinPictures(std::move(first));
+  PreloadSkinPictures(std::move(second));
 }
 
 std::optional<std::filesystem::path> CompositePictures::Missing(

@@ -5,8 +5,8 @@
 #include <array>
 #include <filesystem>
 #include <optional>
-#include <vector>
 
+#include "app/program_paths.hpp"
 #include "ui/controls/png_button.hpp"
 #include "ui/controls/skin_image_set.hpp"
 #include "ui/dialogs/composite_controls.hpp"
@@ -23,8 +23,9 @@ struct CompositePictures {
 
   // The twenty pictures from the skin folder.
   static CompositePictures Load(const std::filesystem::path& skinsDir);
-  // Their files, in the order Load asks for them.
-  static std::vector<std::filesystem::path> Files(const std::filesystem::path& skinsDir);
+  // Starts decoding the dialog's pictures not decoded yet, its background and mask first, on two
+  // threads of their own (see PreloadSkinPictures).
+  static void Preload(const app::ProgramPaths& paths);
   // The first of the twenty files that could not be loaded, if any.
   std::optional<std::filesystem::path> Missing(const std::filesystem::path& skinsDir) const;
 

@@ -1,5 +1,9 @@
 #include "ui/dialogs/dialog_placement.hpp"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
 namespace ui {
 
 QPoint PlaceBesideKey(const QRect& screen, const QRect& key, const QSize& dialog) {
@@ -25,6 +29,15 @@ QPoint PlaceBesideKey(const QRect& screen, const QRect& key, const QSize& dialog
 QPoint CentreOnScreen(const QRect& screen, const QSize& dialog) {
   return screen.topLeft() +
          QPoint((screen.width() - dialog.width()) / 2, (screen.height() - dialog.height()) / 2);
+}
+
+std::optional<QPoint> DialogPosition(const QWidget* keyButton, const QSize& dialog) {
+  const QScreen* screen = keyButton ? keyButton->screen() : QGuiApplication::primaryScreen();
+  if (screen == nullptr) return std::nullopt;
+  const QRect area = screen->geometry();
+  if (keyButton == nullptr) return CentreOnScreen(area, dialog);
+  return PlaceBesideKey(area, QRect(keyButton->mapToGlobal(QPoint(0, 0)), keyButton->size()),
+                        dialog);
 }
 
 }  // namespace ui

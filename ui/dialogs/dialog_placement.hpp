@@ -6,6 +6,9 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <optional>
+
+class QWidget;
 
 namespace ui {
 
@@ -15,5 +18,9 @@ QPoint PlaceBesideKey(const QRect& screen, const QRect& key, const QSize& dialog
 
 // The middle of the screen, halves rounded down.
 QPoint CentreOnScreen(const QRect& screen, const QSize& dialog);
+
+// Beside the key button on its screen, or with none in the middle of the main screen; none when
+// there is no screen.
+std::optional<QPoint> DialogPosition(const QWidget* keyButton, const QSize& dialog);
 
 }  // namespace ui

@@ -17,16 +17,21 @@ KeyboardCapture::~KeyboardCapture() {
 void KeyboardCapture::Start(Handler handler) {
   const bool running = Active();
   handler_ = std::move(handler);
-  if (running) return;
-  qApp->installEventFilter(this);
-  Grab();
+  if (!running && pauses_ == 0) Take();
 }
 
 void KeyboardCapture::Stop() {
   if (!Active()) return;
   handler_ = nullptr;
-  qApp->removeEventFilter(this);
-  if (window_ && QWidget::keyboardGrabber() == window_) window_->releaseKeyboard();
+  if (pauses_ == 0) LetGo();
+}
+
+KeyboardCapture::Pause::Pause(KeyboardCapture& capture) : capture_(capture) {
+  if (capture_.pauses_++ == 0 && capture_.Active()) capture_.LetGo();
+}
+
+KeyboardCapture::Pause::~Pause() {
+  if (--capture_.pauses_ == 0 && capture_.Active()) capture_.Take();
 }
 
 // A key event reaches the application first as sent to its window, then once more as that window
@@ -44,6 +49,16 @@ bool KeyboardCapture::eventFilter(QObject* watched, QEvent* event) {
   // The handler may stop the capture; it is kept alive until it returns.
   const Handler handler = handler_;
   return handler(*message);
+}
+
+void KeyboardCapture::Take() {
+  qApp->installEventFilter(this);
+  Grab();
+}
+
+void KeyboardCapture::LetGo() {
+  qApp->removeEventFilter(this);
+  if (window_ && QWidget::keyboardGrabber() == window_) window_->releaseKeyboard();
 }
 
 void KeyboardCapture::Grab() {

@@ -29,14 +29,30 @@ class KeyboardCapture : public QObject {
   void Stop();
   bool Active() const { return static_cast<bool>(handler_); }
 
+  // Lets go of the keyboard for as long as it lives (a question the program asks must take the
+  // user's keys), then takes it again if the capture still runs.
+  class Pause {
+   public:
+    explicit Pause(KeyboardCapture& capture);
+    ~Pause();
+    Pause(const Pause&) = delete;
+    Pause& operator=(const Pause&) = delete;
+
+   private:
+    KeyboardCapture& capture_;
+  };
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void Take();
+  void LetGo();
   void Grab();
 
   QPointer<QWidget> window_;
   Handler handler_;
+  int pauses_ = 0;
 };
 
 }  // namespace ui

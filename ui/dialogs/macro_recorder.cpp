@@ -3,11 +3,14 @@
 #include <QCheckBox>
 
 #include "store/app_settings.hpp"
+#include "ui/controls/png_button.hpp"
 #include "ui/dialogs/composite_controls.hpp"
+#include "ui/dialogs/macro_editor.hpp"
 
 namespace ui {
 
-MacroRecorder::MacroRecorder(const CompositeContext& context) : context_(context) {
+MacroRecorder::MacroRecorder(const CompositeContext& context, MacroEditor& editor)
+    : context_(context), editor_(editor), recorder_(context.services.clock) {
   CreateCompositeControls(context.controls,
                           {CompositeOwner::Recorder, context.services.paths.compositeSkin,
                            context.pictures, context.onCommand});
@@ -18,17 +21,46 @@ MacroRecorder::MacroRecorder(const CompositeContext& context) : context_(context
 }
 
 void MacroRecorder::Relabel() {
-  const DialogLanguage& l = context_.language;
-  SetLabelText(context_.controls, composite::kRecordDelayLabel, l.Text("RECORD_DELAY"));
-  SetDialogCaption(context_.controls, composite::kRecord, l.Text("A_RECORD"), kRecordCaptionPoints);
+  SetLabelText(context_.controls, composite::kRecordDelayLabel,
+               context_.language.Text("RECORD_DELAY"));
+  ShowRecordButton("A_RECORD");
 }
 
 // The stored value is normalised: anything but 1 is written back as 0.
 void MacroRecorder::Load() {
+  Stop();
   recordDelay_ = store::ReadRecordDelay() == 1 ? 1 : 0;
   // A setting that cannot be stored stays as read for this opening.
   (void)store::WriteRecordDelay(recordDelay_);
   ShowRecordDelay();
+}
+
+void MacroRecorder::Toggle() {
+  if (Recording()) {
+    Stop();
+  } else {
+    Start();
+  }
+}
+
+// The timing starts at the press of the button.
+void MacroRecorder::Start() {
+  recorder_.Start();
+  ShowRecordButton("A_RECORD");
+  editor_.EnableMacroChoice(false);
+  context_.keyboard.Start([this](const platform::KeyMessage& message) { return OnKey(message); });
+}
+
+void MacroRecorder::Stop() {
+  if (!Recording()) return;
+  recorder_.Stop();
+  context_.keyboard.Stop();
+  ShowRecordButton("MACRO_ACTION_RECORD");
+  editor_.EnableMacroChoice(true);
+}
+
+void MacroRecorder::Enable(bool on) {
+  if (QWidget* button = context_.controls.Control(composite::kRecord)) button->setEnabled(on);
 }
 
 void MacroRecorder::ToggleRecordDelay() {
@@ -36,6 +68,26 @@ void MacroRecorder::ToggleRecordDelay() {
   // The box keeps the new state for this opening even when it cannot be stored.
   (void)store::WriteRecordDelay(recordDelay_);
   ShowRecordDelay();
+}
+
+bool MacroRecorder::OnKey(const platform::KeyMessage& message) {
+  const model::RecordedEvent event = recorder_.OnKeyEvent(message);
+  for (const model::MacroAction& action : event.actions) {
+    editor_.InsertRecorded(action, recordDelay_ == 1);
+  }
+  return !event.passOn;
+}
+
+// While recording: "stop" as the caption, the checked look, and "record" as the tool tip;
+// otherwise the caption of the idle key given.
+void MacroRecorder::ShowRecordButton(const char* idleKey) {
+  const DialogLanguage& l = context_.language;
+  SetDialogCaption(context_.controls, composite::kRecord,
+                   l.Text(Recording() ? "MACRO_ACTION_STOP_RECORD" : idleKey), kRecordCaptionPoints,
+                   Recording() ? l.Text("MACRO_ACTION_RECORD") : QString());
+  if (auto* button = context_.controls.ControlAs<CPngButton>(composite::kRecord)) {
+    button->SetChecked(Recording(), true);
+  }
 }
 
 void MacroRecorder::ShowRecordDelay() {

@@ -54,8 +54,7 @@ void SingleKeyPage::Reset() {
     for (const char* key : kMouseTexts) list->addItem(context_.language.Text(key));
     list->setCurrentIndex(0);
   }
-  captured_ = model::kNoKey;
-  if (auto* box = context_.controls.ControlAs<QLineEdit>(composite::kCaptureBox)) box->clear();
+  Clear();
 }
 
 void SingleKeyPage::ShowRecord(uint16_t kind, uint32_t value) {

@@ -4,7 +4,8 @@
 
 namespace ui {
 
-DialogAssignments::DialogAssignments(const MainContext& context, WindowCalls calls)
+DialogAssignments::DialogAssignments(const MainContext& context, WindowCalls calls,
+                                     std::function<uint64_t()> clock)
     : dialogContext_{.models = context.models,
                      .commands = context.link.Commands(),
                      .prompts = context.prompts,
@@ -14,7 +15,7 @@ DialogAssignments::DialogAssignments(const MainContext& context, WindowCalls cal
                      .refreshKeyCaptions = std::move(calls.refreshKeyCaptions),
                      .clearKeyCaption = std::move(calls.clearKeyCaption),
                      .restoreKeyButton = std::move(calls.restoreKeyButton),
-                     .clock = platform::TickCount},
+                     .clock = std::move(clock)},
       dialog_(std::make_unique<Zelvor_DlgComposite>(dialogContext_, &context.controls.Surface())) {}
 
 void DialogAssignments::OpenAssignment(const AssignmentTarget& target) {

@@ -2,6 +2,7 @@
 // for every opening, given what the window offers it.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -21,7 +22,8 @@ class DialogAssignments final : public AssignmentOpener {
     std::function<void(int controlId)> restoreKeyButton;
   };
 
-  DialogAssignments(const MainContext& context, WindowCalls calls);
+  // The clock times macro recording.
+  DialogAssignments(const MainContext& context, WindowCalls calls, std::function<uint64_t()> clock);
 
   void OpenAssignment(const AssignmentTarget& target) override;
   bool ConfigurationDialogOpen() const override { return dialog_->IsOpen(); }

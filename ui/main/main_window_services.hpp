@@ -10,6 +10,7 @@
 
 #include "app/program_paths.hpp"
 #include "device/keyboard_link.hpp"
+#include "platform/clock.hpp"
 #include "platform/single_instance.hpp"
 #include "ui/main/assignment_opener.hpp"
 #include "ui/main/tray_icon.hpp"
@@ -25,6 +26,8 @@ struct MainWindowServices {
   // Opens the assignment dialog for a key; none: the window's own dialog (tests observe the
   // openings with one of theirs).
   std::unique_ptr<AssignmentOpener> assignments;
+  // Monotonic milliseconds: the timing of macro recording in the window's own assignment dialog.
+  std::function<uint64_t()> clock = platform::TickCount;
   // The instance lock, held until the exit releases it.
   std::optional<platform::InstanceLock> instanceLock;
   // Set by "/Start"; the window sets it too when no keyboard is there at start.

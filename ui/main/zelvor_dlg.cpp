@@ -105,11 +105,13 @@ void CZelvorDlg::CreateParts() {
 // The window's own assignment dialog; it reaches the parts made after it only once it opens.
 std::unique_ptr<AssignmentOpener> CZelvorDlg::MakeAssignmentDialog() {
   return std::make_unique<DialogAssignments>(
-      *context_, DialogAssignments::WindowCalls{
-                     .setChangesPending = [this] { profiles_->SetChangesPending(true); },
-                     .refreshKeyCaptions = [this] { captions_->RefreshKeyCaptions(); },
-                     .clearKeyCaption = [this](int row) { captions_->ClearKeyCaption(row); },
-                     .restoreKeyButton = [this](int id) { view_->RestoreKeyLook(id); }});
+      *context_,
+      DialogAssignments::WindowCalls{
+          .setChangesPending = [this] { profiles_->SetChangesPending(true); },
+          .refreshKeyCaptions = [this] { captions_->RefreshKeyCaptions(); },
+          .clearKeyCaption = [this](int row) { captions_->ClearKeyCaption(row); },
+          .restoreKeyButton = [this](int id) { view_->RestoreKeyLook(id); }},
+      services_.clock);
 }
 
 // The consumer unit, then the command unit; the keyboards counted then start the presence.

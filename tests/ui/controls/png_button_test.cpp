@@ -72,6 +72,15 @@ TEST_F(PngButtonTest, ShowsThePicturePartStartingOnePixelAboveAndLeftOfItsOrigin
   EXPECT_EQ(button_->PictureOrigin(), QPoint(10, 20));
 }
 
+TEST_F(PngButtonTest, AButtonHiddenUnderThePointerIsNotHoveredWhenItShowsAgain) {
+  Enter();
+  EXPECT_TRUE(button_->IsHovered());
+  host_.hide();  // the window closes under the pointer: no leave arrives
+  host_.show();
+  EXPECT_FALSE(button_->IsHovered());
+  EXPECT_EQ(ShownAt(3, 3), Coded(12, 22, kNormal));
+}
+
 struct LookCase {
   const char* name;
   bool enabled, down, hover, checked;

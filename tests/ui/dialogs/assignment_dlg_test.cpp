@@ -199,7 +199,7 @@ TEST_F(AssignmentDialogTest, CapturingTheEditedKeyItselfGivesItsDefault) {
     h_.Click(c::kOk);
   });
   EXPECT_EQ(h_.Record(kRowS), (KeyAssignment{}));
-  ASSERT_TRUE(h_.ApplyToKeyboard());
+  ASSERT_TRUE(h_.ApplyToKeyboard().Ok());
   EXPECT_EQ(h_.KeyboardEntry(kKeyS), (Entry{2, 2, 0x16}));  // S's own usage
 }
 
@@ -327,14 +327,14 @@ TEST_F(AssignmentDialogTest, EveryKindTheDialogMakesReachesTheKeyboardInBothBank
           choice.choose();
           h_.Click(c::kOk);
         });
-        ASSERT_TRUE(h_.ApplyToKeyboard());
+        ASSERT_TRUE(h_.ApplyToKeyboard().Ok());
         EXPECT_EQ(h_.KeyboardEntry(slot), choice.entry);
       }
       h_.OpenForGKey(g, bank, [&] {
         h_.Click(c::kClear);
         h_.Click(c::kOk);
       });
-      ASSERT_TRUE(h_.ApplyToKeyboard());
+      ASSERT_TRUE(h_.ApplyToKeyboard().Ok());
       EXPECT_EQ(h_.KeyboardEntry(slot), untouched);
     }
   }
@@ -429,7 +429,7 @@ TEST_F(AssignmentDialogTest, TheDialogEditsTheActiveProfile) {
   });
   EXPECT_EQ(h_.Record(kRowS, 2), (KeyAssignment{2, 0, kKeyB}));
   EXPECT_EQ(h_.Record(kRowS, 0), (KeyAssignment{}));
-  ASSERT_TRUE(h_.ApplyToKeyboard());
+  ASSERT_TRUE(h_.ApplyToKeyboard().Ok());
   EXPECT_EQ(h_.KeyboardEntry(kKeyS, 2), (Entry{2, 2, 0x05}));
 }
 

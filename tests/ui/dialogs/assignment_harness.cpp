@@ -2,8 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 #include <map>
@@ -22,7 +20,6 @@ namespace {
 
 using hidserv::virt::Store;
 
-constexpr int kGeneratorTimeoutMs = 120000;
 constexpr int kEntrySize = 3;
 
 // The Qt keys of the scan codes the tests press; the dialog reads only the scan code, but Qt's
@@ -65,26 +62,6 @@ class KeyWitness final : public QObject {
 };
 
 }  // namespace
-
-const std::filesystem::path& GeneratedSkins() {
-  static const std::filesystem::path skins = [] {
-    TestApplication();
-    static QTemporaryDir folder;
-    QProcess generator;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    // A build tool: leak reports of the libraries it uses are no concern here.
-    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
-    generator.setProcessEnvironment(env);
-    generator.start(QStringLiteral(ZELVOR_SKINGEN), {QStringLiteral("--out"), folder.path()});
-    if (!generator.waitForFinished(kGeneratorTimeoutMs) || generator.exitCode() != 0) {
-      ADD_FAILURE() << "the skin generator failed: "
-                    << generator.readAllStandardError().toStdString();
-    }
-    return std::filesystem::path(folder.path().toStdString()) / "Skins";
-  }();
-  return skins;
-}
 
 AssignmentHarness::AssignmentHarness() : launcherScope_(launcher_) {
   // Every test draws from the same folder, so that each picture is decoded once per run.
@@ -228,9 +205,9 @@ void AssignmentHarness::SetActiveProfile(int profile) {
   keyboard_.Commands().SetActiveProfile(profile);
 }
 
-bool AssignmentHarness::ApplyToKeyboard() {
+model::ApplyOutcome AssignmentHarness::ApplyToKeyboard() {
   const auto lock = models_.LockModel();
-  return model::CommitAndApply(models_, facts_, keyboard_.Commands(), false).Ok();
+  return model::CommitAndApply(models_, facts_, keyboard_.Commands(), false);
 }
 
 std::array<uint8_t, 3> AssignmentHarness::KeyboardEntry(model::KeyCode key, int profile) {

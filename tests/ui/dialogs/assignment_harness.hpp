@@ -12,9 +12,11 @@
 #include <vector>
 
 #include "in_process_keyboard.hpp"
+#include "model/apply.hpp"
 #include "model/keyboard_facts.hpp"
 #include "model/models.hpp"
 #include "platform/launcher.hpp"
+#include "support/generated_skins.hpp"
 #include "support/scripted_prompts.hpp"
 #include "support/temp_home.hpp"
 #include "ui/dialogs/assignment_dlg.hpp"
@@ -97,7 +99,7 @@ class AssignmentHarness {
 
   // The main window's Apply for the active profile; then the keyboard's three bytes at the
   // position its default matrix gives the key (a key code, or 0x1FF + n for G-key slot n).
-  bool ApplyToKeyboard();
+  model::ApplyOutcome ApplyToKeyboard();
   std::array<uint8_t, 3> KeyboardEntry(model::KeyCode key, int profile = 0);
   // The macros the keyboard holds, decoded.
   std::vector<model::MacroRecord> KeyboardMacros();
@@ -127,8 +129,5 @@ class AssignmentHarness {
   std::unique_ptr<ui::Zelvor_DlgComposite> dialog_;
   std::unique_ptr<QObject> keyWitness_;
 };
-
-// The folder the generator drew the skin into, once per test run.
-const std::filesystem::path& GeneratedSkins();
 
 }  // namespace zelvor_test

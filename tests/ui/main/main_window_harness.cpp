@@ -25,6 +25,7 @@ MainWindowHarness::MainWindowHarness(HarnessOptions options)
   chmod(run.c_str(), 0700);
   home_.Set("XDG_RUNTIME_DIR", run.string());
   MakeProgramFolder();
+  if (!options.wholeSkin.empty()) CopySkin(options.wholeSkin);
 
   host_ = std::make_shared<hidserv::virt::KeyboardHost>();
   const std::array<uint8_t, 2> version = {static_cast<uint8_t>(options.firmwareVersion & 0xFF),
@@ -67,9 +68,12 @@ void MainWindowHarness::StartWindow() {
   auto tray = std::make_unique<FakeTrayIcon>();
   tray_ = tray.get();
   services.tray = std::move(tray);
-  auto assignments = std::make_unique<RecordingAssignments>();
-  assignments_ = assignments.get();
-  services.assignments = std::move(assignments);
+  if (!options_.ownAssignmentDialog) {
+    auto assignments = std::make_unique<RecordingAssignments>();
+    assignments_ = assignments.get();
+    services.assignments = std::move(assignments);
+  }
+  services.clock = options_.clock;
   services.suppressAutoOpen = options_.startInTray;
   services.eventPrefix = EventPrefix();
   services.endProcess = [this](int code) { endedWith_ = code; };
@@ -123,6 +127,13 @@ void MainWindowHarness::MakeProgramFolder() {
   background.save(QString::fromStdString((programDir_ / "Skins" / "main_normal.jpg").string()),
                   "BMP");
   std::filesystem::create_directories(programDir_ / "Help");
+}
+
+// A whole skin, the main window's and the dialogs', over the small one.
+void MainWindowHarness::CopySkin(const std::filesystem::path& skins) {
+  std::filesystem::copy(
+      skins, programDir_ / "Skins",
+      std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
 }
 
 }  // namespace zelvor_test

@@ -3,6 +3,7 @@
 // tray, the launcher and the end of the process all observed.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -11,6 +12,7 @@
 
 #include "fake_tray_icon.hpp"
 #include "hidserv/virtual/keyboard_host.hpp"
+#include "platform/clock.hpp"
 #include "platform/launcher.hpp"
 #include "support/scripted_prompts.hpp"
 #include "support/temp_home.hpp"
@@ -59,6 +61,12 @@ struct HarnessOptions {
   // settings folders are in the environment: it starts the keyboard's server.
   bool userKeyboard = false;
   std::function<void()> beforeStart = {};
+  // The window's own assignment dialog instead of the stand-in that records the openings
+  // (Assignments() is then not to be used), with its macro recording timed by the clock given.
+  // It needs the whole skin: the folder of one to copy into the program folder.
+  bool ownAssignmentDialog = false;
+  std::filesystem::path wholeSkin = {};
+  std::function<uint64_t()> clock = platform::TickCount;
 };
 
 class MainWindowHarness {
@@ -85,6 +93,7 @@ class MainWindowHarness {
 
  private:
   void MakeProgramFolder();
+  void CopySkin(const std::filesystem::path& skins);
   void StartWindow();
 
   TempHome home_;
