@@ -24,6 +24,7 @@
 #include "ui/main/main_window_services.hpp"
 #include "ui/main/outside_changes.hpp"
 #include "ui/main/profile_bar.hpp"
+#include "ui/main/profile_manager.hpp"
 #include "ui/main/tray_state.hpp"
 
 namespace ui {
@@ -96,6 +97,7 @@ class CZelvorDlg final : public CBaseDialog {
   std::unique_ptr<KeyboardView> view_;
   std::unique_ptr<KeyCaptions> captions_;
   std::unique_ptr<ProfileBar> profiles_;
+  std::unique_ptr<ProfileManager> profileManager_;
   std::unique_ptr<OutsideChanges> outsideChanges_;
   std::unique_ptr<LaunchListener> launches_;
   std::unique_ptr<platform::NamedEvents> namedEvents_;
