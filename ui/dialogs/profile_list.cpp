@@ -1,11 +1,15 @@
 #include "ui/dialogs/profile_list.hpp"
 
+#include <QHeaderView>
+#include <QPalette>
+
 #include "app/skin_layout.hpp"
 #include "device/command_numbers.hpp"
 #include "store/profile_list_row.hpp"
 #include "store/user_folder.hpp"
 #include "ui/controls/control_host.hpp"
 #include "ui/controls/skin_placement.hpp"
+#include "ui/dialogs/composite_texts.hpp"
 
 namespace ui {
 namespace {
@@ -21,6 +25,8 @@ struct Heading {
   const char* text;
   int width;
 };
+constexpr QColor kCheckBoxWindow{0x8B, 0x92, 0x9E};
+
 constexpr Heading kHeadings[] = {{"激活", 60}, {"名称", 120}, {"路径", 230}};
 
 }  // namespace
@@ -34,6 +40,13 @@ ProfileList::ProfileList(ControlHost& controls, const std::filesystem::path& ski
                        heading.width);
   }
   list_.SetGridLines(true);
+  // The check boxes' edge is drawn a shade darker than the window colour: over the dark skin the
+  // empty boxes would not show, so the rows' window colour is the skin's grey. The headings keep
+  // the dialog's colours.
+  QPalette rows = list_.palette();
+  rows.setColor(QPalette::Window, kCheckBoxWindow);
+  list_.setPalette(rows);
+  list_.horizontalHeader()->setPalette(DialogPalette());
   list_.SetCheckStyle(CheckStyle::Single);
   list_.SetCheckChangeCallback(
       [onMarkChange = std::move(onMarkChange)](int, CReportCtrl&) { onMarkChange(); });
