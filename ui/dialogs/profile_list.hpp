@@ -33,8 +33,6 @@ class ProfileList {
   // What the settings keep for each row, in order.
   std::vector<std::string> RowPaths() const;
 
-  CReportCtrl& Control() { return list_; }
-
  private:
   CReportCtrl& list_;
 };

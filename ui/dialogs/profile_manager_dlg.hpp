@@ -43,7 +43,6 @@ class CZelvor_DlgProfile final : public CBaseDialog {
 
   // The three profile rows afresh, the active profile's marked; nothing to apply after it.
   void FillProfileList();
-  ProfileList& List() { return *list_; }
 
  protected:
   std::optional<std::filesystem::path> LoadPictures() override;
