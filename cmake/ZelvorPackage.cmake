@@ -56,9 +56,10 @@ preview, switches the keyboard's three profiles and its report rate, and backs u
 and restores whole configurations. zelvorctl does the same from scripts.")
 # The libraries the programs link come from dpkg-shlibdeps (Qt's X11 platform comes with its GUI
 # library). What is only started or loaded at run time is recommended: xdg-open opens the help
-# and the web links, and Qt's Wayland platform saves X11 emulation on a Wayland desktop.
+# and the web links, Qt's Wayland platform saves X11 emulation on a Wayland desktop, and a font
+# with Chinese characters draws the profile list's column headings.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-wayland, fonts-wqy-microhei | fonts-noto-cjk")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
     "${package_dir}/postinst;${package_dir}/postrm;${package_dir}/conffiles")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)

@@ -42,7 +42,7 @@ const char* const kWindowTextKeys[] = {
     "MACRO_ACTION_CLEAR_CONFIRM", "MACRO_ACTION_ERR_DELAY_MAX", "MACRO_ACTION_ERR_MODIFY",
     "MACRO_ERR_MAX", "PROFILE_NEW", "PROFILE_TIP", "DEFAULT_PROFILE_NAME", "PROFILE_SELECT_PROMPT",
     "PROFILE_SEELCT_PROMPT2", "PROFILE_FORMAT_ERROR", "BACKUP_NOT_READ", "BACKUP_NOT_WRITTEN",
-    "WORKING_FILE_NOT_WRITTEN",
+    "WORKING_FILE_NOT_WRITTEN", "PROFILE_NEW_NOT_WRITTEN",
 };
 // clang-format on
 
@@ -113,6 +113,7 @@ const std::map<std::string, std::vector<Placeholder>>& FilledTexts() {
       {"BACKUP_NOT_READ", {Placeholder::String}},              // the backup's path
       {"BACKUP_NOT_WRITTEN", {Placeholder::String}},           // the backup's path
       {"WORKING_FILE_NOT_WRITTEN", {Placeholder::String}},     // the working file's path
+      {"PROFILE_NEW_NOT_WRITTEN", {Placeholder::String}},      // the new profile's path
   };
   return texts;
 }

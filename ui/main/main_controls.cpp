@@ -55,6 +55,7 @@ std::vector<MainControl> OtherControls() {
   using K = ControlKind;
   constexpr auto kWindow = ControlOwner::Window;
   constexpr auto kBar = ControlOwner::ProfileBar;
+  constexpr auto kManager = ControlOwner::ProfileManager;
   constexpr auto kPanel = ControlOwner::LightingPanel;
   namespace c = control;
   return {
@@ -63,7 +64,7 @@ std::vector<MainControl> OtherControls() {
       {c::kHelp, K::Button, "CONTROL_HELP", kWindow},
       {c::kMinimize, K::Button, "CONTROL_MINIMIZE", kWindow},
       {c::kClose, K::Button, "CONTROL_CLOSE", kWindow},
-      {c::kProfiles, K::Button, "FUNC_PROFILES", kBar},
+      {c::kProfiles, K::Button, "FUNC_PROFILES", kManager},
       {c::kApply, K::Button, "CONTROL2_APPLY", kBar},
       {c::kMenu, K::Button, "CONTROL_MENU", kBar},
       {c::kProfile1, K::Button, "FUNC_PROFILE1", kBar},

@@ -27,7 +27,7 @@ enum class ControlKind {
   NumberBox,  // edit box
 };
 
-enum class ControlOwner { Window, KeyboardView, ProfileBar, LightingPanel };
+enum class ControlOwner { Window, KeyboardView, ProfileBar, ProfileManager, LightingPanel };
 
 struct MainControl {
   int id;

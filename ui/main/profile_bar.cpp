@@ -199,7 +199,7 @@ void ProfileBar::Restore() {
   SetChangesPending(!(outcome.apply && outcome.apply->Ok()));
 }
 
-void ProfileBar::ReloadFromKeyboard() {
+void ProfileBar::ReloadProfileFromKeyboard() {
   store::EnsureUserFolder(store::ResolveUserPaths());
   const model::ReloadOutcome reload = model::LoadConfigurationFromKeyboard(
       context_.models, context_.facts, context_.link.Commands(), context_.language.Index());

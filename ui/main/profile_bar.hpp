@@ -41,9 +41,10 @@ class ProfileBar {
   void RestoreDefaults();
   void Backup();
   void Restore();
-  // A keyboard arrived: its configuration becomes the working model, nothing is pending, and the
-  // profile buttons and the lighting profile follow the keyboard's active profile.
-  void ReloadFromKeyboard();
+  // A keyboard arrived, or its profile was switched: its configuration becomes the working model,
+  // nothing is pending, and the profile buttons and the lighting profile follow the keyboard's
+  // active profile.
+  void ReloadProfileFromKeyboard();
   // The profiles button names the working profile file, or says there is no keyboard.
   void UpdateProfileButton();
 

@@ -90,8 +90,12 @@ void CZelvorDlg::CreateParts() {
   captions_ = std::make_unique<KeyCaptions>(*context_, *view_);
   profiles_ =
       std::make_unique<ProfileBar>(*context_, *lightingPanel_, *captions_, *services_.assignments);
+  profileManager_ = std::make_unique<ProfileManager>(*context_, *profiles_, [this] {
+    lightingPanel_->ReadLightingSettings();
+    lightingPanel_->RefreshLightingPanel();
+  });
   outsideChanges_ = std::make_unique<OutsideChanges>(
-      *context_, OutsideChanges::Reloads{[this] { profiles_->ReloadFromKeyboard(); },
+      *context_, OutsideChanges::Reloads{[this] { profiles_->ReloadProfileFromKeyboard(); },
                                          [this] {
                                            lightingPanel_->ReadLightingSettings();
                                            lightingPanel_->RefreshLightingPanel();
@@ -134,7 +138,7 @@ void CZelvorDlg::HandleMessages() {
   });
   HandleTagged(app::kMessageKill, app::kTagKill, [this](platform::LParam) { ExitCommand(); });
   HandleTagged(app::kMessageReloadProfile, app::kTagProf, [this](platform::LParam) {
-    profiles_->ReloadFromKeyboard();
+    profiles_->ReloadProfileFromKeyboard();
     lightingPanel_->AfterAttach();
   });
   HandleTagged(app::kMessageKeyboardGone, 0, [this](platform::LParam) {
@@ -228,6 +232,7 @@ void CZelvorDlg::OpenMainWindow() {
 void CZelvorDlg::CloseSecondaryWindows() {
   if (about_) about_->close();
   services_.assignments->CloseDialog();
+  profileManager_->CloseDialog();
 }
 
 void CZelvorDlg::Relabel(int languageIndex) {

@@ -25,6 +25,7 @@
 #include "ui/main/main_window_services.hpp"
 #include "ui/main/outside_changes.hpp"
 #include "ui/main/profile_bar.hpp"
+#include "ui/main/profile_manager.hpp"
 #include "ui/main/tray_state.hpp"
 
 namespace ui {
@@ -99,6 +100,7 @@ class CZelvorDlg final : public CBaseDialog {
   std::unique_ptr<KeyboardView> view_;
   std::unique_ptr<KeyCaptions> captions_;
   std::unique_ptr<ProfileBar> profiles_;
+  std::unique_ptr<ProfileManager> profileManager_;
   std::unique_ptr<OutsideChanges> outsideChanges_;
   std::unique_ptr<LightingPreviewPainter> previewPainter_;
   std::unique_ptr<LaunchListener> launches_;

@@ -107,7 +107,8 @@ std::string MainWindowHarness::Text(const char* key) const {
   return app::LangText(key, 0);
 }
 
-// The language files of the program and a small skin: a plain background.
+// The language files of the program and a small skin: plain backgrounds for the main window and
+// the profile manager.
 void MainWindowHarness::MakeProgramFolder() {
   for (const char* file : {"Lang0409.ini", "Lang1046.ini"}) {
     std::filesystem::copy_file(std::filesystem::path(ZELVOR_SOURCE_DIR) / "assets" / file,
@@ -121,11 +122,25 @@ void MainWindowHarness::MakeProgramFolder() {
             "FUNC_PROFILE3=120,250,40,20\r\nFUNC_DEFAULT=170,250,40,20\r\n"
             "FUNC_REPORT1=20,200,30,20\r\nFUNC_REPORT2=60,200,30,20\r\n"
             "FUNC_REPORT3=100,200,30,20\r\nFUNC_REPORT4=140,200,30,20\r\n"
-            "CONTROL_MENU=220,250,30,20\r\nCONTROL_JDTStatic=300,200,60,20\r\n");
-  QImage background(400, 300, QImage::Format_RGB32);
-  background.fill(QColor(40, 44, 52));
-  background.save(QString::fromStdString((programDir_ / "Skins" / "main_normal.jpg").string()),
-                  "BMP");
+            "CONTROL_MENU=220,250,30,20\r\nCONTROL_JDTStatic=300,200,60,20\r\n"
+            "FUNC_PROFILES=260,250,60,20\r\n");
+  WriteFile(programDir_ / "Skins" / "Profile.ini",
+            "[SCREEN]\r\nMain=Profile_normal.jpg\r\n[BUTTONINFO]\r\nFUNC_ADD=200,10,30,30\r\n"
+            "FUNC_LOAD=240,10,30,30\r\nFUNC_DELETE=280,10,30,30\r\n"
+            "PROGRAM_LIST=10,50,300,150\r\nCONTROL2_APPLY=100,210,60,30\r\n"
+            "CONTROL_OK=170,210,60,30\r\nCONTROL_CANCEL=240,210,60,30\r\n");
+  const struct {
+    const char* file;
+    QSize size;
+  } pictures[] = {{"main_normal.jpg", {400, 300}},
+                  {"Profile_normal.jpg", {320, 250}},
+                  {"Profile_over.jpg", {320, 250}},
+                  {"Profile_down.jpg", {320, 250}}};
+  for (const auto& picture : pictures) {
+    QImage plain(picture.size, QImage::Format_RGB32);
+    plain.fill(QColor(40, 44, 52));
+    plain.save(QString::fromStdString((programDir_ / "Skins" / picture.file).string()), "BMP");
+  }
   std::filesystem::create_directories(programDir_ / "Help");
 }
 

@@ -1,0 +1,299 @@
+#include "ui/main/profile_manager.hpp"
+
+#include <gtest/gtest.h>
+
+#include <QFontDatabase>
+#include <QHeaderView>
+#include <QRawFont>
+#include <QTimer>
+#include <algorithm>
+
+#include "main_window_harness.hpp"
+#include "model/device_matrix.hpp"
+#include "model/models.hpp"
+#include "model/profile_file.hpp"
+#include "platform/registry_store.hpp"
+#include "store/app_settings.hpp"
+#include "store/user_folder.hpp"
+#include "support/qt_application.hpp"
+#include "ui/controls/png_button.hpp"
+#include "ui/main/main_controls.hpp"
+
+namespace {
+
+using hidserv::virt::Store;
+using platform::PromptAnswer;
+using ui::CReportCtrl;
+using ui::CZelvor_DlgProfile;
+using zelvor_test::MainWindowHarness;
+using zelvor_test::WaitUntil;
+namespace pm = ui::profile_manager;
+
+constexpr int kRowA = 0x01E;
+constexpr int kActiveProfileByte = 10;
+constexpr int kNameColumn = 1;
+constexpr int kFolderColumn = 2;
+
+ui::CPngButton& MainButton(MainWindowHarness& h, int id) {
+  return *h.Window().ControlAs<ui::CPngButton>(id);
+}
+
+int ActiveProfileOnKeyboard(MainWindowHarness& h) {
+  return h.Keyboard().Keyboard().Dump(Store::Info)[kActiveProfileByte];
+}
+
+model::KeyAssignment KeyboardRecord(MainWindowHarness& h, int profile, int record) {
+  const std::vector<uint8_t> matrices = h.Keyboard().Keyboard().Dump(Store::Matrix);
+  const std::vector<uint8_t> defaults = h.Keyboard().Keyboard().Dump(Store::DefaultMatrix);
+  model::KeyMatrix table{};
+  model::DecodeDeviceMatrix(
+      table,
+      device::DeviceKeyMatrixView(matrices.data() + profile * device::kDeviceKeyMatrixSize,
+                                  device::kDeviceKeyMatrixSize),
+      device::DeviceKeyMatrixView(defaults.data(), device::kDeviceKeyMatrixSize));
+  return table[record];
+}
+
+model::KeyAssignment WorkingRecord(MainWindowHarness& h, int profile, int record) {
+  auto lock = h.Window().Models().LockModel();
+  return h.Window().Models().Working().image.tables[profile][record];
+}
+
+// As the assignment dialog's Apply leaves things: A of profile 1 does a left click, pending.
+void EditAInTheFirstProfile(MainWindowHarness& h) {
+  model::SetAssignment(h.Window().Models(), 0, kRowA, model::kKindKey, 0, 0x171);
+  h.Window().Profiles().SetChangesPending(true);
+}
+
+std::optional<std::string> StoredSetting(std::string_view name) {
+  return platform::RegistryStore::ForCurrentUser().ReadString(store::kSettingsKeyPath, name);
+}
+
+std::string UserFolder() {
+  return store::CurrentUserPaths().userDir.string() + "/";
+}
+
+class ProfileManagerTest : public testing::Test {
+ protected:
+  void SetUp() override { h_.WaitUntilSettled(); }
+
+  // Clicks the profiles button and runs the script while the manager is open; a manager the
+  // script leaves open is cancelled.
+  void WithManager(const std::function<void(CZelvor_DlgProfile&)>& script) {
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+      CZelvor_DlgProfile* dialog = h_.Window().findChild<CZelvor_DlgProfile*>();
+      ASSERT_NE(dialog, nullptr);
+      ASSERT_TRUE(dialog->IsOpen());
+      ran = true;
+      script(*dialog);
+      dialog->CloseIfOpen();
+    });
+    MainButton(h_, ui::control::kProfiles).click();
+    EXPECT_TRUE(ran) << "the manager did not open";
+  }
+  static CReportCtrl& List(CZelvor_DlgProfile& dialog) {
+    return *dialog.ControlAs<CReportCtrl>(pm::kList);
+  }
+  static void Click(CZelvor_DlgProfile& dialog, int id) {
+    dialog.ControlAs<ui::CPngButton>(id)->click();
+  }
+  static bool ApplyEnabled(CZelvor_DlgProfile& dialog) {
+    return dialog.Control(pm::kApply)->isEnabled();
+  }
+
+  MainWindowHarness h_;
+};
+
+TEST_F(ProfileManagerTest, OpensWithTheThreeProfileRowsAndTheActiveProfilesMarked) {
+  ASSERT_EQ(h_.Window().Link().Commands().SetActiveProfile(1), 1);
+  for (int opening = 0; opening < 2; ++opening) {  // the list is filled afresh at each opening
+    WithManager([&](CZelvor_DlgProfile& dialog) {
+      CReportCtrl& list = List(dialog);
+      ASSERT_EQ(list.RowCount(), 3);
+      for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(list.CellText(row, kNameColumn).toStdString(), "$Profile0");
+        EXPECT_EQ(list.CellText(row, kFolderColumn).toStdString(), UserFolder());
+        EXPECT_EQ(list.GetRowState(row) & ui::kRowChecked ? 1 : 0, row == 1 ? 1 : 0) << row;
+      }
+      EXPECT_FALSE(ApplyEnabled(dialog));
+      EXPECT_FALSE(dialog.ChangesUnapplied());
+      Click(dialog, pm::kNew);  // cancelled: nothing changes
+    });
+  }
+}
+
+TEST_F(ProfileManagerTest, TheFixedHeadingsHaveAFontThatDrawsThem) {
+  WithManager([&](CZelvor_DlgProfile& dialog) {
+    const QAbstractItemModel& headings = *List(dialog).model();
+    const struct {
+      const char* text;
+      int width;
+    } expected[] = {{"激活", 60}, {"名称", 120}, {"路径", 230}};
+    ASSERT_EQ(headings.columnCount(), 3);
+    QString all;
+    for (int column = 0; column < 3; ++column) {
+      EXPECT_EQ(headings.headerData(column, Qt::Horizontal).toString(),
+                QString::fromUtf8(expected[column].text));
+      EXPECT_EQ(List(dialog).columnWidth(column), expected[column].width);
+      all += QString::fromUtf8(expected[column].text);
+    }
+    // The desktop's font falls back to an installed font that has the characters (setup
+    // installs one); without such a font the headings would show empty boxes.
+    bool drawn = false;
+    for (const QString& family : QFontDatabase::families(QFontDatabase::SimplifiedChinese)) {
+      const QRawFont font = QRawFont::fromFont(QFont(family), QFontDatabase::SimplifiedChinese);
+      drawn = drawn || std::all_of(all.begin(), all.end(),
+                                   [&](QChar ch) { return font.supportsCharacter(ch); });
+    }
+    EXPECT_TRUE(drawn) << "no installed font draws the headings";
+  });
+}
+
+TEST_F(ProfileManagerTest, ApplyWithNoMarkKeepsTheListAndReloadsButKeepsTheProfile) {
+  model::SetAssignment(h_.Window().Models(), 0, kRowA, model::kKindKey, 0, 0x171);
+  WithManager([&](CZelvor_DlgProfile& dialog) {
+    ASSERT_TRUE(List(dialog).SetRowState(0, ui::kRowUnchecked));
+    EXPECT_TRUE(ApplyEnabled(dialog));
+    Click(dialog, pm::kApply);
+    EXPECT_FALSE(ApplyEnabled(dialog));
+    EXPECT_TRUE(dialog.IsOpen());
+  });
+  EXPECT_EQ(ActiveProfileOnKeyboard(h_), 0);
+  EXPECT_EQ(WorkingRecord(h_, 0, kRowA).kind, model::kKindDefault);  // the keyboard's again
+  EXPECT_EQ(StoredSetting("PROFILE00"), "3");
+  for (const char* row : {"PROFILE01", "PROFILE02", "PROFILE03"}) {
+    EXPECT_EQ(StoredSetting(row), UserFolder() + "$Profile0.zvp") << row;
+  }
+  EXPECT_TRUE(h_.Prompts().MessagesSoFar().empty());
+}
+
+// A mark moved to the third row and OK: the pending edit is asked about as at every switch, then
+// profile 3 is active, the model is the keyboard's and nothing is pending.
+TEST_F(ProfileManagerTest, OkWithTheThirdRowMarkedMakesProfileThreeActive) {
+  const struct {
+    PromptAnswer answer;
+    uint16_t editOnKeyboard;  // what profile 1's A holds on the keyboard afterwards
+  } cases[] = {{PromptAnswer::No, 0},
+               {PromptAnswer::Yes, 0x171}};  // No first: it leaves A as it was
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.answer == PromptAnswer::Yes ? "Yes" : "No");
+    ASSERT_EQ(h_.Window().Link().Commands().SetActiveProfile(0), 1);
+    EditAInTheFirstProfile(h_);
+    h_.Prompts().AnswerNext(c.answer);
+    int result = -1;
+    WithManager([&](CZelvor_DlgProfile& dialog) {
+      ASSERT_TRUE(List(dialog).SetRowState(2, ui::kRowChecked));
+      EXPECT_EQ(List(dialog).CountRows(ui::kRowChecked), 1);
+      Click(dialog, pm::kOk);
+      result = dialog.IsOpen() ? -1 : dialog.result();
+    });
+    EXPECT_EQ(result, QDialog::Accepted);
+    EXPECT_EQ(h_.Prompts().MessagesSoFar().back(), h_.Text("PROFILE_SELECT_PROMPT"));
+    EXPECT_EQ(ActiveProfileOnKeyboard(h_), 2);
+    EXPECT_EQ(KeyboardRecord(h_, 0, kRowA).value, c.editOnKeyboard);
+    EXPECT_EQ(WorkingRecord(h_, 0, kRowA), KeyboardRecord(h_, 0, kRowA));
+    EXPECT_FALSE(h_.Window().ChangesPending());
+    EXPECT_TRUE(MainButton(h_, ui::control::kProfile3).IsChecked());
+    EXPECT_FALSE(MainButton(h_, ui::control::kProfile1).IsChecked());
+    EXPECT_EQ(h_.Window().Lighting().lightingProfile, 2);
+    // The choice is the working model's: a later Apply writes nothing back.
+    h_.Window().Profiles().SetChangesPending(true);
+    MainButton(h_, ui::control::kApply).click();
+    EXPECT_EQ(KeyboardRecord(h_, 0, kRowA).value, c.editOnKeyboard);
+  }
+}
+
+TEST_F(ProfileManagerTest, AMarkBeyondTheThirdRowMakesTheFirstProfileActive) {
+  ASSERT_EQ(h_.Window().Link().Commands().SetActiveProfile(1), 1);
+  const std::filesystem::path other = h_.ProgramDir() / "other.zvp";
+  h_.Prompts().ChooseFileNext(QString::fromStdString(other.string()));
+  WithManager([&](CZelvor_DlgProfile& dialog) {
+    Click(dialog, pm::kLoad);
+    ASSERT_EQ(List(dialog).RowCount(), 4);
+    EXPECT_EQ(List(dialog).CellText(3, kNameColumn), "other");
+    ASSERT_TRUE(List(dialog).SetRowState(3, ui::kRowChecked));
+    Click(dialog, pm::kOk);
+  });
+  EXPECT_EQ(ActiveProfileOnKeyboard(h_), 0);
+  EXPECT_EQ(StoredSetting("PROFILE00"), "4");
+  EXPECT_EQ(StoredSetting("PROFILE04"), other.string());
+  EXPECT_FALSE(std::filesystem::exists(other));  // only named, never read or written
+}
+
+TEST_F(ProfileManagerTest, NewWritesAnEmptyProfileFileOrSaysWhyNotAndAddsNoRow) {
+  const std::filesystem::path made = h_.ProgramDir() / "mine.zvp";
+  h_.Prompts().ChooseFileNext("/no/such/folder/x.zvp");
+  h_.Prompts().ChooseFileNext(QString::fromStdString(made.string()));
+  WithManager([&](CZelvor_DlgProfile& dialog) {
+    Click(dialog, pm::kNew);
+    ASSERT_EQ(h_.Prompts().MessagesSoFar().size(), 1u);
+    EXPECT_NE(h_.Prompts().MessagesSoFar()[0].find("/no/such/folder/x.zvp"), std::string::npos);
+    EXPECT_EQ(List(dialog).RowCount(), 3);
+    EXPECT_FALSE(ApplyEnabled(dialog));
+
+    Click(dialog, pm::kNew);
+    ASSERT_EQ(List(dialog).RowCount(), 4);
+    EXPECT_EQ(List(dialog).CellText(3, kNameColumn), "mine");
+    EXPECT_EQ(List(dialog).CellText(3, kFolderColumn).toStdString(),
+              h_.ProgramDir().string() + "/");
+    EXPECT_TRUE(ApplyEnabled(dialog));
+  });
+  ASSERT_TRUE(std::filesystem::exists(made));
+  EXPECT_EQ(std::filesystem::file_size(made), 32832u);
+  EXPECT_EQ(model::ValidateProfileFile(made), model::ProfileFileProblem::None);
+  EXPECT_FALSE(StoredSetting("PROFILE00"));  // cancelled: the list is not kept
+}
+
+TEST_F(ProfileManagerTest, DeleteRemovesTheSelectedRowOnly) {
+  WithManager([&](CZelvor_DlgProfile& dialog) {
+    List(dialog).clearSelection();
+    Click(dialog, pm::kDelete);
+    EXPECT_EQ(List(dialog).RowCount(), 3);
+    EXPECT_FALSE(ApplyEnabled(dialog));
+    ASSERT_TRUE(List(dialog).SetRowState(1, ui::kRowSelected));
+    Click(dialog, pm::kDelete);
+    EXPECT_EQ(List(dialog).RowCount(), 2);
+    EXPECT_TRUE(ApplyEnabled(dialog));
+    EXPECT_TRUE(dialog.ChangesUnapplied());
+    Click(dialog, pm::kCancel);
+    EXPECT_FALSE(dialog.IsOpen());
+    EXPECT_FALSE(dialog.ChangesUnapplied());
+  });
+  EXPECT_FALSE(StoredSetting("PROFILE00"));
+}
+
+TEST_F(ProfileManagerTest, NoSwitchWhileTheAssignmentDialogIsOpen) {
+  h_.Assignments().dialogOpen = true;
+  WithManager([&](CZelvor_DlgProfile& dialog) {
+    ASSERT_TRUE(List(dialog).SetRowState(2, ui::kRowChecked));
+    Click(dialog, pm::kOk);
+    EXPECT_EQ(h_.Prompts().MessagesSoFar(),
+              std::vector<std::string>{h_.Text("PROFILE_SEELCT_PROMPT2")});
+    EXPECT_TRUE(dialog.IsOpen());  // nothing applied: the list waits
+    EXPECT_TRUE(ApplyEnabled(dialog));
+  });
+  EXPECT_EQ(ActiveProfileOnKeyboard(h_), 0);
+}
+
+TEST_F(ProfileManagerTest, TheKeyboardGoingAwayClosesTheManager) {
+  WithManager([&](CZelvor_DlgProfile& dialog) {
+    h_.Keyboard().Unplug();
+    EXPECT_TRUE(WaitUntil([&] { return !dialog.IsOpen(); }));
+  });
+}
+
+TEST(ProfilesButtonTest, NamesTheWorkingFileOrTheDefaultProfileWithoutAKeyboard) {
+  for (const bool attached : {true, false}) {
+    SCOPED_TRACE(attached ? "keyboard" : "no keyboard");
+    MainWindowHarness h({.keyboardAttached = attached});
+    h.WaitUntilSettled();
+    const QString caption = attached ? QStringLiteral("$Profile0")
+                                     : QString::fromStdString(h.Text("DEFAULT_PROFILE_NAME"));
+    EXPECT_EQ(MainButton(h, ui::control::kProfiles).Text(), caption);
+    EXPECT_EQ(MainButton(h, ui::control::kProfiles).TooltipText(),
+              QString::fromStdString(h.Text("PROFILE_TIP")) + caption);
+  }
+}
+
+}  // namespace
