@@ -1,5 +1,9 @@
 #include "ui/dialogs/dialog_placement.hpp"
 
+#include <QWindow>
+
+#include "platform/qt/window_system.hpp"
+
 namespace ui {
 
 QPoint PlaceBesideKey(const QRect& screen, const QRect& key, const QSize& dialog) {
@@ -25,6 +29,17 @@ QPoint PlaceBesideKey(const QRect& screen, const QRect& key, const QSize& dialog
 QPoint CentreOnScreen(const QRect& screen, const QSize& dialog) {
   return screen.topLeft() +
          QPoint((screen.width() - dialog.width()) / 2, (screen.height() - dialog.height()) / 2);
+}
+
+bool LeaveToDesktop(QWidget& dialog) {
+  if (platform::CurrentWindowSystem().windowsGoWhereAsked) return false;
+  const QWidget* owner = dialog.parentWidget();
+  if (owner == nullptr || owner->window()->windowHandle() == nullptr) return true;
+  // The owner's window may have been made anew since the dialog last opened (the main window is
+  // when it gets its taskbar button), so the link is set at every opening.
+  dialog.winId();  // the dialog's own window exists from here on
+  dialog.windowHandle()->setTransientParent(owner->window()->windowHandle());
+  return true;
 }
 
 }  // namespace ui

@@ -1,11 +1,13 @@
 // Where the assignment dialog opens on the screen: beside the key that was clicked, on the first
 // side where it fits whole, or in the middle of the screen in macro-edit mode. The dialog is
-// moved, never resized.
+// moved, never resized. Where the desktop alone places windows (Wayland), it opens where the
+// desktop puts a dialog of the main window: over it.
 #pragma once
 
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QWidget>
 
 namespace ui {
 
@@ -15,5 +17,9 @@ QPoint PlaceBesideKey(const QRect& screen, const QRect& key, const QSize& dialog
 
 // The middle of the screen, halves rounded down.
 QPoint CentreOnScreen(const QRect& screen, const QSize& dialog);
+
+// Where the window system places windows itself, leaves the dialog to it as the transient of the
+// window it belongs to, and gives true; false where the program places its windows.
+bool LeaveToDesktop(QWidget& dialog);
 
 }  // namespace ui

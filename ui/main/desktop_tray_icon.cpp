@@ -13,8 +13,12 @@ QIcon IconFile(const std::filesystem::path& folder, int id) {
 
 }  // namespace
 
-DesktopTrayIcon::DesktopTrayIcon(std::filesystem::path iconFolder)
-    : iconFolder_(std::move(iconFolder)) {}
+DesktopTrayIcon::DesktopTrayIcon(std::filesystem::path iconFolder,
+                                 std::chrono::milliseconds trayCheckPeriod)
+    : iconFolder_(std::move(iconFolder)), hasTray_(QSystemTrayIcon::isSystemTrayAvailable()) {
+  connect(&trayCheck_, &QTimer::timeout, this, &DesktopTrayIcon::CheckTray);
+  trayCheck_.start(trayCheckPeriod);
+}
 
 DesktopTrayIcon::~DesktopTrayIcon() {
   Remove();
@@ -45,7 +49,6 @@ void DesktopTrayIcon::Create(int iconId, const QString& tooltip, std::function<v
           });
   iconId_ = iconId;
   tray_->setIcon(IconFile(iconFolder_, iconId));
-  // Qt re-docks the icon by itself when the desktop's tray comes back.
   tray_->show();
 }
 
@@ -62,6 +65,10 @@ void DesktopTrayIcon::Remove() {
   menu_.reset();
 }
 
+void DesktopTrayIcon::OnTrayChange(std::function<void(bool)> onChange) {
+  onTrayChange_ = std::move(onChange);
+}
+
 QString DesktopTrayIcon::Tooltip() const {
   return tray_ ? tray_->toolTip() : QString();
 }
@@ -74,6 +81,19 @@ void DesktopTrayIcon::Relabel() {
   const QStringList texts = menuTexts_();
   const QList<QAction*> actions = menu_->actions();
   for (int i = 0; i < actions.size() && i < texts.size(); ++i) actions[i]->setText(texts[i]);
+}
+
+void DesktopTrayIcon::CheckTray() {
+  const bool hasTray = QSystemTrayIcon::isSystemTrayAvailable();
+  if (hasTray == hasTray_) return;
+  hasTray_ = hasTray;
+  // Shown again, the icon registers with the notification area that came (Qt docks an icon only
+  // with a tray it has seen).
+  if (hasTray && tray_) {
+    tray_->hide();
+    tray_->show();
+  }
+  if (onTrayChange_) onTrayChange_(hasTray);
 }
 
 }  // namespace ui

@@ -47,6 +47,7 @@ MainWindowHarness::MainWindowHarness(HarnessOptions options)
   };
   auto tray = std::make_unique<FakeTrayIcon>();
   tray_ = tray.get();
+  tray_->SetDesktopHasTray(options.desktopHasTray);
   services.tray = std::move(tray);
   auto assignments = std::make_unique<RecordingAssignments>();
   assignments_ = assignments.get();
