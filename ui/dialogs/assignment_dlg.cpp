@@ -149,7 +149,7 @@ void Zelvor_DlgComposite::ReadTarget() {
 }
 
 void Zelvor_DlgComposite::PlaceBesideTarget() {
-  if (LeaveToDesktop(*this)) return;
+  if (!ProgramPlacesDialogs()) return;
   QWidget* key = macroEditMode_ ? nullptr : target_.keyButton;
   const QScreen* screen = key ? key->screen() : QGuiApplication::primaryScreen();
   if (screen == nullptr) return;

@@ -1,7 +1,5 @@
 #include "ui/dialogs/dialog_placement.hpp"
 
-#include <QWindow>
-
 #include "platform/qt/window_system.hpp"
 
 namespace ui {
@@ -31,15 +29,8 @@ QPoint CentreOnScreen(const QRect& screen, const QSize& dialog) {
          QPoint((screen.width() - dialog.width()) / 2, (screen.height() - dialog.height()) / 2);
 }
 
-bool LeaveToDesktop(QWidget& dialog) {
-  if (platform::CurrentWindowSystem().windowsGoWhereAsked) return false;
-  const QWidget* owner = dialog.parentWidget();
-  if (owner == nullptr || owner->window()->windowHandle() == nullptr) return true;
-  // The owner's window may have been made anew since the dialog last opened (the main window is
-  // when it gets its taskbar button), so the link is set at every opening.
-  dialog.winId();  // the dialog's own window exists from here on
-  dialog.windowHandle()->setTransientParent(owner->window()->windowHandle());
-  return true;
+bool ProgramPlacesDialogs() {
+  return platform::CurrentWindowSystem().windowsGoWhereAsked;
 }
 
 }  // namespace ui

@@ -7,7 +7,6 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
-#include <QWidget>
 
 namespace ui {
 
@@ -18,8 +17,9 @@ QPoint PlaceBesideKey(const QRect& screen, const QRect& key, const QSize& dialog
 // The middle of the screen, halves rounded down.
 QPoint CentreOnScreen(const QRect& screen, const QSize& dialog);
 
-// Where the window system places windows itself, leaves the dialog to it as the transient of the
-// window it belongs to, and gives true; false where the program places its windows.
-bool LeaveToDesktop(QWidget& dialog);
+// Whether the program places its dialogs. Where the window system places windows itself, a dialog
+// is left to it as the transient of the window it belongs to (Qt keeps that link, also when the
+// owner's window is made anew), which desktops open over that window.
+bool ProgramPlacesDialogs();
 
 }  // namespace ui
