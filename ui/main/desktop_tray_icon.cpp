@@ -39,17 +39,9 @@ void DesktopTrayIcon::Create(int iconId, const QString& tooltip, std::function<v
   menu_->actions().front()->setFont(bold);  // Open is the default item
   connect(menu_.get(), &QMenu::aboutToShow, this, &DesktopTrayIcon::Relabel);
   Relabel();
-
-  tray_ = std::make_unique<QSystemTrayIcon>();
-  tray_->setContextMenu(menu_.get());
-  tray_->setToolTip(tooltip);
-  connect(tray_.get(), &QSystemTrayIcon::activated, this,
-          [this](QSystemTrayIcon::ActivationReason reason) {
-            if (reason == QSystemTrayIcon::DoubleClick) onCommand_(kCommandOpen);
-          });
+  tooltip_ = tooltip;
   iconId_ = iconId;
-  tray_->setIcon(IconFile(iconFolder_, iconId));
-  tray_->show();
+  ShowIcon();
 }
 
 void DesktopTrayIcon::SetIcon(int iconId) {
@@ -70,7 +62,7 @@ void DesktopTrayIcon::OnTrayChange(std::function<void(bool)> onChange) {
 }
 
 QString DesktopTrayIcon::Tooltip() const {
-  return tray_ ? tray_->toolTip() : QString();
+  return tooltip_;
 }
 
 bool DesktopTrayIcon::Visible() const {
@@ -87,13 +79,29 @@ void DesktopTrayIcon::CheckTray() {
   const bool hasTray = QSystemTrayIcon::isSystemTrayAvailable();
   if (hasTray == hasTray_) return;
   hasTray_ = hasTray;
-  // Shown again, the icon registers with the notification area that came (Qt docks an icon only
-  // with a tray it has seen).
-  if (hasTray && tray_) {
+  if (hasTray) ShowIcon();
+  if (onTrayChange_) onTrayChange_(hasTray);
+}
+
+// The icon is made once the desktop has a notification area: Qt docks an icon only in a tray it
+// has seen (and complains on Wayland about one it cannot dock). An icon made before registers
+// again with the notification area that came.
+void DesktopTrayIcon::ShowIcon() {
+  if (!menu_ || !hasTray_) return;  // removed, or nowhere to show it
+  if (tray_) {
     tray_->hide();
     tray_->show();
+    return;
   }
-  if (onTrayChange_) onTrayChange_(hasTray);
+  tray_ = std::make_unique<QSystemTrayIcon>();
+  tray_->setContextMenu(menu_.get());
+  tray_->setToolTip(tooltip_);
+  connect(tray_.get(), &QSystemTrayIcon::activated, this,
+          [this](QSystemTrayIcon::ActivationReason reason) {
+            if (reason == QSystemTrayIcon::DoubleClick) onCommand_(kCommandOpen);
+          });
+  tray_->setIcon(IconFile(iconFolder_, iconId_));
+  tray_->show();
 }
 
 }  // namespace ui

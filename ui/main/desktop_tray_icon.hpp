@@ -36,6 +36,7 @@ class DesktopTrayIcon final : public QObject, public TrayIcon {
  private:
   void Relabel();
   void CheckTray();
+  void ShowIcon();
 
   std::filesystem::path iconFolder_;
   std::unique_ptr<QSystemTrayIcon> tray_;
@@ -43,6 +44,7 @@ class DesktopTrayIcon final : public QObject, public TrayIcon {
   std::function<void(int)> onCommand_;
   std::function<QStringList()> menuTexts_;
   std::atomic<int> iconId_{0};
+  QString tooltip_;
   bool hasTray_;
   std::function<void(bool)> onTrayChange_;
   QTimer trayCheck_;
