@@ -17,7 +17,7 @@ program_pid=""
 finish() {
   [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null
+  [ -n "$weston_pid" ] && { kill "$weston_pid" 2>/dev/null || true; }
   "$DIST/zelvorctl" vkbd reset >/dev/null 2>&1 || true
   rm -rf "$work"
 }
