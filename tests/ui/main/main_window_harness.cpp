@@ -66,7 +66,7 @@ void MainWindowHarness::StartWindow() {
   };
   auto tray = std::make_unique<FakeTrayIcon>();
   tray_ = tray.get();
-  tray_->SetDesktopHasTray(options.desktopHasTray);
+  tray_->SetDesktopHasTray(options_.desktopHasTray);
   services.tray = std::move(tray);
   auto assignments = std::make_unique<RecordingAssignments>();
   assignments_ = assignments.get();
