@@ -3,25 +3,66 @@
 #   - from launch to the main window shown, median of 10 runs (goal: under 500 ms), next to the
 #     same for a bare Qt window of the same size (bench_bare_window), the floor of any start;
 #   - the CPU the program uses over 10 s while it waits hidden in the notification area
-#     (goal: under 1 %).
-# Needs a built program folder (scripts/build) and xvfb-run and xdotool (scripts/setup). The first
-# launch waits until the virtual display answers.
+#     (goal: under 1 %; where the display has none, minimised).
+#   app_startup.sh [xvfb | wayland | xwayland]
+# The display is an X server (xvfb, the default), or a headless Weston with the program on Qt's
+# Wayland platform (wayland) or on Weston's X server (xwayland); on Weston a window counts as
+# shown once the compositor's scene graph holds it, looked at every few tens of milliseconds.
+# Needs a built program folder (scripts/build), and xvfb-run and xdotool, or weston and xwayland
+# (scripts/setup). The first launch waits until the display answers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dist=${DIST:-build/dist}
 bare=${BARE:-build/bench/bench_bare_window}
 runs=${RUNS:-10}
-if [ "${1:-}" != "--on-display" ]; then
-  exec xvfb-run -a -s "-screen 0 1400x800x24 -noreset" "$0" --on-display
+mode=${1:-xvfb}
+if [ "$mode" = xvfb ] && [ "${2:-}" != "--on-display" ]; then
+  exec xvfb-run -a -s "-screen 0 1400x800x24 -noreset" "$0" xvfb --on-display
 fi
 
-bench/wait_for_display.sh 10
-
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+weston_pid=""
+trap '[ -n "$weston_pid" ] && kill "$weston_pid"; rm -rf "$work"' EXIT
 mkdir -m 700 "$work/run"
 export XDG_RUNTIME_DIR="$work/run" XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
 export ZELVOR_HIDSERV=libHidServVirtual.so LC_ALL=C.UTF-8
+
+# A headless Weston with its debug protocol on (its scene graph tells which windows it shows).
+start_weston() {
+  export WAYLAND_DISPLAY=zelvor-bench
+  weston --backend=headless-backend.so --socket="$WAYLAND_DISPLAY" --no-config --use-pixman \
+    --idle-time=0 --width=1400 --height=800 --debug --xwayland >"$work/weston.log" 2>&1 &
+  weston_pid=$!
+  until grep -q "xserver listening on display" "$work/weston.log"; do sleep 0.1; done
+  DISPLAY=$(grep -o "xserver listening on display :[0-9]*" "$work/weston.log" | grep -o ":[0-9]*")
+  export DISPLAY
+}
+
+case $mode in
+  xvfb) ;;
+  wayland)
+    start_weston
+    export QT_QPA_PLATFORM=wayland
+    ;;
+  xwayland)
+    start_weston
+    export QT_QPA_PLATFORM=xcb
+    ;;
+  *)
+    echo "app_startup: the display is xvfb, wayland or xwayland, not '$mode'" >&2
+    exit 2
+    ;;
+esac
+[ "$mode" = wayland ] || bench/wait_for_display.sh 20
+
+# Whether the window with the title is shown.
+window_shown() {
+  if [ "$mode" = wayland ]; then
+    weston-debug scene-graph 2>/dev/null | grep -q "top-level window '$1'"
+  else
+    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1
+  fi
+}
 
 # Milliseconds from starting the command to its window (by title) shown; the command is ended by
 # the last argument's way ("kill" or the program's own "/Kill").
@@ -32,7 +73,7 @@ time_to_window() {
   start=$(date +%s%N)
   "$@" &
   local pid=$!
-  until xdotool search --onlyvisible --name "$title" >/dev/null 2>&1; do
+  until window_shown "$title"; do
     kill -0 "$pid" 2>/dev/null || { echo "app_startup: $title ended before its window showed" >&2; exit 1; }
   done
   end=$(date +%s%N)
@@ -68,7 +109,7 @@ measure() {
   before=$(awk '{print $14 + $15}' "/proc/$pid/stat")
   sleep 10
   after=$(awk '{print $14 + $15}' "/proc/$pid/stat")
-  echo "idle in the tray: $(( after - before )) ticks of 1/$ticks s over 10 s =" \
+  echo "idle in the tray (or minimised): $(( after - before )) ticks of 1/$ticks s over 10 s =" \
        "$(awk -v t=$(( after - before )) -v hz="$ticks" 'BEGIN {printf "%.2f", 100 * t / hz / 10}') % CPU"
   "$dist/zelvor" /Kill
   wait "$pid"

@@ -10,6 +10,7 @@
 #include "app/shell/desktop_session.hpp"
 #include "app/shell/instance_rule.hpp"
 #include "app/shell/usage.hpp"
+#include "app/shell/window_platform.hpp"
 #include "app/version.hpp"
 #include "platform/user_dirs.hpp"
 #include "ui/main/main_skin.hpp"
@@ -52,7 +53,16 @@ int main(int argc, char** argv) {
   app::InstanceDecision instance = app::ApplyInstanceRule(line, environment);
   if (instance.endLaunch) return 0;
 
-  QApplication application(argc, argv);
+  // Qt reads the platform from its arguments; unlike the environment, they do not reach the
+  // programs this one starts.
+  std::string platform = app::WindowPlatform();
+  std::string platformOption = "-platform";
+  std::vector<char*> qtArgs(argv, argv + argc);
+  if (!platform.empty())
+    qtArgs.insert(qtArgs.begin() + 1, {platformOption.data(), platform.data()});
+  qtArgs.push_back(nullptr);
+  int qtArgc = static_cast<int>(qtArgs.size()) - 1;
+  QApplication application(qtArgc, qtArgs.data());
   ui::MainSkin::Preload(paths);  // decoded while the window is made
   QApplication::setQuitOnLastWindowClosed(false);
   ui::MainWindowServices services = ui::DesktopServices(paths);

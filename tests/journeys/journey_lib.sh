@@ -1,6 +1,7 @@
-# What the journeys share: a virtual display of their own, a private user, the program on the
-# virtual keyboard, and clicks at the rectangles of the skin files, as a person would make them.
-# Sourced by each journey; DIST names the program folder.
+# What the journeys share: a virtual display of their own (an X server, or a headless Wayland
+# compositor), a private user, the program on the virtual keyboard, and clicks at the rectangles of
+# the skin files, as a person would make them. Sourced by each journey; DIST names the program
+# folder.
 
 set -euo pipefail
 
@@ -10,11 +11,13 @@ export XDG_RUNTIME_DIR="$work/run" XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$
 export HOME="$work" ZELVOR_HIDSERV=libHidServVirtual.so LC_ALL=C.UTF-8
 unset WAYLAND_DISPLAY
 xvfb_pid=""
+weston_pid=""
 program_pid=""
 
 finish() {
   [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  [ -n "$weston_pid" ] && { kill "$weston_pid" 2>/dev/null || true; }
   "$DIST/zelvorctl" vkbd reset >/dev/null 2>&1 || true
   rm -rf "$work"
 }
@@ -25,6 +28,12 @@ fail() {
   [ -n "${DISPLAY:-}" ] && xwd -root -silent | convert xwd:- "$work/failed.png" 2>/dev/null &&
     echo "journey: the screen at the failure is in $work/failed.png" >&2
   exit 1
+}
+
+# The journey cannot be made on this machine: ctest counts it as skipped.
+skip() {
+  echo "journey: skipped: $*"
+  exit 77
 }
 
 # Waits until the condition command succeeds, checking every 0.1 s, at most $1 seconds.
@@ -48,6 +57,47 @@ start_display() {
     kill "$xvfb_pid" 2>/dev/null
   done
   fail "no virtual display could be started"
+}
+
+# A headless Weston of the journey's own, with its debug protocol on so that its scene graph can
+# be read (weston_window), and its socket in the private runtime folder. With "--xwayland" it also
+# runs an X server, which DISPLAY then names. Only a Weston that cannot start skips the journey.
+start_weston() {
+  command -v weston >/dev/null || skip "weston is not installed (scripts/setup installs it)"
+  local log="$work/weston.log"
+  unset DISPLAY
+  export WAYLAND_DISPLAY=zelvor-journey
+  weston --backend=headless-backend.so --socket="$WAYLAND_DISPLAY" --no-config --use-pixman \
+    --idle-time=0 --width=1400 --height=800 --debug "$@" >"$log" 2>&1 &
+  weston_pid=$!
+  wait_for 10 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ||
+    skip "weston did not start: $(tail -n 3 "$log" | tr '\n' ' ')"
+  [ "${1:-}" = --xwayland ] || return 0
+  wait_for 10 grep -q "xserver listening on display" "$log" || fail "weston started no X server"
+  export DISPLAY
+  DISPLAY=$(grep -o "xserver listening on display :[0-9]*" "$log" | grep -o ":[0-9]*")
+  wait_for 20 xdotool getdisplaygeometry || fail "weston's X server $DISPLAY does not answer"
+}
+
+# What Weston shows of the window with the title: its scene-graph entry, when the window is on the
+# desktop (a minimised window is not).
+weston_window() {
+  weston-debug scene-graph 2>/dev/null | grep -A3 "top-level window '$1'"
+}
+
+# Whether the process has ended (a child of ours that ended lingers until waited for).
+ended() {
+  local state
+  state=$(ps -o stat= -p "$1") || return 0
+  [[ $state == Z* ]]
+}
+
+# Ends the program with "/Kill" and waits at most 10 s for it to end.
+kill_program() {
+  "$DIST/zelvor" /Kill || fail "the /Kill launch failed"
+  wait_for 10 ended "$program_pid" || fail "/Kill did not end the program"
+  wait "$program_pid" || true
+  program_pid=""
 }
 
 start_program() {

@@ -10,6 +10,7 @@
 #include "app/text_format.hpp"
 #include "platform/ini_file.hpp"
 #include "platform/qt/prompt_service.hpp"
+#include "platform/qt/window_system.hpp"
 #include "ui/controls/skin_image_set.hpp"
 #include "ui/controls/skin_picture.hpp"
 
@@ -26,7 +27,14 @@ CBaseDialog::CBaseDialog(QWidget* parent, std::filesystem::path skinFile,
       skinFile_(std::move(skinFile)),
       skinFolder_(std::move(skinFolder)),
       missingPicture_(missingPicture),
-      messages_(new platform::WindowMessages(this)) {}
+      messages_(new platform::WindowMessages(this)) {
+  // Where a mask does not cut the window's surface, the window is cut by the transparent pixels
+  // around its shape instead. Set before the window reaches the window system: the surface is
+  // made with room for transparency only then.
+  if (!platform::CurrentWindowSystem().masksCutWindows) {
+    setAttribute(Qt::WA_TranslucentBackground);
+  }
+}
 
 CBaseDialog::~CBaseDialog() = default;
 
@@ -93,6 +101,10 @@ void CBaseDialog::done(int result) {
 void CBaseDialog::paintEvent(QPaintEvent*) {
   if (background_.isNull()) return;
   QPainter painter(this);
+  // A see-through window shows the background only inside its shape.
+  if (testAttribute(Qt::WA_TranslucentBackground) && !mask().isEmpty()) {
+    painter.setClipRegion(mask());
+  }
   painter.drawPixmap(0, 0, background_);
 }
 

@@ -146,6 +146,7 @@ void Zelvor_DlgComposite::ReadTarget() {
 }
 
 void Zelvor_DlgComposite::PlaceBesideTarget() {
+  if (!ProgramPlacesDialogs()) return;
   if (const std::optional<QPoint> at =
           DialogPosition(macroEditMode_ ? nullptr : target_.keyButton, size())) {
     move(*at);

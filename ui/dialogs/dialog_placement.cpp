@@ -4,6 +4,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "platform/qt/window_system.hpp"
+
 namespace ui {
 
 QPoint PlaceBesideKey(const QRect& screen, const QRect& key, const QSize& dialog) {
@@ -38,6 +40,10 @@ std::optional<QPoint> DialogPosition(const QWidget* keyButton, const QSize& dial
   if (keyButton == nullptr) return CentreOnScreen(area, dialog);
   return PlaceBesideKey(area, QRect(keyButton->mapToGlobal(QPoint(0, 0)), keyButton->size()),
                         dialog);
+}
+
+bool ProgramPlacesDialogs() {
+  return platform::CurrentWindowSystem().windowsGoWhereAsked;
 }
 
 }  // namespace ui

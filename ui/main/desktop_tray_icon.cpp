@@ -13,8 +13,12 @@ QIcon IconFile(const std::filesystem::path& folder, int id) {
 
 }  // namespace
 
-DesktopTrayIcon::DesktopTrayIcon(std::filesystem::path iconFolder)
-    : iconFolder_(std::move(iconFolder)) {}
+DesktopTrayIcon::DesktopTrayIcon(std::filesystem::path iconFolder,
+                                 std::chrono::milliseconds trayCheckPeriod)
+    : iconFolder_(std::move(iconFolder)), hasTray_(QSystemTrayIcon::isSystemTrayAvailable()) {
+  connect(&trayCheck_, &QTimer::timeout, this, &DesktopTrayIcon::CheckTray);
+  trayCheck_.start(trayCheckPeriod);
+}
 
 DesktopTrayIcon::~DesktopTrayIcon() {
   Remove();
@@ -35,18 +39,9 @@ void DesktopTrayIcon::Create(int iconId, const QString& tooltip, std::function<v
   menu_->actions().front()->setFont(bold);  // Open is the default item
   connect(menu_.get(), &QMenu::aboutToShow, this, &DesktopTrayIcon::Relabel);
   Relabel();
-
-  tray_ = std::make_unique<QSystemTrayIcon>();
-  tray_->setContextMenu(menu_.get());
-  tray_->setToolTip(tooltip);
-  connect(tray_.get(), &QSystemTrayIcon::activated, this,
-          [this](QSystemTrayIcon::ActivationReason reason) {
-            if (reason == QSystemTrayIcon::DoubleClick) onCommand_(kCommandOpen);
-          });
+  tooltip_ = tooltip;
   iconId_ = iconId;
-  tray_->setIcon(IconFile(iconFolder_, iconId));
-  // Qt re-docks the icon by itself when the desktop's tray comes back.
-  tray_->show();
+  ShowIcon();
 }
 
 void DesktopTrayIcon::SetIcon(int iconId) {
@@ -62,8 +57,12 @@ void DesktopTrayIcon::Remove() {
   menu_.reset();
 }
 
+void DesktopTrayIcon::OnTrayChange(std::function<void(bool)> onChange) {
+  onTrayChange_ = std::move(onChange);
+}
+
 QString DesktopTrayIcon::Tooltip() const {
-  return tray_ ? tray_->toolTip() : QString();
+  return tooltip_;
 }
 
 bool DesktopTrayIcon::Visible() const {
@@ -74,6 +73,35 @@ void DesktopTrayIcon::Relabel() {
   const QStringList texts = menuTexts_();
   const QList<QAction*> actions = menu_->actions();
   for (int i = 0; i < actions.size() && i < texts.size(); ++i) actions[i]->setText(texts[i]);
+}
+
+void DesktopTrayIcon::CheckTray() {
+  const bool hasTray = QSystemTrayIcon::isSystemTrayAvailable();
+  if (hasTray == hasTray_) return;
+  hasTray_ = hasTray;
+  if (hasTray) ShowIcon();
+  if (onTrayChange_) onTrayChange_(hasTray);
+}
+
+// The icon is made once the desktop has a notification area: Qt docks an icon only in a tray it
+// has seen (and complains on Wayland about one it cannot dock). An icon made before registers
+// again with the notification area that came.
+void DesktopTrayIcon::ShowIcon() {
+  if (!menu_ || !hasTray_) return;  // removed, or nowhere to show it
+  if (tray_) {
+    tray_->hide();
+    tray_->show();
+    return;
+  }
+  tray_ = std::make_unique<QSystemTrayIcon>();
+  tray_->setContextMenu(menu_.get());
+  tray_->setToolTip(tooltip_);
+  connect(tray_.get(), &QSystemTrayIcon::activated, this,
+          [this](QSystemTrayIcon::ActivationReason reason) {
+            if (reason == QSystemTrayIcon::DoubleClick) onCommand_(kCommandOpen);
+          });
+  tray_->setIcon(IconFile(iconFolder_, iconId_));
+  tray_->show();
 }
 
 }  // namespace ui

@@ -1,9 +1,12 @@
-// The notification-area icon on the desktop's tray.
+// The notification-area icon on the desktop's tray. Whether the desktop has a notification area
+// is looked at every few seconds: no window system tells a program when one comes or goes.
 #pragma once
 
 #include <QMenu>
 #include <QSystemTrayIcon>
+#include <QTimer>
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 
@@ -13,20 +16,27 @@ namespace ui {
 
 class DesktopTrayIcon final : public QObject, public TrayIcon {
  public:
+  static constexpr std::chrono::milliseconds kTrayCheckPeriod{2000};
+
   // Icons are the files "<id>.png" of the folder.
-  explicit DesktopTrayIcon(std::filesystem::path iconFolder);
+  explicit DesktopTrayIcon(std::filesystem::path iconFolder,
+                           std::chrono::milliseconds trayCheckPeriod = kTrayCheckPeriod);
   ~DesktopTrayIcon() override;
 
   void Create(int iconId, const QString& tooltip, std::function<void(int)> onCommand,
               std::function<QStringList()> menuTexts) override;
   void SetIcon(int iconId) override;
   void Remove() override;
+  bool DesktopHasTray() const override { return hasTray_; }
+  void OnTrayChange(std::function<void(bool)> onChange) override;
   int IconId() const override { return iconId_; }
   QString Tooltip() const override;
   bool Visible() const override;
 
  private:
   void Relabel();
+  void CheckTray();
+  void ShowIcon();
 
   std::filesystem::path iconFolder_;
   std::unique_ptr<QSystemTrayIcon> tray_;
@@ -34,6 +44,10 @@ class DesktopTrayIcon final : public QObject, public TrayIcon {
   std::function<void(int)> onCommand_;
   std::function<QStringList()> menuTexts_;
   std::atomic<int> iconId_{0};
+  QString tooltip_;
+  bool hasTray_;
+  std::function<void(bool)> onTrayChange_;
+  QTimer trayCheck_;
 };
 
 }  // namespace ui

@@ -5,10 +5,12 @@
 namespace ui {
 
 KeyboardPresence::KeyboardPresence(const MainContext& context, TrayState& tray,
-                                   std::atomic<bool>& suppressAutoOpen)
+                                   std::atomic<bool>& suppressAutoOpen,
+                                   std::function<void()> putAway)
     : context_(context),
       tray_(tray),
       suppressAutoOpen_(suppressAutoOpen),
+      putAway_(std::move(putAway)),
       worker_([this] { WorkerLoop(); }) {
   context.events.OnDeviceCount([this](int count) { DeviceCountChanged(count); });
 }
@@ -88,9 +90,7 @@ void KeyboardPresence::Arrival() {
 void KeyboardPresence::Removal() {
   context_.link.Commands().ForgetActiveProfile();
   context_.controls.Messages().Send(app::kMessageKeyboardGone, 0, 0);
-  QWidget& window = context_.controls.Surface();
-  QMetaObject::invokeMethod(
-      &window, [&window] { window.hide(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(&context_.controls.Surface(), putAway_, Qt::QueuedConnection);
 }
 
 // The tray icon exists only once the window's initialisation has run. False when stopping.

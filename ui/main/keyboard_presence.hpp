@@ -1,7 +1,7 @@
 // Following the keyboard's arrivals and removals. Each change of the device count runs on one
 // worker thread, one change at a time and in the order of the events: an arrival reads the
 // keyboard's facts and has the window reload its configuration; a removal forgets the active
-// profile, closes the secondary windows and hides the main window. Once the window is ready the
+// profile, closes the secondary windows and puts the main window away. Once the window is ready the
 // tray icon follows, and the first arrival of a run may open the window.
 #pragma once
 
@@ -19,9 +19,10 @@ namespace ui {
 class KeyboardPresence {
  public:
   // Hears the device count from the context's events. `suppressAutoOpen` is set by "/Start", by
-  // the window when no keyboard is there at start, and here after the first arrival.
-  KeyboardPresence(const MainContext& context, TrayState& tray,
-                   std::atomic<bool>& suppressAutoOpen);
+  // the window when no keyboard is there at start, and here after the first arrival. `putAway`
+  // puts the main window away (on the window's thread) when the keyboard goes.
+  KeyboardPresence(const MainContext& context, TrayState& tray, std::atomic<bool>& suppressAutoOpen,
+                   std::function<void()> putAway);
   ~KeyboardPresence();
   KeyboardPresence(const KeyboardPresence&) = delete;
   KeyboardPresence& operator=(const KeyboardPresence&) = delete;
@@ -46,6 +47,7 @@ class KeyboardPresence {
   const MainContext& context_;
   TrayState& tray_;
   std::atomic<bool>& suppressAutoOpen_;
+  std::function<void()> putAway_;
   std::atomic<int> lastDeviceCount_{0};
 
   std::mutex mutex_;

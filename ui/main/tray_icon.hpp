@@ -1,5 +1,6 @@
 // The notification-area icon. The main window talks to this seam; the desktop's tray is one
-// implementation, and tests (Qt's offscreen platform has no tray) observe another.
+// implementation, and tests (Qt's offscreen platform has no tray) observe another, with or
+// without a notification area.
 #pragma once
 
 #include <QString>
@@ -30,6 +31,12 @@ class TrayIcon {
   // Changes the icon when it differs from the one shown. Safe from any thread.
   virtual void SetIcon(int iconId) = 0;
   virtual void Remove() = 0;
+
+  // Whether the desktop has a notification area now. It may come and go while the program runs
+  // (a panel restarted, a tray extension switched on or off): `onChange` hears each change on the
+  // user-interface thread, and an icon created before a notification area came shows in it.
+  virtual bool DesktopHasTray() const = 0;
+  virtual void OnTrayChange(std::function<void(bool)> onChange) = 0;
 
   virtual int IconId() const = 0;
   virtual QString Tooltip() const = 0;

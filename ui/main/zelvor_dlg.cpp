@@ -83,7 +83,9 @@ void CZelvorDlg::CreateParts() {
                       .onClick = [this](int id) { OnCommand(id); },
                       .flipped = false});
   tray_ = std::make_unique<TrayState>(*services_.tray, *this, keyboardEvents_);
-  presence_ = std::make_unique<KeyboardPresence>(*context_, *tray_, suppressAutoOpen_);
+  parking_ = std::make_unique<WindowParking>(*this, *services_.tray);
+  presence_ = std::make_unique<KeyboardPresence>(*context_, *tray_, suppressAutoOpen_,
+                                                 [this] { parking_->PutAway(); });
   lightingPanel_ = std::make_unique<LightingPanel>(*context_);
   if (!services_.assignments) services_.assignments = MakeAssignmentDialog();
   view_ = std::make_unique<KeyboardView>(*context_, *lightingPanel_, *services_.assignments);
@@ -183,8 +185,11 @@ void CZelvorDlg::DeferredInit() {
       [this] { return TrayMenuTexts(language_); });
   profiles_->UpdateProfileButton();
   initDone_ = true;
+  // Read before the presence goes on: its first arrival posts the opening and then suppresses
+  // any other.
+  const bool openingToCome = !suppressAutoOpen_;
   presence_->WindowReady();
-  hide();
+  parking_->AfterStart(openingToCome);
 }
 
 void CZelvorDlg::OnCommand(int command) {
@@ -201,7 +206,7 @@ void CZelvorDlg::OnCommand(int command) {
       ExitCommand();
       break;
     case control::kMinimize:
-      showMinimized();
+      parking_->Minimise();
       break;
     case control::kHelp:
       OpenHelp();
@@ -223,10 +228,7 @@ void CZelvorDlg::OpenMainWindow() {
                                 platform::PromptButtons::Ok, platform::PromptIcon::Information);
     return;
   }
-  setWindowFlags(Qt::Window | Qt::FramelessWindowHint);  // a taskbar button again
-  showNormal();
-  raise();
-  activateWindow();
+  parking_->Open();
 }
 
 void CZelvorDlg::CloseSecondaryWindows() {
@@ -261,7 +263,7 @@ void CZelvorDlg::OpenHelp() {
 // The orderly exit: hide, close the other windows, give up the instance, the named events and
 // the tray icon, clear the pending state, free the models, end.
 void CZelvorDlg::ExitCommand() {
-  hide();
+  parking_->Leave();
   CloseSecondaryWindows();
   services_.instanceLock.reset();
   launches_->Stop();
@@ -277,20 +279,21 @@ void CZelvorDlg::ExitCommand() {
   services_.quit();
 }
 
-// Alt+F4, Cancel and Escape only hide the window; the program stays in the notification area.
+// Alt+F4 and Cancel only put the window away; the program stays in the notification area (or
+// in the taskbar, where the desktop has none).
 void CZelvorDlg::closeEvent(QCloseEvent* event) {
   event->ignore();
-  hide();
+  parking_->PutAway();
 }
 
 void CZelvorDlg::reject() {
-  hide();
+  parking_->PutAway();
 }
 
-// OK applies, then hides.
+// OK applies, then puts the window away.
 void CZelvorDlg::accept() {
   profiles_->ApplyChanges();
-  hide();
+  parking_->PutAway();
 }
 
 // Enter and Escape never close the window; F1 is help.

@@ -27,6 +27,7 @@
 #include "ui/main/profile_bar.hpp"
 #include "ui/main/profile_manager.hpp"
 #include "ui/main/tray_state.hpp"
+#include "ui/main/window_parking.hpp"
 
 namespace ui {
 
@@ -95,6 +96,7 @@ class CZelvorDlg final : public CBaseDialog {
   std::unique_ptr<MainContext> context_;
 
   std::unique_ptr<TrayState> tray_;
+  std::unique_ptr<WindowParking> parking_;
   std::unique_ptr<KeyboardPresence> presence_;
   std::unique_ptr<LightingPanel> lightingPanel_;
   std::unique_ptr<KeyboardView> view_;

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QMouseEvent>
 
+#include "platform/qt/window_system.hpp"
 #include "tests/support/qt_application.hpp"
 #include "tests/support/scripted_prompts.hpp"
 #include "tests/support/temp_home.hpp"
@@ -68,6 +69,23 @@ TEST_F(BaseDialogTest, TakesTheBackgroundsSizeAndTheMasksShape) {
   EXPECT_FALSE(shape.contains(QPoint(10, 19)));
   EXPECT_TRUE(shape.contains(QPoint(20, 15)));
   EXPECT_EQ(dialog.grab().toImage().pixel(50, 50) & 0xFFFFFF, kBlue);
+}
+
+// Where a mask does not cut the surface (Wayland), the window shows nothing outside its shape:
+// those pixels are transparent, not the background's, and the window is still shaped for clicks.
+TEST_F(BaseDialogTest, WhereMasksDoNotCutTheSurfaceOnlyTheShapeIsDrawn) {
+  Screen("Main=bg.bmp\r\nMask=mask.bmp\r\n");
+  const platform::ScopedWindowSystem wayland(
+      {.masksCutWindows = false, .windowsGoWhereAsked = false});
+  CBaseDialog dialog(nullptr, layout_, skins_);
+  dialog.InitDialog();
+  EXPECT_FALSE(dialog.mask().contains(QPoint(15, 15)));
+  const QImage drawn = dialog.grab().toImage();
+  ASSERT_TRUE(drawn.hasAlphaChannel());
+  EXPECT_EQ(qAlpha(drawn.pixel(0, 0)), 0);
+  EXPECT_EQ(qAlpha(drawn.pixel(15, 15)), 0);
+  EXPECT_EQ(drawn.pixel(50, 50), 0xFF000000 | kBlue);
+  EXPECT_EQ(drawn.pixel(1, 0), 0xFF000000 | kBlue);
 }
 
 TEST_F(BaseDialogTest, AMaskWithoutShapeLeavesTheWindowRectangular) {

@@ -6,12 +6,14 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QWindow>
 
 #include "app/lang_text.hpp"
 #include "app/language.hpp"
 #include "assignment_harness.hpp"
 #include "model/key_assignment.hpp"
 #include "model/key_name.hpp"
+#include "platform/qt/window_system.hpp"
 #include "ui/controls/png_button.hpp"
 #include "ui/controls/report_ctrl.hpp"
 #include "ui/dialogs/composite_controls.hpp"
@@ -374,6 +376,30 @@ TEST_F(AssignmentDialogTest, TheMacroEditorOpensInTheMiddleOnTheMacroPageAlone) 
     EXPECT_TRUE(Enabled(c::kSingleKeyTab));
     EXPECT_EQ(Dialog().pos(), keyButton.mapToGlobal(QPoint(40, 40)));
   });
+}
+
+// Where the desktop alone places windows, the dialog is left to it as a dialog of the main window,
+// which desktops open over it; also once the main window's own window was made anew, as it is
+// when it gets its taskbar button.
+TEST_F(AssignmentDialogTest, WhereTheDesktopPlacesWindowsTheDialogOpensOverTheMainWindow) {
+  const platform::ScopedWindowSystem wayland(
+      {.masksCutWindows = false, .windowsGoWhereAsked = false});
+  QWidget main;
+  main.setWindowFlags(Qt::Tool);
+  main.show();
+  QWidget keyButton(&main);
+  keyButton.setGeometry(20, 20, 40, 40);
+  h_.GiveOwner(&main);
+  h_.Open({kRowS, 1059, &keyButton}, [] {});
+  main.setWindowFlags(Qt::Window);
+  main.show();
+  QWindow* parent = nullptr;
+  h_.Open({kRowS, 1059, &keyButton}, [&] {
+    if (Dialog().windowHandle()) parent = Dialog().windowHandle()->transientParent();
+  });
+  h_.GiveOwner(nullptr);
+  EXPECT_NE(main.windowHandle(), nullptr);
+  EXPECT_EQ(parent, main.windowHandle());
 }
 
 // Only the main window's Apply writes to the keyboard; Cancel and a keyboard that goes away while

@@ -77,6 +77,8 @@ class AssignmentHarness {
   int OpenForGKey(int g, int bank, const std::function<void()>& script);
   int OpenMacroEditor(int bank, const std::function<void()>& script);
   int Open(const ui::AssignmentTarget& target, const std::function<void()>& script);
+  // Makes the dialog belong to a window, as the main window's own does (none: to no window).
+  void GiveOwner(QWidget* owner) { dialog_->setParent(owner, dialog_->windowFlags()); }
 
   // The user's hand: a click on a control, key events with X11 scan codes (press, the given
   // number of auto-repeats, release) and typing into a field.

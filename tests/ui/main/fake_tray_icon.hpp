@@ -1,4 +1,5 @@
-// A tray icon for tests: records what the window shows and lets a test choose menu commands.
+// A tray icon for tests: records what the window shows, lets a test choose menu commands, and
+// gives the desktop a notification area or takes it away.
 #pragma once
 
 #include <mutex>
@@ -28,6 +29,10 @@ class FakeTrayIcon final : public ui::TrayIcon {
     std::lock_guard lock(mutex_);
     visible_ = false;
   }
+  bool DesktopHasTray() const override { return hasTray_; }
+  void OnTrayChange(std::function<void(bool)> onChange) override {
+    onTrayChange_ = std::move(onChange);
+  }
   int IconId() const override {
     std::lock_guard lock(mutex_);
     return icons_.empty() ? 0 : icons_.back();
@@ -49,6 +54,11 @@ class FakeTrayIcon final : public ui::TrayIcon {
   QStringList MenuTexts() const { return menuTexts_(); }
   // The user picks a menu item (or double-clicks: Open).
   void Choose(int command) { onCommand_(command); }
+  // The desktop's notification area comes or goes.
+  void SetDesktopHasTray(bool hasTray) {
+    hasTray_ = hasTray;
+    if (onTrayChange_) onTrayChange_(hasTray);
+  }
 
  private:
   mutable std::mutex mutex_;
@@ -57,6 +67,8 @@ class FakeTrayIcon final : public ui::TrayIcon {
   bool visible_ = false;
   std::function<void(int)> onCommand_;
   std::function<QStringList()> menuTexts_;
+  bool hasTray_ = true;
+  std::function<void(bool)> onTrayChange_;
 };
 
 }  // namespace zelvor_test

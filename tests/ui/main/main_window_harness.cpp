@@ -67,6 +67,7 @@ void MainWindowHarness::StartWindow() {
   };
   auto tray = std::make_unique<FakeTrayIcon>();
   tray_ = tray.get();
+  tray_->SetDesktopHasTray(options_.desktopHasTray);
   services.tray = std::move(tray);
   if (!options_.ownAssignmentDialog) {
     auto assignments = std::make_unique<RecordingAssignments>();

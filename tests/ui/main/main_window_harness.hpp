@@ -54,6 +54,7 @@ class RecordingAssignments final : public ui::AssignmentOpener {
 struct HarnessOptions {
   bool keyboardAttached = true;
   bool startInTray = false;  // "/Start"
+  bool desktopHasTray = true;
   uint16_t firmwareVersion = 0x0109;
   // The user's virtual keyboard, which other processes (zelvorctl) share, instead of one in this
   // process; the window's exchanges are shared with theirs as the program shares them. Keyboard()
