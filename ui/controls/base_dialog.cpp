@@ -65,7 +65,7 @@ std::optional<std::filesystem::path> CBaseDialog::LoadPictures() {
 }
 
 void CBaseDialog::OnInitDialog() {
-  setFixedSize(background_.size());
+  setFixedSize(background_.deviceIndependentSize().toSize());
   if (const std::optional<QRegion> shape = RegionFromMask(mask_.toImage())) {
     setMask(*shape);
   } else {
@@ -93,7 +93,7 @@ void CBaseDialog::done(int result) {
 void CBaseDialog::paintEvent(QPaintEvent*) {
   if (background_.isNull()) return;
   QPainter painter(this);
-  painter.drawPixmap(0, 0, background_);
+  DrawSkinPart(painter, rect(), background_, QPoint(0, 0));
 }
 
 void CBaseDialog::mousePressEvent(QMouseEvent* event) {
