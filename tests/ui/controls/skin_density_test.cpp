@@ -11,6 +11,7 @@
 #include "tests/support/temp_home.hpp"
 #include "ui/controls/base_dialog.hpp"
 #include "ui/controls/bitmap_slider.hpp"
+#include "ui/controls/picture_static.hpp"
 #include "ui/controls/png_button.hpp"
 #include "ui/controls/skin_image_set.hpp"
 #include "ui/controls/skin_picture.hpp"
@@ -172,6 +173,15 @@ TEST_F(SkinAtTheScreensRatio, WindowAndButtonShowTheSetsOwnPixels) {
   ASSERT_EQ(shown.size(), QSize(8, 6) * density);
   EXPECT_EQ(shown.pixel(0, 0) & 0xFFFFFF, qRgb(9 * density, 19 * density, mark) & 0xFFFFFF);
   EXPECT_EQ(shown.pixel(3, 5) & 0xFFFFFF, qRgb(9 * density + 3, 19 * density + 5, mark) & 0xFFFFFF);
+
+  // A picture control shows its whole picture at its layout size.
+  PictureStatic control(&dialog);
+  control.setGeometry(0, 0, 12, 10);
+  control.SetPicture(KeptSkinPicture(skins_ / "back.bmp"));
+  const QImage pictured = control.grab().toImage();
+  ASSERT_EQ(pictured.size(), QSize(12, 10) * density);
+  const QPoint last = pictured.rect().bottomRight();
+  EXPECT_EQ(pictured.pixel(last) & 0xFFFFFF, qRgb(last.x(), last.y(), mark) & 0xFFFFFF);
 }
 
 }  // namespace
