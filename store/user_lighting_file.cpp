@@ -66,6 +66,10 @@ std::string ColourText(uint32_t colour) {
   return text;
 }
 
+std::string KeyColourText(const KeyColour& key) {
+  return ColourText(key.colour) + (key.followsBase ? ",1" : ",0");
+}
+
 uint32_t ParseColour(std::string_view text) {
   std::array<int, 3> rgb{0, 0, 0};
   ScanNumbers(text, rgb);
@@ -80,6 +84,28 @@ KeyColour ParseKeyColour(std::string_view text) {
 
 bool Write(int profile, std::string_view section, std::string_view key, std::string_view value) {
   return platform::WriteIniString(FileOf(profile), section, key, value);
+}
+
+// Reads the profile's file, lets `edit` change it in memory and writes it back in one go; the
+// file stays as it was when it cannot be read, `edit` refuses or the writing fails.
+template <class Edit>
+bool EditFile(int profile, Edit edit) {
+  const std::filesystem::path path = FileOf(profile);
+  std::optional<platform::IniFile> file = platform::IniFile::Load(path);
+  return file && edit(*file) && file->Save(path);
+}
+
+bool SetKeyColours(platform::IniFile& file, const std::string& section,
+                   std::span<const LedColour> colours) {
+  return std::ranges::all_of(colours, [&](const LedColour& c) {
+    return file.Set(section, std::to_string(c.led), KeyColourText(c.colour));
+  });
+}
+
+bool SetTools(platform::IniFile& file, const std::string& section, const UserModeTools& tools) {
+  return file.Set(section, kToolKey, std::to_string(tools.tool)) &&
+         file.Set(section, kBaseColourKey, ColourText(tools.baseColour)) &&
+         file.Set(section, kPaintColourKey, ColourText(tools.paintColour));
 }
 
 std::string Read(int profile, std::string_view section, std::string_view key,
@@ -112,7 +138,7 @@ KeyColour ReadKeyColour(int profile, int mode, int led) {
 
 bool WriteKeyColour(int profile, int mode, int led, uint32_t colour, bool followsBase) {
   return Write(profile, ModeSection(mode), std::to_string(led),
-               ColourText(colour) + (followsBase ? ",1" : ",0"));
+               KeyColourText({colour, followsBase}));
 }
 
 std::vector<KeyColour> ReadKeyColours(int profile, int mode, std::span<const int> leds) {
@@ -129,6 +155,12 @@ std::vector<KeyColour> ReadKeyColours(int profile, int mode, std::span<const int
   return colours;
 }
 
+bool WriteKeyColours(int profile, int mode, std::span<const LedColour> colours) {
+  return EditFile(profile, [&](platform::IniFile& file) {
+    return SetKeyColours(file, ModeSection(mode), colours);
+  });
+}
+
 UserModeTools ReadUserModeTools(int profile, int mode) {
   const std::string section = ModeSection(mode);
   UserModeTools tools;
@@ -139,12 +171,16 @@ UserModeTools ReadUserModeTools(int profile, int mode) {
 }
 
 bool WriteUserModeTools(int profile, int mode, const UserModeTools& tools) {
-  const std::string section = ModeSection(mode);
-  // All three are tried, so one that fails does not hold back the others.
-  const bool tool = Write(profile, section, kToolKey, std::to_string(tools.tool));
-  const bool base = Write(profile, section, kBaseColourKey, ColourText(tools.baseColour));
-  const bool paint = Write(profile, section, kPaintColourKey, ColourText(tools.paintColour));
-  return tool && base && paint;
+  return EditFile(
+      profile, [&](platform::IniFile& file) { return SetTools(file, ModeSection(mode), tools); });
+}
+
+bool WriteToolsAndKeyColours(int profile, int mode, const UserModeTools& tools,
+                             std::span<const LedColour> colours) {
+  return EditFile(profile, [&](platform::IniFile& file) {
+    const std::string section = ModeSection(mode);
+    return SetTools(file, section, tools) && SetKeyColours(file, section, colours);
+  });
 }
 
 bool ResetUserModes(int profile) {

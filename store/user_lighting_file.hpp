@@ -55,9 +55,21 @@ bool WriteKeyColour(int profile, int mode, int led, uint32_t colour, bool follow
 // The colours of several LEDs of one user mode, from one reading of the file.
 std::vector<KeyColour> ReadKeyColours(int profile, int mode, std::span<const int> leds);
 
+struct LedColour {
+  int led = 0;
+  KeyColour colour;
+};
+// The colours of several LEDs of one user mode in one writing of the file; false when it could
+// not be read or written (the file is then unchanged).
+bool WriteKeyColours(int profile, int mode, std::span<const LedColour> colours);
+
 // Default tool 0, both colours black.
 UserModeTools ReadUserModeTools(int profile, int mode);
+// The tool and both colours in one writing of the file.
 bool WriteUserModeTools(int profile, int mode, const UserModeTools& tools);
+// The tools and the colours of several LEDs of one user mode in one writing of the file.
+bool WriteToolsAndKeyColours(int profile, int mode, const UserModeTools& tools,
+                             std::span<const LedColour> colours);
 
 // Replaces the profile's file by a text copy of the program's template (see CopyAsText); a missing
 // template leaves an empty file, which reads as all defaults.

@@ -49,6 +49,24 @@ TEST_F(UserLightingFileTest, AKeyColourIsStoredAsFourNumbersUnderItsLed) {
   EXPECT_EQ(platform::ReadIniString(paths_.LightingFile(0), "Mode2", "110", ""), "255,255,255,1");
 }
 
+TEST_F(UserLightingFileTest, SeveralKeyColoursAreWrittenTogetherAndTheRestStays) {
+  const LedColour colours[] = {{64, {0x563412, false}}, {110, {0xFFFFFF, true}}};
+  ASSERT_TRUE(WriteKeyColours(0, 3, colours));
+  EXPECT_EQ(platform::ReadIniString(paths_.LightingFile(0), "Mode3", "64", ""), "18,52,86,0");
+  EXPECT_EQ(ReadKeyColour(0, 3, 110), (KeyColour{0xFFFFFF, true}));
+  EXPECT_EQ(ReadUserModeName(0, 3), "Sunset");
+  // A file that is there but cannot be read is left alone.
+  std::filesystem::remove(paths_.LightingFile(1));
+  std::filesystem::create_directory(paths_.LightingFile(1));
+  EXPECT_FALSE(WriteKeyColours(1, 3, colours));
+  EXPECT_FALSE(WriteToolsAndKeyColours(1, 3, {1, 0x102030, 0x405060}, colours));
+  EXPECT_TRUE(std::filesystem::is_directory(paths_.LightingFile(1)));
+  // The tools go with the colours in the same writing.
+  ASSERT_TRUE(WriteToolsAndKeyColours(0, 3, {1, 0x102030, 0x405060}, colours));
+  EXPECT_EQ(ReadUserModeTools(0, 3), (UserModeTools{1, 0x102030, 0x405060}));
+  EXPECT_EQ(ReadKeyColour(0, 3, 64), (KeyColour{0x563412, false}));
+}
+
 TEST_F(UserLightingFileTest, ValuesAreReadAsFarAsTheyGo) {
   const struct {
     const char* text;

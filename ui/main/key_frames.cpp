@@ -2,6 +2,7 @@
 
 #include "model/key_positions.hpp"
 #include "ui/controls/png_button.hpp"
+#include "ui/main/main_controls.hpp"
 
 namespace ui {
 namespace {
@@ -20,12 +21,15 @@ void ForEachFramedButton(Visit visit) {
 }  // namespace
 
 void ClearKeyColors(ControlHost& controls) {
-  ForEachFramedButton([&](int id) {
+  const auto clear = [&](int id) {
     if (auto* button = controls.ControlAs<CPngButton>(id)) {
       button->SetFrameColor(QColor(), 0, false);
       button->SetChecked(false, true);
     }
-  });
+  };
+  ForEachFramedButton(clear);
+  // The D keys are framed only when painted, in the first key's light.
+  for (int d = 0; d < control::kDKeyCount; ++d) clear(control::kFirstDKey + d);
 }
 
 void ShowProfileKeyColors(ControlHost& controls, const model::KeyColorTable& colours, int profile) {

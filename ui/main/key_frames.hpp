@@ -6,8 +6,8 @@
 
 namespace ui {
 
-// Every framed button back to its picture, and no button checked; the assignment looks come back
-// with the captions' refresh.
+// Every framed button (the D keys too) back to its picture, and no button checked; the assignment
+// looks come back with the captions' refresh.
 void ClearKeyColors(ControlHost& controls);
 
 // Every key button, G button and Fn framed in its light's colour from the profile's table.

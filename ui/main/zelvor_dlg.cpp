@@ -70,8 +70,7 @@ void CZelvorDlg::OnInitDialog() {
   CompleteSkinPictures();  // decoded while the window was made
   Messages().SetTimer(app::kTimerPreview, kPreviewFirstTick, [this] {
     Messages().KillTimer(app::kTimerPreview);
-    Messages().SetTimer(app::kTimerPreview, kPreviewTick,
-                        [] {});  // the lighting preview steps here
+    Messages().SetTimer(app::kTimerPreview, kPreviewTick, [this] { previewPainter_->Tick(); });
   });
 }
 
@@ -97,6 +96,10 @@ void CZelvorDlg::CreateParts() {
                                            lightingPanel_->ReadLightingSettings();
                                            lightingPanel_->RefreshLightingPanel();
                                          }});
+  lightingPanel_->SetHooks(
+      {.refreshKeyButtons = [this] { captions_->RefreshKeyButtons(); },
+       .selectProfile = [this](int n) { return profiles_->SelectProfile(n); }});
+  previewPainter_ = std::make_unique<LightingPreviewPainter>(*context_, *lightingPanel_);
 }
 
 // The window's own assignment dialog; it reaches the parts made after it only once it opens.

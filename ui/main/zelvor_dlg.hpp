@@ -20,6 +20,7 @@
 #include "ui/main/keyboard_view.hpp"
 #include "ui/main/launch_listener.hpp"
 #include "ui/main/lighting_panel.hpp"
+#include "ui/main/lighting_preview_painter.hpp"
 #include "ui/main/main_context.hpp"
 #include "ui/main/main_window_services.hpp"
 #include "ui/main/outside_changes.hpp"
@@ -52,6 +53,8 @@ class CZelvorDlg final : public CBaseDialog {
   ProfileBar& Profiles() { return *profiles_; }
   model::Models& Models() { return models_; }
   KeyCaptions& Captions() { return *captions_; }
+  LightingPanel& LightingControls() { return *lightingPanel_; }
+  LightingPreviewPainter& PreviewPainter() { return *previewPainter_; }
   device::KeyboardLink& Link() { return *link_; }
   const model::LightSettings& Lighting() const { return lighting_; }
   CAboutDlg* AboutBox() const { return about_; }
@@ -97,6 +100,7 @@ class CZelvorDlg final : public CBaseDialog {
   std::unique_ptr<KeyCaptions> captions_;
   std::unique_ptr<ProfileBar> profiles_;
   std::unique_ptr<OutsideChanges> outsideChanges_;
+  std::unique_ptr<LightingPreviewPainter> previewPainter_;
   std::unique_ptr<LaunchListener> launches_;
   std::unique_ptr<platform::NamedEvents> namedEvents_;
   QPointer<CAboutDlg> about_;

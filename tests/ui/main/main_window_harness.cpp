@@ -32,10 +32,29 @@ MainWindowHarness::MainWindowHarness(HarnessOptions options)
   host_->Keyboard().Patch(hidserv::virt::Store::Info, 8, version);
   if (!options.keyboardAttached) host_->Unplug();
 
+  app::ResolveProgramPaths(programDir_);
+  if (options.beforeStart) options.beforeStart();
+  options_ = std::move(options);
+  StartWindow();
+}
+
+MainWindowHarness::~MainWindowHarness() {
+  window_.reset();
+  hidserv::virt::ServiceFunctions().End();
+  hidserv::virt::UseInProcessKeyboard(nullptr);
+  // The user's keyboard server ends a while after its last client left and keeps its stores in
+  // the data folder until then: the folders go only after it.
+  const std::filesystem::path socket = home_.Root() / "run" / "zelvor-vkbd.sock";
+  for (int i = 0; i < 100 && userKeyboard_ && std::filesystem::exists(socket); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+}
+
+// Made again for every start of the program.
+void MainWindowHarness::StartWindow() {
   ui::MainWindowServices services;
   services.paths = app::ResolveProgramPaths(programDir_);
-  if (options.beforeStart) options.beforeStart();
-  services.linkKeyboard = [host = options.userKeyboard ? nullptr : host_] {
+  services.linkKeyboard = [host = options_.userKeyboard ? nullptr : host_] {
     hidserv::virt::UseInProcessKeyboard(host);
     const device::HidServApi api = hidserv::virt::ServiceFunctions();
     api.Init(0);
@@ -51,7 +70,7 @@ MainWindowHarness::MainWindowHarness(HarnessOptions options)
   auto assignments = std::make_unique<RecordingAssignments>();
   assignments_ = assignments.get();
   services.assignments = std::move(assignments);
-  services.suppressAutoOpen = options.startInTray;
+  services.suppressAutoOpen = options_.startInTray;
   services.eventPrefix = EventPrefix();
   services.endProcess = [this](int code) { endedWith_ = code; };
   services.quit = [this] { quit_ = true; };
@@ -59,16 +78,10 @@ MainWindowHarness::MainWindowHarness(HarnessOptions options)
   window_->Start();
 }
 
-MainWindowHarness::~MainWindowHarness() {
+void MainWindowHarness::RestartWindow() {
   window_.reset();
   hidserv::virt::ServiceFunctions().End();
-  hidserv::virt::UseInProcessKeyboard(nullptr);
-  // The user's keyboard server ends a while after its last client left and keeps its stores in
-  // the data folder until then: the folders go only after it.
-  const std::filesystem::path socket = home_.Root() / "run" / "zelvor-vkbd.sock";
-  for (int i = 0; i < 100 && userKeyboard_ && std::filesystem::exists(socket); ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
+  StartWindow();
 }
 
 void MainWindowHarness::WaitUntilSettled() {

@@ -78,11 +78,14 @@ class MainWindowHarness {
 
   // Handles events until the window's initialisation and the first device change have run.
   void WaitUntilSettled();
+  // The program ends and starts again, on the same keyboard, folders and answers.
+  void RestartWindow();
   std::string Text(const char* key) const;
   static std::string EventPrefix();
 
  private:
   void MakeProgramFolder();
+  void StartWindow();
 
   TempHome home_;
   ScriptedPrompts prompts_;
@@ -95,6 +98,7 @@ class MainWindowHarness {
   RecordingAssignments* assignments_ = nullptr;
   std::optional<int> endedWith_;
   bool quit_ = false;
+  HarnessOptions options_;
   std::unique_ptr<ui::CZelvorDlg> window_;
 };
 

@@ -112,7 +112,9 @@ TEST_F(ProfileBarTest, TheReportRateButtonWritesItsIndexToTheLightingProfile) {
 TEST_F(ProfileBarTest, TheActiveProfilesButtonOnlyReadsTheLightingAgain) {
   h_.Keyboard().Keyboard().ClearRequestLog();
   Button(h_, ui::control::kProfile1).click();
-  EXPECT_EQ(CommandsSent(h_), (std::vector<uint8_t>{3, 1, 5, 5, 5, 2}));
+  // The lighting read, then the profile's current user lighting mode uploaded in eight chunks.
+  EXPECT_EQ(CommandsSent(h_),
+            (std::vector<uint8_t>{3, 1, 5, 5, 5, 2, 1, 17, 17, 17, 17, 17, 17, 17, 17, 2}));
 }
 
 TEST_F(ProfileBarTest, SwitchingWithPendingChangesAsksAndYesAppliesThem) {

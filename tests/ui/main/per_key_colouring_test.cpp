@@ -1,0 +1,228 @@
+#include "ui/main/per_key_colouring.hpp"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+
+#include "lighting_fixture.hpp"
+#include "model/light_settings.hpp"
+#include "platform/ini_file.hpp"
+#include "store/user_lighting_file.hpp"
+#include "support/qt_application.hpp"
+#include "ui/controls/bitmap_slider.hpp"
+#include "ui/controls/png_button.hpp"
+#include "ui/controls/skin_color_btn.hpp"
+#include "ui/main/main_controls.hpp"
+
+namespace {
+
+namespace c = ui::control;
+namespace cmd = zelvor_test::command;
+using hidserv::virt::Store;
+using zelvor_test::kBlack;
+using zelvor_test::kBlue;
+using zelvor_test::kD1;
+using zelvor_test::kEsc;
+using zelvor_test::kGreen;
+using zelvor_test::kKeyA;
+using zelvor_test::kKeyD;
+using zelvor_test::kKeyS;
+using zelvor_test::kRed;
+using zelvor_test::kWhite;
+using zelvor_test::WaitUntil;
+
+constexpr int kLedA = 64;
+constexpr int kLedS = 65;
+constexpr int kLedD = 66;
+constexpr int kLedEsc = 0;
+constexpr int kTemplateUserMode = 2;
+constexpr int kUploadChunks = 8;
+constexpr int kLedsPerChunk = 18;
+
+class PerKeyColouringTest : public zelvor_test::LightingTest {
+ protected:
+  void SetUp() override {
+    LightingTest::SetUp();
+    EnterLightingView();
+    SelectMode(zelvor_test::kPerKeyMode);
+  }
+
+  void Paint(int id) { h_.Window().LightingControls().PaintKeyColor(id); }
+  QColor Frame(int id) { return Control<ui::CPngButton>(id).FrameColor(); }
+  QLineEdit& NameBox() { return *Control<QComboBox>(c::kUserModes).lineEdit(); }
+  void TypeName(const QString& name) {
+    NameBox().selectAll();
+    for (const QChar ch : name) SendKey(NameBox(), 0, QString(ch));
+  }
+};
+
+// From the template: user mode 2 with the base tool, base blue, paint green, and A in the base
+// colour; the flags worked out after the attach make A alone follow the base colour.
+TEST_F(PerKeyColouringTest, PaintingSetsTheFlagAndANewBaseColourRecoloursExactlyTheFlaggedKeys) {
+  ClickPicture(c::kTool0);
+  EXPECT_EQ(PictureOn(c::kTool0), "user1down.bmp");
+  EXPECT_EQ(PictureOn(c::kTool1), "user2up.bmp");
+  Paint(kEsc);  // the paint colour, following no more
+  ClickPicture(c::kTool1);
+  EXPECT_EQ(PictureOn(c::kTool0), "user1up.bmp");
+  EXPECT_EQ(PictureOn(c::kTool1), "user2down.bmp");
+  Paint(kKeyS);  // the base colour, following it from now on
+  EXPECT_EQ(KeyboardColour(0, kLedEsc), kGreen);
+  EXPECT_EQ(KeyboardColour(0, kLedS), kBlue);
+  EXPECT_EQ(FileKeyColour(0, kTemplateUserMode, kLedEsc), "0,255,0,0");
+  EXPECT_EQ(FileKeyColour(0, kTemplateUserMode, kLedS), "0,0,255,1");
+
+  // Slots 126 to 143 of the last chunk lie past the table: they go as zeros.
+  const std::vector<uint8_t> marks(54, 0xAA);
+  h_.Keyboard().Keyboard().Patch(Store::Colors, device::KeyColorAddress(0, 126), marks);
+  ClearLog();
+  PickColour(c::kBaseColour, kWhite);
+  std::vector<uint8_t> upload = {cmd::kBegin};
+  upload.insert(upload.end(), kUploadChunks, cmd::kWriteKeyColors);
+  upload.push_back(cmd::kEnd);
+  EXPECT_EQ(CommandsSent(), upload);
+  const auto log = h_.Keyboard().Keyboard().RequestLog();
+  for (int chunk = 0; chunk < kUploadChunks; ++chunk) {
+    EXPECT_EQ(log[1 + chunk].Address(), device::KeyColorAddress(0, chunk * kLedsPerChunk));
+    EXPECT_EQ(log[1 + chunk].Length(), kLedsPerChunk * 3);
+  }
+  const std::vector<uint8_t> colours = h_.Keyboard().Keyboard().Dump(Store::Colors);
+  EXPECT_TRUE(std::all_of(colours.begin() + device::KeyColorAddress(0, 126),
+                          colours.begin() + device::KeyColorAddress(0, 144),
+                          [](uint8_t b) { return b == 0; }));
+  EXPECT_EQ(KeyboardColour(0, kLedA), kWhite);
+  EXPECT_EQ(KeyboardColour(0, kLedS), kWhite);
+  EXPECT_EQ(KeyboardColour(0, kLedEsc), kGreen);
+  EXPECT_EQ(KeyboardColour(0, kLedD), kRed);
+  EXPECT_EQ(Frame(kKeyA), QColor(255, 255, 255));
+  EXPECT_EQ(Frame(kEsc), QColor(0, 255, 0));
+  EXPECT_EQ(FileKeyColour(0, kTemplateUserMode, kLedA), "255,255,255,1");
+  EXPECT_EQ(FileKeyColour(0, kTemplateUserMode, kLedD), "");
+  EXPECT_EQ(store::ReadUserModeTools(0, kTemplateUserMode),
+            (store::UserModeTools{1, kWhite, kGreen}));
+
+  ClearLog();
+  const std::string before = zelvor_test::ReadFile(LightingFile(0));
+  PickColour(c::kBaseColour, kWhite);  // the same base colour again
+  EXPECT_TRUE(CommandsSent().empty());
+  EXPECT_EQ(zelvor_test::ReadFile(LightingFile(0)), before);
+}
+
+TEST_F(PerKeyColouringTest, PaintingWorksOnlyInThePerKeyModeAndTheKeysWithoutALightPaintTheFirst) {
+  ClickPicture(c::kTool0);
+  PickColour(c::kPaintColour, kWhite);
+  EXPECT_EQ(store::ReadUserModeTools(0, kTemplateUserMode),
+            (store::UserModeTools{0, kBlue, kWhite}));
+  Paint(kD1);
+  EXPECT_EQ(KeyboardColour(0, kLedEsc), kWhite);
+  EXPECT_EQ(Frame(kD1), QColor(255, 255, 255));
+  Paint(c::kFn);
+  EXPECT_EQ(KeyboardColour(0, model::kFnLed), kWhite);
+  Paint(model::GKeyButtonControls[4]);  // every G button has the same light
+  EXPECT_EQ(KeyboardColour(0, model::kGKeyLed), kWhite);
+
+  SelectMode(1);
+  ClearLog();
+  Control<ui::CPngButton>(kKeyS).click();  // routed to the panel in the lighting view
+  EXPECT_TRUE(CommandsSent().empty());
+  EXPECT_EQ(KeyboardColour(0, kLedS), kRed);
+}
+
+TEST_F(PerKeyColouringTest, AUserModeIsLoadedAndUploadedWhenSelectedAndKeepsItsName) {
+  auto& list = Control<QComboBox>(c::kUserModes);
+  ASSERT_EQ(list.count(), store::kUserModeCount);
+  EXPECT_EQ(list.itemText(0), "Alpha");
+  EXPECT_EQ(list.itemText(1), "0");
+  EXPECT_EQ(list.currentIndex(), kTemplateUserMode);
+  EXPECT_EQ(Control<ui::CSkinColorBtn>(c::kBaseColour).Color(), QColor(0, 0, 255));
+
+  ClearLog();
+  SelectUserMode(0);  // nothing stored: every key red, following a black base colour
+  EXPECT_EQ(store::ReadCurrentUserMode(0), 0);
+  EXPECT_EQ(CommandsSent().size(), 2u + kUploadChunks);
+  EXPECT_EQ(KeyboardColour(0, kLedA), kRed);
+  EXPECT_EQ(Frame(kKeyA), QColor(255, 0, 0));
+  EXPECT_EQ(Control<ui::CSkinColorBtn>(c::kBaseColour).Color(), QColor(0, 0, 0));
+  EXPECT_EQ(PictureOn(c::kTool0), "user1down.bmp");
+  PickColour(c::kBaseColour, kGreen);  // every key follows
+  EXPECT_EQ(KeyboardColour(0, kLedD), kGreen);
+
+  SelectUserMode(kTemplateUserMode);
+  EXPECT_EQ(KeyboardColour(0, kLedA), kBlue);
+  EXPECT_EQ(KeyboardColour(0, kLedD), kRed);
+  EXPECT_EQ(Frame(kKeyD), QColor(255, 0, 0));
+
+  TypeName("Night");
+  EXPECT_EQ(list.itemText(kTemplateUserMode), "Night");
+  EXPECT_EQ(list.count(), store::kUserModeCount);
+  EXPECT_EQ(store::ReadUserModeName(0, kTemplateUserMode), "Night");
+  SendKey(NameBox(), Qt::Key_Return);  // keeps the ten
+  EXPECT_EQ(list.count(), store::kUserModeCount);
+
+  // Each profile has ten of its own.
+  Control<ui::CPngButton>(c::kProfile2).click();
+  EXPECT_EQ(list.itemText(kTemplateUserMode), "Gamma");
+  EXPECT_EQ(store::ReadUserModeName(0, kTemplateUserMode), "Night");
+}
+
+TEST_F(PerKeyColouringTest, ARestartRestoresTheLightingViewTheUserModeAndTheFlags) {
+  SelectUserMode(4);  // every key red and following a black base colour
+  TypeName("Four");
+  ClickPicture(c::kTool0);
+  PickColour(c::kPaintColour, kGreen);
+  Paint(kKeyA);
+  PickColour(c::kBaseColour, kBlue);  // every key but A
+  PickColour(c::kPaintColour, kBlue);
+  Paint(kEsc);  // in the base colour, but following it no more
+  EXPECT_EQ(FileKeyColour(0, 4, kLedEsc), "0,0,255,0");
+
+  h_.RestartWindow();
+  h_.WaitUntilSettled();
+  EXPECT_EQ(PictureOn(c::kLightingSwitch), "dengdown.bmp");
+  EXPECT_TRUE(Shown(c::kUserModes));
+  auto& list = Control<QComboBox>(c::kUserModes);
+  EXPECT_EQ(list.currentIndex(), 4);
+  EXPECT_EQ(list.itemText(4), "Four");
+  EXPECT_EQ(Frame(kKeyA), QColor(0, 255, 0));
+  EXPECT_EQ(Frame(kKeyD), QColor(0, 0, 255));
+  EXPECT_EQ(KeyboardColour(0, kLedA), kGreen);
+
+  // After the attach a key follows the base colour exactly when it shows it: Esc does again.
+  PickColour(c::kBaseColour, kWhite);
+  EXPECT_EQ(KeyboardColour(0, kLedA), kGreen);
+  EXPECT_EQ(KeyboardColour(0, kLedD), kWhite);
+  EXPECT_EQ(KeyboardColour(0, kLedEsc), kWhite);
+}
+
+TEST_F(PerKeyColouringTest, TheDefaultLightingWritesItsBlockAndCopiesTheTemplate) {
+  TypeName("Mine");
+  SelectMode(12);
+  auto& brightness = Control<ui::CBitmapSlider>(c::kBrightnessSlider);
+  SendKey(brightness, Qt::Key_Home);
+  ClearLog();
+  Control<ui::CPngButton>(c::kDefault).click();  // the question is answered Yes
+
+  const std::vector<uint8_t> settings = Settings();
+  const std::vector<uint8_t> block(settings.begin(), settings.begin() + 35);
+  EXPECT_EQ(block, std::vector<uint8_t>(model::kDefaultLightingBlock.begin(),
+                                        model::kDefaultLightingBlock.end()));
+  const auto writes = SettingsWrites();
+  ASSERT_FALSE(writes.empty());
+  EXPECT_EQ(writes.back().address, 0);
+  EXPECT_EQ(writes.back().bytes.size(), 35u);
+  EXPECT_EQ(zelvor_test::ReadFile(LightingFile(0)), zelvor_test::kLightingTemplate);
+  EXPECT_EQ(Control<QComboBox>(c::kUserModes).itemText(kTemplateUserMode), "Gamma");
+  EXPECT_EQ(Control<QComboBox>(c::kModeList).currentIndex(), 0);
+  EXPECT_EQ(brightness.Position(), 5);
+  EXPECT_EQ(Control<ui::CBitmapSlider>(c::kSpeedSlider).Position(), 2);
+  EXPECT_EQ(PictureOn(c::kMulticolour), "sjsdown.bmp");
+  EXPECT_EQ(Control<ui::CSkinColorBtn>(c::kColour).Color(), QColor(255, 255, 255));
+  EXPECT_TRUE(Control<ui::CPngButton>(c::kReport1).IsChecked());
+
+  // The brightness now stands at 5 for the program as for the keyboard.
+  ClearLog();
+  SendKey(brightness, Qt::Key_Home);
+  EXPECT_EQ(SettingsWrites(), (std::vector<zelvor_test::SettingsWrite>{{1, {0}}}));
+}
+
+}  // namespace

@@ -1,0 +1,43 @@
+#include "ui/main/lighting_preview_painter.hpp"
+
+#include "ui/controls/png_button.hpp"
+#include "ui/main/colour_values.hpp"
+
+namespace ui {
+
+LightingPreviewPainter::LightingPreviewPainter(const MainContext& context, LightingPanel& panel,
+                                               model::SecondsClock clock)
+    : context_(context), panel_(panel), preview_(std::move(clock)) {
+  for (int slot = 0; slot < model::kPreviewButtonCount; ++slot) {
+    buttons_[static_cast<std::size_t>(slot)] =
+        context.controls.ControlAs<CPngButton>(model::PreviewButtonControl(slot));
+  }
+  panel.OnModeSelected([this] { preview_.Restart(); });
+}
+
+// A tick that finds the step before it still showing is skipped: the next one catches up.
+void LightingPreviewPainter::Tick() {
+  if (!panel_.LightingViewOn()) return;
+  preview_.Step(context_.lighting, panel_.KeyColours(),
+                [this](const model::PreviewFrame& frame) { Paint(frame); });
+}
+
+// Only the buttons whose look changes are touched, so a still effect costs no drawing. A button
+// without a colour also loses its checked look: the lighting view shows no assignments.
+void LightingPreviewPainter::Paint(const model::PreviewFrame& frame) {
+  for (std::size_t slot = 0; slot < frame.size(); ++slot) {
+    CPngButton* button = buttons_[slot];
+    if (button == nullptr) continue;
+    if (const std::optional<uint32_t> colour = frame[slot]) {
+      const QColor framed = ToQColor(*colour);
+      if (!button->FrameOn() || button->FrameColor() != framed) {
+        button->SetFrameColor(framed, 0, true);
+      }
+    } else if (button->FrameOn() || button->IsChecked()) {
+      button->SetFrameColor(QColor(), 0, false);
+      button->SetChecked(false, true);
+    }
+  }
+}
+
+}  // namespace ui

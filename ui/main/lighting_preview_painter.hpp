@@ -1,0 +1,34 @@
+// Runs the lighting preview on the key buttons: at each tick of the preview timer, while the
+// lighting view is on, one step of the current mode's effect, whose frame sets the buttons'
+// colour frames.
+#pragma once
+
+#include <array>
+
+#include "model/preview/lighting_preview.hpp"
+#include "ui/main/lighting_panel.hpp"
+#include "ui/main/main_context.hpp"
+
+namespace ui {
+
+class CPngButton;
+
+class LightingPreviewPainter {
+ public:
+  // Made after the key buttons; every mode selected in the panel restarts the preview.
+  LightingPreviewPainter(const MainContext& context, LightingPanel& panel,
+                         model::SecondsClock clock = model::WallClockSeconds);
+
+  // One tick of the preview timer (1052).
+  void Tick();
+  // Shows a frame: each button with a colour is framed in it, every other one shows its picture.
+  void Paint(const model::PreviewFrame& frame);
+
+ private:
+  const MainContext& context_;
+  LightingPanel& panel_;
+  model::LightingPreview preview_;
+  std::array<CPngButton*, model::kPreviewButtonCount> buttons_{};
+};
+
+}  // namespace ui

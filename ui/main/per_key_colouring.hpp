@@ -1,0 +1,67 @@
+// The per-key colour mode of the lighting panel: the colour of every key of the lighting profile,
+// the paint and base colours, the painting tool, the base-colour flags and the ten named user
+// lighting modes of each profile, kept in the profiles' user lighting files. Its controls are the
+// paint and base colour swatches, the two tool pictures and the user-mode list.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "model/key_color_table.hpp"
+#include "store/user_lighting_file.hpp"
+#include "ui/main/base_colour_flags.hpp"
+#include "ui/main/main_context.hpp"
+
+namespace ui {
+
+class PerKeyColouring {
+ public:
+  // `showsColours` tells whether the keys show their colours now: the lighting view is on in the
+  // per-key mode. The controls exist already; their handlers are connected here, but for the tool
+  // pictures, whose clicks come through SelectTool.
+  PerKeyColouring(const MainContext& context, std::function<bool()> showsColours);
+
+  const model::KeyColorTable& KeyColours() const { return colours_; }
+  const BaseColourFlags& Flags() const { return flags_; }
+
+  // A key clicked in the per-key mode takes the paint colour (tool 0) or the base colour (tool 1)
+  // on the keyboard, in the table and in the current user mode's file.
+  void PaintKeyColor(int controlId);
+  // Every key following the base colour takes the colour, and the keyboard all of them.
+  void ApplyBaseColor(uint32_t colour);
+  // All 126 colours of the lighting profile to the keyboard.
+  void UploadKeyColors();
+
+  // The profile's ten user modes fill the list, and its current one is loaded.
+  void ShowUserModesOf(int profile);
+  // The profile's user modes go back to the template's, and are shown.
+  void ResetUserModes(int profile);
+  // After an attach: in every profile, a key follows the base colour exactly when it shows it.
+  void RecomputeBaseColourFlags();
+
+  void SelectTool(int tool);
+  // Sets the list, both swatches and the tool pictures from the current user mode.
+  void Refresh();
+
+ private:
+  void SelectUserMode();
+  void RenameUserMode(const QString& text);
+  void PickPaintColour(uint32_t colour);
+  void PickBaseColour(uint32_t colour);
+  std::vector<store::LedColour> RecolourFollowers(uint32_t colour);
+  // Loads the user mode's colours, flags and tools, and uploads the colours.
+  void LoadUserMode(int profile, int mode);
+  void UploadKeyColorsOf(int profile);
+  void SaveTools();
+  int Profile() const;
+
+  const MainContext& context_;
+  std::function<bool()> showsColours_;
+  model::KeyColorTable colours_;
+  BaseColourFlags flags_;
+  int userMode_ = 0;
+  store::UserModeTools tools_;
+};
+
+}  // namespace ui
