@@ -140,8 +140,9 @@ void DrawCompositeControl(QPainter& p, const SkinControl& c, State state, bool m
 
 }  // namespace
 
-QImage DrawCompositePicture(const WindowLayout& layout, PageSet set, DialogState which) {
-  QImage image = NewPicture(layout.size.width(), layout.size.height(), colour::kWindow);
+QImage DrawCompositePicture(const WindowLayout& layout, PageSet set, DialogState which,
+                            int density) {
+  QImage image = NewPicture(layout.size.width(), layout.size.height(), colour::kWindow, density);
   QPainter p(&image);
   Prepare(p);
   DrawChrome(p, layout.size, CompositeHeader());
@@ -161,8 +162,8 @@ QImage DrawCompositePicture(const WindowLayout& layout, PageSet set, DialogState
   return image;
 }
 
-QImage DrawProfilePicture(const WindowLayout& layout, DialogState which) {
-  QImage image = NewPicture(layout.size.width(), layout.size.height(), colour::kWindow);
+QImage DrawProfilePicture(const WindowLayout& layout, DialogState which, int density) {
+  QImage image = NewPicture(layout.size.width(), layout.size.height(), colour::kWindow, density);
   QPainter p(&image);
   Prepare(p);
   DrawChrome(p, layout.size, ProfileHeader());

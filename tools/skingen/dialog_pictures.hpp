@@ -9,8 +9,9 @@ namespace skingen {
 
 enum class DialogState { kNormal, kOver, kDown, kDisable };
 
-// One picture of a page set of the assignment dialog.
-QImage DrawCompositePicture(const WindowLayout& layout, PageSet set, DialogState state);
-QImage DrawProfilePicture(const WindowLayout& layout, DialogState state);
+// One picture of a page set of the assignment dialog, at a density (see NewPicture).
+QImage DrawCompositePicture(const WindowLayout& layout, PageSet set, DialogState state,
+                            int density);
+QImage DrawProfilePicture(const WindowLayout& layout, DialogState state, int density);
 
 }  // namespace skingen

@@ -1,5 +1,6 @@
 // The skin generator: writes the program folder's skin (layout files, pictures, the template
-// lighting file), the help folder and the icons from one layout description.
+// lighting file), the help folder and the icons from one layout description. Every skin picture
+// is drawn twice: at its size and, named "name@2x", at twice its size for high-density screens.
 //
 //   zelvor_skingen --out DIR [--contact-sheet FILE.png] [--preview DIR]
 //
@@ -42,12 +43,15 @@ class Output {
   bool ok() const { return ok_; }
   const std::vector<NamedPicture>& pictures() const { return pictures_; }
 
+  // Writes the picture under its name for its density; the sheet and the previews show the
+  // pictures of density 1.
   void Picture(const QString& folder, const QString& name, const QImage& image) {
-    const QString path = Path(folder, name);
+    const int density = qRound(image.devicePixelRatio());
+    const QString path = Path(folder, DensityFileName(name, density));
     QImageWriter writer(path);
     if (name.endsWith(QLatin1String(".jpg"))) writer.setQuality(kJpegQuality);
     if (!writer.write(image)) Fail(path, writer.errorString());
-    pictures_.push_back({name, image});
+    if (density == 1) pictures_.push_back({name, image});
   }
 
   void Bytes(const QString& folder, const QString& name, const QByteArray& bytes) {
@@ -85,10 +89,13 @@ class Output {
 };
 
 void WriteMainWindow(Output& out, const WindowLayout& main) {
-  const QString skins = QStringLiteral("Skins");
-  out.Bytes(skins, QStringLiteral("Main.ini"),
+  out.Bytes(QStringLiteral("Skins"), QStringLiteral("Main.ini"),
             LayoutFileText(main, QStringLiteral("main_normal.jpg"), QStringLiteral("main_mask.bmp"),
                            QLatin1String(kLink)));
+}
+
+void WriteMainPictures(Output& out, const WindowLayout& main, int density) {
+  const QString skins = QStringLiteral("Skins");
   const struct {
     const char* name;
     MainPicture which;
@@ -97,11 +104,11 @@ void WriteMainWindow(Output& out, const WindowLayout& main) {
       {"main_down.jpg", MainPicture::kDown},      {"main_disable.jpg", MainPicture::kDisable},
       {"main_color0.jpg", MainPicture::kColour0}, {"main_color1.jpg", MainPicture::kColour1}};
   for (const auto& p : pictures) {
-    out.Picture(skins, QLatin1String(p.name), DrawMainPicture(main, p.which));
+    out.Picture(skins, QLatin1String(p.name), DrawMainPicture(main, p.which, density));
   }
-  out.Picture(skins, QStringLiteral("Arrow.jpg"), DrawArrowPicture(main));
-  out.Picture(skins, QStringLiteral("main_mask.bmp"), DrawWindowMask(main.size, 12));
-  for (const NamedPicture& p : PanelPictures(main)) out.Picture(skins, p.name, p.image);
+  out.Picture(skins, QStringLiteral("Arrow.jpg"), DrawArrowPicture(main, density));
+  out.Picture(skins, QStringLiteral("main_mask.bmp"), DrawWindowMask(main.size, 12, density));
+  for (const NamedPicture& p : PanelPictures(main, density)) out.Picture(skins, p.name, p.image);
 }
 
 void WriteDialogs(Output& out, const WindowLayout& composite, const WindowLayout& profile) {
@@ -109,6 +116,14 @@ void WriteDialogs(Output& out, const WindowLayout& composite, const WindowLayout
   out.Bytes(skins, QStringLiteral("Composite.ini"),
             LayoutFileText(composite, QStringLiteral("key_normal.jpg"),
                            QStringLiteral("Composite_mask.bmp"), {}));
+  out.Bytes(skins, QStringLiteral("Profile.ini"),
+            LayoutFileText(profile, QStringLiteral("Profile_normal.jpg"),
+                           QStringLiteral("Profile_mask.bmp"), {}));
+}
+
+void WriteDialogPictures(Output& out, const WindowLayout& composite, const WindowLayout& profile,
+                         int density) {
+  const QString skins = QStringLiteral("Skins");
   const struct {
     const char* prefix;
     PageSet set;
@@ -129,20 +144,18 @@ void WriteDialogs(Output& out, const WindowLayout& composite, const WindowLayout
     for (const auto& state : states) {
       if (state.state == DialogState::kDisable && !set.ownDisabled) continue;
       out.Picture(skins, QLatin1String(set.prefix) + QLatin1String(state.suffix),
-                  DrawCompositePicture(composite, set.set, state.state));
+                  DrawCompositePicture(composite, set.set, state.state, density));
     }
   }
-  out.Picture(skins, QStringLiteral("Composite_mask.bmp"), DrawWindowMask(composite.size, 10));
-  out.Bytes(skins, QStringLiteral("Profile.ini"),
-            LayoutFileText(profile, QStringLiteral("Profile_normal.jpg"),
-                           QStringLiteral("Profile_mask.bmp"), {}));
+  out.Picture(skins, QStringLiteral("Composite_mask.bmp"),
+              DrawWindowMask(composite.size, 10, density));
   out.Picture(skins, QStringLiteral("Profile_normal.jpg"),
-              DrawProfilePicture(profile, DialogState::kNormal));
+              DrawProfilePicture(profile, DialogState::kNormal, density));
   out.Picture(skins, QStringLiteral("Profile_over.jpg"),
-              DrawProfilePicture(profile, DialogState::kOver));
+              DrawProfilePicture(profile, DialogState::kOver, density));
   out.Picture(skins, QStringLiteral("Profile_down.jpg"),
-              DrawProfilePicture(profile, DialogState::kDown));
-  out.Picture(skins, QStringLiteral("Profile_mask.bmp"), DrawWindowMask(profile.size, 10));
+              DrawProfilePicture(profile, DialogState::kDown, density));
+  out.Picture(skins, QStringLiteral("Profile_mask.bmp"), DrawWindowMask(profile.size, 10, density));
 }
 
 void WriteIconsAndHelp(Output& out) {
@@ -214,6 +227,11 @@ int Run(const QStringList& args) {
   Output out(options.out);
   WriteMainWindow(out, main);
   WriteDialogs(out, composite, profile);
+  // Every picture twice: for ordinary screens and, as "name@2x", for high-density ones.
+  for (const int density : kDensities) {
+    WriteMainPictures(out, main, density);
+    WriteDialogPictures(out, composite, profile, density);
+  }
   out.Bytes(QStringLiteral("Skins"), QStringLiteral("UserDengColor_3.userd"),
             UserLightingTemplate());
   WriteIconsAndHelp(out);

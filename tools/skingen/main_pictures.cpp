@@ -248,8 +248,8 @@ void DrawControl(QPainter& p, const SkinControl& c, MainPicture which) {
 
 }  // namespace
 
-QImage MainChrome(const WindowLayout& layout) {
-  QImage image = NewPicture(layout.size.width(), layout.size.height(), colour::kWindow);
+QImage MainChrome(const WindowLayout& layout, int density) {
+  QImage image = NewPicture(layout.size.width(), layout.size.height(), colour::kWindow, density);
   QPainter p(&image);
   Prepare(p);
   DrawTitleBand(p);
@@ -260,8 +260,8 @@ QImage MainChrome(const WindowLayout& layout) {
   return image;
 }
 
-QImage DrawMainPicture(const WindowLayout& layout, MainPicture which) {
-  QImage image = MainChrome(layout);
+QImage DrawMainPicture(const WindowLayout& layout, MainPicture which, int density) {
+  QImage image = MainChrome(layout, density);
   QPainter p(&image);
   Prepare(p);
   for (const SkinControl& c : layout.controls) {
@@ -274,8 +274,8 @@ QImage DrawMainPicture(const WindowLayout& layout, MainPicture which) {
   return image;
 }
 
-QImage DrawWindowMask(QSize size, int radius) {
-  QImage mask = NewPicture(size.width(), size.height(), Qt::white);
+QImage DrawWindowMask(QSize size, int radius, int density) {
+  QImage mask = NewPicture(size.width(), size.height(), Qt::white, density);
   QPainter p(&mask);
   // No antialiasing: every pixel is either pure white (outside) or black.
   p.setPen(Qt::NoPen);
@@ -283,20 +283,22 @@ QImage DrawWindowMask(QSize size, int radius) {
   QPainterPath outline;
   outline.addRoundedRect(QRectF(0, 0, size.width(), size.height()), radius, radius);
   p.drawPath(outline);
-  return mask;
+  p.end();
+  // Two colours need one bit a pixel: the BMP takes a twenty-fourth of the room.
+  return mask.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
 }
 
-QImage DrawArrowPicture(const WindowLayout& layout) {
+QImage DrawArrowPicture(const WindowLayout& layout, int density) {
   const QSize size = ArrowPictureSize();
-  QImage image = NewPicture(size.width(), size.height(), colour::kDeckTop);
-  const QImage chrome = MainChrome(layout);
+  QImage image = NewPicture(size.width(), size.height(), colour::kDeckTop, density);
+  const QImage chrome = MainChrome(layout, density);
   QPainter p(&image);
   Prepare(p);
   for (const ArrowOrigin& a : ArrowOrigins()) {
     const QRect target = PictureRect(a.rect);
     const QRect under = PictureRect(
         layout.At(a.left ? QStringLiteral("LEFT_ARROW") : QStringLiteral("RIGHT_ARROW")).rect);
-    p.drawImage(target.topLeft(), chrome.copy(under));
+    p.drawImage(target.topLeft(), PicturePart(chrome, under));
     const State state = a.state == 1 ? State::kNormal : State::kHover;
     DrawButtonFace(p, QRectF(target), state, ButtonStyle::kPlain);
     const QColor ink = a.state == 1 ? colour::kTextSoft : colour::kAccentLight;

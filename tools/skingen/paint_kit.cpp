@@ -113,12 +113,28 @@ QFont SansFont(double pixelSize, bool bold) {
   return f;
 }
 
-QImage NewPicture(int width, int height, const QColor& fill) {
-  QImage image(width, height, QImage::Format_RGB32);
+QImage NewPicture(int width, int height, const QColor& fill, int density) {
+  QImage image(width * density, height * density, QImage::Format_RGB32);
+  // Text sizes follow from 96 dots per inch at every density; the pixel ratio does the rest.
   image.setDotsPerMeterX(kDotsPerMeter96Dpi);
   image.setDotsPerMeterY(kDotsPerMeter96Dpi);
+  image.setDevicePixelRatio(density);
   image.fill(fill);
   return image;
+}
+
+QImage PicturePart(const QImage& picture, const QRect& part) {
+  const int density = qRound(picture.devicePixelRatio());
+  QImage copy = picture.copy(QRect(part.topLeft() * density, part.size() * density));
+  copy.setDevicePixelRatio(density);
+  return copy;
+}
+
+QString DensityFileName(const QString& name, int density) {
+  if (density == 1) return name;
+  const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+  const QString suffix = QStringLiteral("@%1x").arg(density);
+  return dot < 0 ? name + suffix : name.left(dot) + suffix + name.mid(dot);
 }
 
 void Prepare(QPainter& p) {

@@ -18,8 +18,18 @@ enum class State { kNormal, kHover, kDown, kChecked, kDisabled, kColour0, kColou
 bool LoadFonts();
 QFont SansFont(double pixelSize, bool bold = false);
 
-// A new picture filled with one colour, ready to paint on.
-QImage NewPicture(int width, int height, const QColor& fill);
+// Pixels per layout pixel: 1 for the pictures ordinary screens show, 2 for the "@2x" pictures of
+// high-density screens.
+inline constexpr int kDensities[] = {1, 2};
+
+// A new picture of width x height layout pixels filled with one colour, ready to paint on. At
+// density 2 it has twice the width and height and is still painted in layout pixels, so every
+// shape, stroke and text is drawn at twice the size rather than enlarged afterwards.
+QImage NewPicture(int width, int height, const QColor& fill, int density = 1);
+// A part of a picture given in layout pixels, at the picture's own density.
+QImage PicturePart(const QImage& picture, const QRect& part);
+// The file a picture of a density is written to: "name.jpg" or "name@2x.jpg".
+QString DensityFileName(const QString& name, int density);
 void Prepare(QPainter& p);
 
 void DrawText(QPainter& p, const QRectF& box, const QString& text, const QFont& font,

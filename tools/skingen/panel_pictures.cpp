@@ -13,12 +13,12 @@ constexpr int kSliderPositions = 6;
 constexpr int kFineSliderPositions = 14;
 constexpr int kProgressFrames = 10;
 
-QImage Canvas(QSize size, const QColor& fill = colour::kCard) {
-  return NewPicture(size.width(), size.height(), fill);
+QImage Canvas(QSize size, int density, const QColor& fill = colour::kCard) {
+  return NewPicture(size.width(), size.height(), fill, density);
 }
 
-QImage Slider(QSize size, int position, int positions) {
-  QImage image = Canvas(size);
+QImage Slider(QSize size, int position, int positions, int density) {
+  QImage image = Canvas(size, density);
   QPainter p(&image);
   Prepare(p);
   // The program takes a click at x for position (x + 10) * positions / width; the knobs sit
@@ -57,8 +57,8 @@ QColor ChoiceInk(bool chosen) {
 
 enum class DirectionKind { kLeft, kRight, kUp, kDown, kOutward, kInward };
 
-QImage Direction(QSize size, DirectionKind kind, bool chosen) {
-  QImage image = Canvas(size);
+QImage Direction(QSize size, DirectionKind kind, bool chosen, int density) {
+  QImage image = Canvas(size, density);
   QPainter p(&image);
   Prepare(p);
   const QRectF r(0, 0, size.width(), size.height());
@@ -90,8 +90,8 @@ QImage Direction(QSize size, DirectionKind kind, bool chosen) {
   return image;
 }
 
-QImage ColourDot(QSize size, const QColor& colour, bool chosen) {
-  QImage image = Canvas(size);
+QImage ColourDot(QSize size, const QColor& colour, bool chosen, int density) {
+  QImage image = Canvas(size, density);
   QPainter p(&image);
   Prepare(p);
   const QPointF c(size.width() / 2.0, size.height() / 2.0);
@@ -107,8 +107,8 @@ QImage ColourDot(QSize size, const QColor& colour, bool chosen) {
   return image;
 }
 
-QImage MulticolourSwitch(QSize size, bool on) {
-  QImage image = Canvas(size);
+QImage MulticolourSwitch(QSize size, bool on, int density) {
+  QImage image = Canvas(size, density);
   QPainter p(&image);
   Prepare(p);
   const QRectF pill(1.5, 2.5, size.width() - 3, size.height() - 5);
@@ -129,8 +129,8 @@ QImage MulticolourSwitch(QSize size, bool on) {
   return image;
 }
 
-QImage Tool(QSize size, bool bucket, bool chosen) {
-  QImage image = Canvas(size);
+QImage Tool(QSize size, bool bucket, bool chosen, int density) {
+  QImage image = Canvas(size, density);
   QPainter p(&image);
   Prepare(p);
   const QRectF r(0, 0, size.width(), size.height());
@@ -143,8 +143,8 @@ QImage Tool(QSize size, bool bucket, bool chosen) {
   return image;
 }
 
-QImage LightingSwitch(QSize size, bool on) {
-  QImage image = Canvas(size);
+QImage LightingSwitch(QSize size, bool on, int density) {
+  QImage image = Canvas(size, density);
   QPainter p(&image);
   Prepare(p);
   const QRectF track(1.5, 1.5, size.width() - 3, size.height() - 3);
@@ -167,8 +167,8 @@ QImage LightingSwitch(QSize size, bool on) {
   return image;
 }
 
-QImage ProgressFrame(QSize size, int frame) {
-  QImage image = Canvas(size, colour::kBand);
+QImage ProgressFrame(QSize size, int frame, int density) {
+  QImage image = Canvas(size, density, colour::kBand);
   QPainter p(&image);
   Prepare(p);
   const QRectF ring = QRectF(0, 0, size.width(), size.height()).adjusted(4, 4, -4, -4);
@@ -180,8 +180,8 @@ QImage ProgressFrame(QSize size, int frame) {
   return image;
 }
 
-QImage Chip(QSize size, const QColor& colour) {
-  QImage image = Canvas(size);
+QImage Chip(QSize size, const QColor& colour, int density) {
+  QImage image = Canvas(size, density);
   QPainter p(&image);
   Prepare(p);
   p.setPen(QPen(colour.darker(150), 1));
@@ -192,13 +192,13 @@ QImage Chip(QSize size, const QColor& colour) {
 
 }  // namespace
 
-std::vector<NamedPicture> PanelPictures(const WindowLayout& main) {
+std::vector<NamedPicture> PanelPictures(const WindowLayout& main, int density) {
   const auto sizeOf = [&](const char* key) { return main.At(QLatin1String(key)).rect.size(); };
   std::vector<NamedPicture> out;
   const auto add = [&](QString name, QImage image) { out.push_back({std::move(name), image}); };
 
-  add(QStringLiteral("dengup.bmp"), LightingSwitch(sizeOf("CONTROL_DengStaPic"), false));
-  add(QStringLiteral("dengdown.bmp"), LightingSwitch(sizeOf("CONTROL_DengStaPic"), true));
+  add(QStringLiteral("dengup.bmp"), LightingSwitch(sizeOf("CONTROL_DengStaPic"), false, density));
+  add(QStringLiteral("dengdown.bmp"), LightingSwitch(sizeOf("CONTROL_DengStaPic"), true, density));
 
   const QSize dir = sizeOf("CONTROL_BLFXLStaPic");
   const struct {
@@ -212,8 +212,8 @@ std::vector<NamedPicture> PanelPictures(const WindowLayout& main) {
                     {"kuosan", "kuosandown", DirectionKind::kOutward},
                     {"julong", "julongdown", DirectionKind::kInward}};
   for (const auto& d : directions) {
-    add(QLatin1String(d.base) + QStringLiteral(".bmp"), Direction(dir, d.kind, false));
-    add(QLatin1String(d.chosen) + QStringLiteral(".bmp"), Direction(dir, d.kind, true));
+    add(QLatin1String(d.base) + QStringLiteral(".bmp"), Direction(dir, d.kind, false, density));
+    add(QLatin1String(d.chosen) + QStringLiteral(".bmp"), Direction(dir, d.kind, true, density));
   }
 
   const QSize dot = sizeOf("CONTROL_HONGPIC");
@@ -225,39 +225,42 @@ std::vector<NamedPicture> PanelPictures(const WindowLayout& main) {
               {"lv", {0x30, 0xd1, 0x58}},
               {"lan", {0x0a, 0x84, 0xff}}};
   for (const auto& d : dots) {
-    add(QLatin1String(d.name) + QStringLiteral(".bmp"), ColourDot(dot, d.colour, false));
-    add(QLatin1String(d.name) + QStringLiteral("ok.bmp"), ColourDot(dot, d.colour, true));
+    add(QLatin1String(d.name) + QStringLiteral(".bmp"), ColourDot(dot, d.colour, false, density));
+    add(QLatin1String(d.name) + QStringLiteral("ok.bmp"), ColourDot(dot, d.colour, true, density));
   }
 
-  add(QStringLiteral("sjsup.bmp"), MulticolourSwitch(sizeOf("CONTROL_HXsjsStaPic"), false));
-  add(QStringLiteral("sjsdown.bmp"), MulticolourSwitch(sizeOf("CONTROL_HXsjsStaPic"), true));
+  add(QStringLiteral("sjsup.bmp"),
+      MulticolourSwitch(sizeOf("CONTROL_HXsjsStaPic"), false, density));
+  add(QStringLiteral("sjsdown.bmp"),
+      MulticolourSwitch(sizeOf("CONTROL_HXsjsStaPic"), true, density));
   const QSize tool = sizeOf("CONTROL_USERgjStaPic1");
-  add(QStringLiteral("user1up.bmp"), Tool(tool, false, false));
-  add(QStringLiteral("user1down.bmp"), Tool(tool, false, true));
-  add(QStringLiteral("user2up.bmp"), Tool(tool, true, false));
-  add(QStringLiteral("user2down.bmp"), Tool(tool, true, true));
+  add(QStringLiteral("user1up.bmp"), Tool(tool, false, false, density));
+  add(QStringLiteral("user1down.bmp"), Tool(tool, false, true, density));
+  add(QStringLiteral("user2up.bmp"), Tool(tool, true, false, density));
+  add(QStringLiteral("user2down.bmp"), Tool(tool, true, true, density));
 
   for (int i = 0; i < kSliderPositions; ++i) {
     add(QStringLiteral("%1.bmp").arg(i),
-        Slider(sizeOf("CONTROL_LightSlider"), i, kSliderPositions));
+        Slider(sizeOf("CONTROL_LightSlider"), i, kSliderPositions, density));
   }
   for (int i = 0; i < kSliderPositions; ++i) {
     add(QStringLiteral("%1.bmp").arg(i + 6),
-        Slider(sizeOf("CONTROL_SpeedSlider"), i, kSliderPositions));
+        Slider(sizeOf("CONTROL_SpeedSlider"), i, kSliderPositions, density));
   }
   // Loaded by the panel but shown by no control: a finer slider and eight colour chips.
   for (int i = 0; i < kFineSliderPositions; ++i) {
     add(QStringLiteral("%1.bmp").arg(i + 12),
-        Slider(sizeOf("CONTROL_LightSlider"), i, kFineSliderPositions));
+        Slider(sizeOf("CONTROL_LightSlider"), i, kFineSliderPositions, density));
   }
   const QColor chips[] = {{0xff, 0x3b, 0x30}, {0xff, 0x8c, 0x00}, {0xff, 0xd6, 0x0a},
                           {0x30, 0xd1, 0x58}, {0x32, 0xd2, 0xf5}, {0x0a, 0x84, 0xff},
                           {0xbf, 0x5a, 0xf2}, {0xf4, 0xf5, 0xf7}};
   for (int i = 0; i < 8; ++i) {
-    add(QStringLiteral("Color%1.bmp").arg(i + 1), Chip(QSize(26, 26), chips[i]));
+    add(QStringLiteral("Color%1.bmp").arg(i + 1), Chip(QSize(26, 26), chips[i], density));
   }
   for (int i = 0; i < kProgressFrames; ++i) {
-    add(QStringLiteral("jdt%1.bmp").arg(i + 1), ProgressFrame(sizeOf("CONTROL_JDTStatic"), i));
+    add(QStringLiteral("jdt%1.bmp").arg(i + 1),
+        ProgressFrame(sizeOf("CONTROL_JDTStatic"), i, density));
   }
   return out;
 }

@@ -15,6 +15,7 @@ struct NamedPicture {
   QImage image;
 };
 
-std::vector<NamedPicture> PanelPictures(const WindowLayout& main);
+// At a density (see NewPicture).
+std::vector<NamedPicture> PanelPictures(const WindowLayout& main, int density);
 
 }  // namespace skingen

@@ -73,7 +73,7 @@ std::optional<std::filesystem::path> CBaseDialog::LoadPictures() {
 }
 
 void CBaseDialog::OnInitDialog() {
-  setFixedSize(background_.size());
+  setFixedSize(background_.deviceIndependentSize().toSize());
   if (const std::optional<QRegion> shape = RegionFromMask(mask_.toImage())) {
     setMask(*shape);
   } else {
@@ -105,7 +105,7 @@ void CBaseDialog::paintEvent(QPaintEvent*) {
   if (testAttribute(Qt::WA_TranslucentBackground) && !mask().isEmpty()) {
     painter.setClipRegion(mask());
   }
-  painter.drawPixmap(0, 0, background_);
+  DrawSkinPart(painter, rect(), background_, QPoint(0, 0));
 }
 
 void CBaseDialog::mousePressEvent(QMouseEvent* event) {

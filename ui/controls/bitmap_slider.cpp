@@ -19,7 +19,7 @@ CBitmapSlider::CBitmapSlider(QWidget* parent) : QWidget(parent) {
 
 void CBitmapSlider::SetPicture(const QPixmap& picture) {
   picture_ = picture;
-  if (!picture_.isNull()) resize(picture_.size());
+  if (!picture_.isNull()) resize(picture_.deviceIndependentSize().toSize());
   update();
 }
 
@@ -71,7 +71,12 @@ void CBitmapSlider::paintEvent(QPaintEvent*) {
     focus.initFrom(this);
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
   }
-  if (!picture_.isNull()) painter.drawPixmap(rect(), picture_, picture_.rect());
+  // A picture of another size than the slider's (ReplacePicture) is fitted to it; at any density
+  // the slider shows the whole picture.
+  if (!picture_.isNull()) {
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(rect(), picture_, picture_.rect());
+  }
 }
 
 void CBitmapSlider::mousePressEvent(QMouseEvent* event) {
@@ -161,7 +166,7 @@ void CBitmapSlider::Notify() {
 }
 
 int CBitmapSlider::Extent() const {
-  const QSize size = picture_.isNull() ? this->size() : picture_.size();
+  const QSize size = picture_.isNull() ? this->size() : picture_.deviceIndependentSize().toSize();
   return vertical_ ? size.height() : size.width();
 }
 

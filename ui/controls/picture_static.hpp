@@ -17,6 +17,7 @@ class PictureStatic : public QLabel {
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   std::function<void()> clicked_;

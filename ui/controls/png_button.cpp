@@ -6,6 +6,8 @@
 #include <QThread>
 #include <algorithm>
 
+#include "ui/controls/skin_picture.hpp"
+
 namespace ui {
 namespace {
 
@@ -186,7 +188,7 @@ void CPngButton::paintEvent(QPaintEvent*) {
   if (state.frameOn) {
     DrawFrame(painter, rect(), state.frameColour);
   } else if (choice.picture && !choice.picture->isNull()) {
-    painter.drawPixmap(QPoint(0, 0), *choice.picture, QRect(state.origin - QPoint(1, 1), size()));
+    DrawSkinPart(painter, rect(), *choice.picture, state.origin - QPoint(1, 1));
   }
   if (state.caption.on) {
     DrawCaption(painter, rect(), state.text, state.caption, state.placement, choice.textColour);

@@ -5,78 +5,92 @@
 #include <map>
 #include <mutex>
 #include <thread>
+#include <tuple>
 #include <utility>
 
+#include "ui/controls/skin_density.hpp"
 #include "ui/controls/skin_picture.hpp"
 
 namespace ui {
 namespace {
 
+// A file's picture at a density.
+struct PictureKey {
+  std::filesystem::path file;
+  int density;
+
+  bool operator<(const PictureKey& other) const {
+    return std::tie(file, density) < std::tie(other.file, other.density);
+  }
+};
+
 class PictureStore {
  public:
-  const QPixmap& Kept(const std::filesystem::path& file) {
-    const QPixmap* slot = Slot(file);
-    Complete(file);
+  const QPixmap& Kept(const PictureKey& key) {
+    const QPixmap* slot = Slot(key);
+    Complete(key);
     return *slot;
   }
 
   // The picture's place, whose picture may still be on its way: Complete fills it.
-  const QPixmap* Slot(const std::filesystem::path& file) {
+  const QPixmap* Slot(const PictureKey& key) {
     std::lock_guard lock(mutex_);
-    if (const auto found = kept_.find(file); found != kept_.end()) return &found->second;
-    if (decoding_.count(file) == 0) decoding_.emplace(file, Decoded(file));
-    return &kept_[file];
+    if (const auto found = kept_.find(key); found != kept_.end()) return &found->second;
+    if (decoding_.count(key) == 0) decoding_.emplace(key, Decoded(key));
+    return &kept_[key];
   }
 
   // Waits for the pictures on their way and puts them in their places (user-interface thread).
   void CompleteAll() {
-    std::vector<std::filesystem::path> files;
+    std::vector<PictureKey> keys;
     {
       std::lock_guard lock(mutex_);
-      for (const auto& entry : decoding_) files.push_back(entry.first);
+      for (const auto& entry : decoding_) keys.push_back(entry.first);
     }
-    for (const auto& file : files) Complete(file);
+    for (const auto& key : keys) Complete(key);
   }
 
-  void Complete(const std::filesystem::path& file) {
+  void Complete(const PictureKey& key) {
     std::unique_lock lock(mutex_);
-    const auto found = decoding_.find(file);
+    const auto found = decoding_.find(key);
     if (found == decoding_.end()) return;
     const std::shared_future<QImage> decoding = found->second;
     lock.unlock();
     const QImage image = decoding.get();
     lock.lock();
-    if (decoding_.erase(file) == 0) return;  // another call put it in place meanwhile
-    kept_[file] = image.isNull() ? QPixmap() : QPixmap::fromImage(image);
+    if (decoding_.erase(key) == 0) return;  // another call put it in place meanwhile
+    kept_[key] = image.isNull() ? QPixmap() : QPixmap::fromImage(image);
   }
 
-  void Preload(std::vector<std::filesystem::path> files) {
-    std::vector<std::pair<std::filesystem::path, std::promise<QImage>>> work;
+  void Preload(std::vector<std::filesystem::path> files, int density) {
+    std::vector<std::pair<PictureKey, std::promise<QImage>>> work;
     {
       std::lock_guard lock(mutex_);
       for (auto& file : files) {
-        if (kept_.count(file) != 0 || decoding_.count(file) != 0) continue;
+        PictureKey key{std::move(file), density};
+        if (kept_.count(key) != 0 || decoding_.count(key) != 0) continue;
         std::promise<QImage> promise;
-        decoding_.emplace(file, promise.get_future().share());
-        work.emplace_back(std::move(file), std::move(promise));
+        decoding_.emplace(key, promise.get_future().share());
+        work.emplace_back(std::move(key), std::move(promise));
       }
     }
     if (work.empty()) return;
     // Detached: it touches only its own promises, and the process may end while it decodes.
     std::thread([work = std::move(work)]() mutable {
-      for (auto& [file, promise] : work) promise.set_value(ReadSkinImage(file));
+      for (auto& [key, promise] : work) promise.set_value(ReadSkinImage(key.file, key.density));
     }).detach();
   }
 
  private:
   // A picture nobody asked to preload, decoded on the spot when it is completed.
-  static std::shared_future<QImage> Decoded(const std::filesystem::path& file) {
-    return std::async(std::launch::deferred, [file] { return ReadSkinImage(file); }).share();
+  static std::shared_future<QImage> Decoded(const PictureKey& key) {
+    return std::async(std::launch::deferred, [key] { return ReadSkinImage(key.file, key.density); })
+        .share();
   }
 
   std::mutex mutex_;
-  std::map<std::filesystem::path, QPixmap> kept_;
-  std::map<std::filesystem::path, std::shared_future<QImage>> decoding_;
+  std::map<PictureKey, QPixmap> kept_;
+  std::map<PictureKey, std::shared_future<QImage>> decoding_;
 };
 
 // Never destroyed: pictures outlive every window, and none is released before the process ends.
@@ -88,11 +102,11 @@ PictureStore& Store() {
 }  // namespace
 
 const QPixmap& KeptSkinPicture(const std::filesystem::path& file) {
-  return Store().Kept(file);
+  return Store().Kept({file, SkinPictureDensity()});
 }
 
 const QPixmap* ComingSkinPicture(const std::filesystem::path& file) {
-  return Store().Slot(file);
+  return Store().Slot({file, SkinPictureDensity()});
 }
 
 void CompleteSkinPictures() {
@@ -100,7 +114,7 @@ void CompleteSkinPictures() {
 }
 
 void PreloadSkinPictures(std::vector<std::filesystem::path> files) {
-  Store().Preload(std::move(files));
+  Store().Preload(std::move(files), SkinPictureDensity());
 }
 
 SkinImageSet LoadSkinImageSet(const std::filesystem::path& skinsDir, std::string_view normal,

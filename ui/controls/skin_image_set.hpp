@@ -2,7 +2,8 @@
 // window asks for it or ahead of time when the program knows it will be asked for, and kept until
 // the program ends, so every button of every opening of a window draws from the same picture. A
 // missing or unreadable file gives an empty picture: the controls that show that state show
-// nothing of it, and the window carries on.
+// nothing of it, and the window carries on. Files are named by their ordinary picture; what is
+// decoded is the picture at SkinPictureDensity() (skin_density.hpp).
 #pragma once
 
 #include <QPixmap>
