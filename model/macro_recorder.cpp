@@ -35,14 +35,14 @@ void MacroRecorder::Stop() {
   recording_ = false;
 }
 
-RecordedEvent MacroRecorder::OnKeyEvent(const platform::KeyMessage& message) {
+RecordedEvent MacroRecorder::OnKeyEvent(const platform::KeyMessage& message, uint64_t lateMs) {
   if (!recording_) return {true, {}};
   const KeyCode key = KeyCodeFromKeyMessage(message.virtualKey, message.lParam);
   if (key == kNoKey || IsMediaKey(key)) return {true, {}};
   if (platform::IsKeyAutoRepeat(message.lParam)) return {};
   RecordedEvent event;
   if (IsOneEventKey(key)) event.actions.push_back({kOneEventPressDelayMs, key, kActionPress});
-  const uint64_t now = clock_();
+  const uint64_t now = clock_() - lateMs;
   // The clock's difference in 32 bits, as the pause before this event.
   const auto delay = static_cast<uint32_t>(now - lastEventTime_);
   const uint16_t type = platform::IsKeyRelease(message.lParam) ? kActionRelease : kActionPress;

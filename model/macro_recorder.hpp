@@ -35,7 +35,8 @@ class MacroRecorder {
   // auto-repeat; a key the system delivers as a single event (Sys Req, the Korean keys, Print
   // Screen) gives a press 2 ms after the previous action and then the event itself. Media keys and
   // keys the program does not know reach the system, as does everything while not recording.
-  RecordedEvent OnKeyEvent(const platform::KeyMessage& message);
+  // `lateMs`: how long ago the event happened, when it is handed on late.
+  RecordedEvent OnKeyEvent(const platform::KeyMessage& message, uint64_t lateMs = 0);
 
  private:
   Clock clock_;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A person opens the macro editor from the main window's macro button, adds a macro, records
-# "h" and "i" with a pause between them, keeping the measured pauses, and applies in the dialog
-# and in the main window. The keyboard then holds the macro's four actions and G9 runs it.
+# "h" (held until it repeats) and "i" with a pause between them, keeping the measured pauses,
+# and applies in the dialog and in the main window. The keyboard then holds the macro's four
+# actions and G9 runs it.
 source "$(dirname "$0")/journey_lib.sh"
 main="Brennar VX270LX-1 Mechanical Keyboard"
 dialog="Macro Editor"
@@ -19,7 +20,10 @@ wait_for 10 xdotool search --onlyvisible --name "^$dialog\$" || fail "the macro 
 click_control "$dialog" Composite.ini FUNC_MACRO_ADD
 click_control "$dialog" Composite.ini FUNC_MACRO_RECORD_DELAY
 click_control "$dialog" Composite.ini FUNC_MACRO_RECORD
-xdotool key h
+# h is held long enough for the display to repeat it: one press and one release are recorded.
+xdotool keydown h
+sleep 1.5
+xdotool keyup h
 sleep "$(printf '0.%03d' "$pause_ms")"
 xdotool key i
 click_control "$dialog" Composite.ini FUNC_MACRO_RECORD

@@ -26,7 +26,7 @@ Zelvor_DlgComposite::Zelvor_DlgComposite(const AssignmentContext& context, QWidg
     : CBaseDialog(parent, context.paths.compositeSkin, context.paths.skinsDir,
                   MissingPicture::Refuse),
       context_(context),
-      keyboard_(*this),
+      keyboard_(*this, context.clock),
       prompts_(context.prompts, keyboard_) {
   Messages().Handle(app::kLanguageMessage, [this](platform::WParam w, platform::LParam l) {
     if (w != app::kLanguageTag || !singleKey_) return platform::LResult{0};

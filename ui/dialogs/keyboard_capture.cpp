@@ -8,7 +8,12 @@
 
 namespace ui {
 
-KeyboardCapture::KeyboardCapture(QWidget& window) : window_(&window) {}
+KeyboardCapture::KeyboardCapture(QWidget& window, Clock clock)
+    : window_(&window), clock_(std::move(clock)) {
+  releaseTimer_.setSingleShot(true);
+  releaseTimer_.setInterval(kRepeatPairWaitMs);
+  connect(&releaseTimer_, &QTimer::timeout, this, [this] { DeliverHeldRelease(); });
+}
 
 KeyboardCapture::~KeyboardCapture() {
   Stop();
@@ -22,7 +27,10 @@ void KeyboardCapture::Start(Handler handler) {
 
 void KeyboardCapture::Stop() {
   if (!Active()) return;
+  DeliverHeldRelease();
+  if (!Active()) return;  // the handler ended the capture itself
   handler_ = nullptr;
+  swallowedDown_.clear();
   if (pauses_ == 0) LetGo();
 }
 
@@ -43,12 +51,52 @@ bool KeyboardCapture::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Expose && window_ && watched == window_->windowHandle()) Grab();
   const bool keyEvent = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
   if (!keyEvent || !watched->isWindowType()) return false;
-  const std::optional<platform::KeyMessage> message =
-      platform::KeyMessageOfEvent(*static_cast<QKeyEvent*>(event));
+  return OnKey(*static_cast<QKeyEvent*>(event));
+}
+
+bool KeyboardCapture::OnKey(const QKeyEvent& event) {
+  const std::optional<platform::KeyMessage> message = platform::KeyMessageOfEvent(event);
   if (!message) return false;
+  const quint32 code = event.nativeScanCode();
+  const bool pressed = event.type() == QEvent::KeyPress;
+  if (pressed && heldRelease_ && heldRelease_->nativeScanCode == code &&
+      heldRelease_->timestamp == event.timestamp()) {
+    heldRelease_.reset();
+    releaseTimer_.stop();
+    const std::optional<platform::KeyMessage> repeat =
+        platform::KeyMessageFromNativeScanCode(code, true, true);
+    const bool swallowed = Deliver(repeat.value_or(*message));
+    if (swallowed) swallowedDown_.insert(code);
+    return swallowed;
+  }
+  DeliverHeldRelease();
+  if (!Active()) return false;
+  if (!pressed && swallowedDown_.erase(code) > 0 && event.timestamp() != 0 &&
+      !event.isAutoRepeat()) {
+    heldRelease_ = HeldRelease{*message, code, event.timestamp(), clock_()};
+    releaseTimer_.start();
+    return true;
+  }
+  const bool swallowed = Deliver(*message);
+  if (pressed && swallowed) swallowedDown_.insert(code);
+  return swallowed;
+}
+
+void KeyboardCapture::DeliverHeldRelease() {
+  releaseTimer_.stop();
+  if (!heldRelease_) return;
+  const HeldRelease held = *heldRelease_;
+  heldRelease_.reset();
+  if (!Active()) return;
+  lateMs_ = clock_() - held.heldAt;
+  Deliver(held.message);
+  lateMs_ = 0;
+}
+
+bool KeyboardCapture::Deliver(const platform::KeyMessage& message) {
   // The handler may stop the capture; it is kept alive until it returns.
   const Handler handler = handler_;
-  return handler(*message);
+  return handler(message);
 }
 
 void KeyboardCapture::Take() {

@@ -71,7 +71,7 @@ void MacroRecorder::ToggleRecordDelay() {
 }
 
 bool MacroRecorder::OnKey(const platform::KeyMessage& message) {
-  const model::RecordedEvent event = recorder_.OnKeyEvent(message);
+  const model::RecordedEvent event = recorder_.OnKeyEvent(message, context_.keyboard.LateMs());
   for (const model::MacroAction& action : event.actions) {
     editor_.InsertRecorded(action, recordDelay_ == 1);
   }

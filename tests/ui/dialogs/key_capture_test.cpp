@@ -33,13 +33,15 @@ class KeyboardCaptureTest : public testing::Test {
     window_.setFocus();
     EXPECT_TRUE(zelvor_test::WaitUntil([this] { return window_.windowHandle() != nullptr; }));
   }
-  void Send(uint32_t scanCode) {
-    QKeyEvent event(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, scanCode, 0, 0);
+  void Send(uint32_t scanCode, QEvent::Type type = QEvent::KeyPress, quint64 time = 0) {
+    QKeyEvent event(type, Qt::Key_unknown, Qt::NoModifier, scanCode, 0, 0);
+    event.setTimestamp(time);
     QApplication::sendEvent(window_.windowHandle(), &event);
   }
 
   KeyTarget window_;
-  KeyboardCapture capture_{window_};
+  uint64_t now_ = 1000;
+  KeyboardCapture capture_{window_, [this] { return now_; }};
   std::vector<platform::KeyMessage> handled_;
 };
 
@@ -72,6 +74,39 @@ TEST_F(KeyboardCaptureTest, AKeyTheProgramDoesNotKnowGoesOnUnlooked) {
   Send(0);  // no scan code at all
   EXPECT_TRUE(handled_.empty());
   EXPECT_EQ(window_.keysSeen, 1);
+}
+
+// The X server repeats a held key as a release and a press of the same time, which the toolkit
+// does not always say: such a pair is one repeated press. A release that no press of its time
+// follows is handed on once the wait is over, saying how late it is.
+TEST_F(KeyboardCaptureTest, AReleaseAndPressOfTheSameTimeAreARepeatedPress) {
+  std::vector<uint64_t> late;
+  capture_.Start([&](const platform::KeyMessage& message) {
+    handled_.push_back(message);
+    late.push_back(capture_.LateMs());
+    return true;
+  });
+  const auto down = *platform::KeyMessageFromNativeScanCode(kScanA, true, false);
+  const auto repeat = *platform::KeyMessageFromNativeScanCode(kScanA, true, true);
+  const auto up = *platform::KeyMessageFromNativeScanCode(kScanA, false, false);
+  Send(kScanA, QEvent::KeyPress, 100);
+  Send(kScanA, QEvent::KeyRelease, 600);
+  Send(kScanA, QEvent::KeyPress, 600);
+  Send(kScanA, QEvent::KeyRelease, 650);
+  now_ += 7;
+  EXPECT_EQ(handled_, (std::vector{down, repeat}));
+  ASSERT_TRUE(zelvor_test::WaitUntil([this] { return handled_.size() == 3; }));
+  EXPECT_EQ(handled_.back(), up);
+  EXPECT_EQ(late, (std::vector<uint64_t>{0, 0, 7}));
+
+  // A release before a press of another time, or before the capture ends, is handed on first.
+  handled_.clear();
+  Send(kScanA, QEvent::KeyPress, 700);
+  Send(kScanA, QEvent::KeyRelease, 750);
+  Send(kScanA, QEvent::KeyPress, 800);
+  Send(kScanA, QEvent::KeyRelease, 850);
+  capture_.Stop();
+  EXPECT_EQ(handled_, (std::vector{down, up, down, up}));
 }
 
 }  // namespace
