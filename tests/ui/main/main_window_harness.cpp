@@ -11,6 +11,7 @@
 #include "app/program_paths.hpp"
 #include "device/user_exchange_lock.hpp"
 #include "hidserv/virtual/service.hpp"
+#include "model/device_matrix.hpp"
 #include "support/qt_application.hpp"
 
 namespace zelvor_test {
@@ -150,6 +151,27 @@ void MainWindowHarness::CopySkin(const std::filesystem::path& skins) {
   std::filesystem::copy(
       skins, programDir_ / "Skins",
       std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+}
+
+namespace {
+constexpr int kActiveProfileByte = 10;  // in the keyboard's information block
+}  // namespace
+
+model::KeyAssignment KeyboardRecord(MainWindowHarness& h, int profile, int record) {
+  const std::vector<uint8_t> matrices = h.Keyboard().Keyboard().Dump(hidserv::virt::Store::Matrix);
+  const std::vector<uint8_t> defaults =
+      h.Keyboard().Keyboard().Dump(hidserv::virt::Store::DefaultMatrix);
+  model::KeyMatrix table{};
+  model::DecodeDeviceMatrix(
+      table,
+      device::DeviceKeyMatrixView(matrices.data() + profile * device::kDeviceKeyMatrixSize,
+                                  device::kDeviceKeyMatrixSize),
+      device::DeviceKeyMatrixView(defaults.data(), device::kDeviceKeyMatrixSize));
+  return table[record];
+}
+
+int ActiveProfileOnKeyboard(MainWindowHarness& h) {
+  return h.Keyboard().Keyboard().Dump(hidserv::virt::Store::Info)[kActiveProfileByte];
 }
 
 }  // namespace zelvor_test

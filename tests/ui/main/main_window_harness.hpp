@@ -12,6 +12,7 @@
 
 #include "fake_tray_icon.hpp"
 #include "hidserv/virtual/keyboard_host.hpp"
+#include "model/key_assignment.hpp"
 #include "platform/clock.hpp"
 #include "platform/launcher.hpp"
 #include "support/scripted_prompts.hpp"
@@ -111,5 +112,10 @@ class MainWindowHarness {
   HarnessOptions options_;
   std::unique_ptr<ui::CZelvorDlg> window_;
 };
+
+// What the keyboard holds for a record of a profile, read back as the program reads it.
+model::KeyAssignment KeyboardRecord(MainWindowHarness& h, int profile, int record);
+// The profile the keyboard has active, 0 to 2.
+int ActiveProfileOnKeyboard(MainWindowHarness& h);
 
 }  // namespace zelvor_test

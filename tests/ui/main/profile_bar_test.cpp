@@ -18,32 +18,16 @@ namespace {
 
 using hidserv::virt::Store;
 using platform::PromptAnswer;
+using zelvor_test::ActiveProfileOnKeyboard;
+using zelvor_test::KeyboardRecord;
 using zelvor_test::MainWindowHarness;
 using zelvor_test::WaitUntil;
 
 constexpr int kRowA = 0x01E;
 constexpr int kKeyA = 1058;
-constexpr int kActiveProfileByte = 10;
 
 ui::CPngButton& Button(MainWindowHarness& h, int id) {
   return *h.Window().ControlAs<ui::CPngButton>(id);
-}
-
-// What the keyboard holds for a record of a profile, read back as the program reads it.
-model::KeyAssignment KeyboardRecord(MainWindowHarness& h, int profile, int record) {
-  const std::vector<uint8_t> matrices = h.Keyboard().Keyboard().Dump(Store::Matrix);
-  const std::vector<uint8_t> defaults = h.Keyboard().Keyboard().Dump(Store::DefaultMatrix);
-  model::KeyMatrix table{};
-  model::DecodeDeviceMatrix(
-      table,
-      device::DeviceKeyMatrixView(matrices.data() + profile * device::kDeviceKeyMatrixSize,
-                                  device::kDeviceKeyMatrixSize),
-      device::DeviceKeyMatrixView(defaults.data(), device::kDeviceKeyMatrixSize));
-  return table[record];
-}
-
-int ActiveProfileOnKeyboard(MainWindowHarness& h) {
-  return h.Keyboard().Keyboard().Dump(Store::Info)[kActiveProfileByte];
 }
 
 // As the assignment dialog's Apply leaves things: A does a left click, and changes are pending.

@@ -25,33 +25,18 @@ using hidserv::virt::Store;
 using platform::PromptAnswer;
 using ui::CReportCtrl;
 using ui::CZelvor_DlgProfile;
+using zelvor_test::ActiveProfileOnKeyboard;
+using zelvor_test::KeyboardRecord;
 using zelvor_test::MainWindowHarness;
 using zelvor_test::WaitUntil;
 namespace pm = ui::profile_manager;
 
 constexpr int kRowA = 0x01E;
-constexpr int kActiveProfileByte = 10;
 constexpr int kNameColumn = 1;
 constexpr int kFolderColumn = 2;
 
 ui::CPngButton& MainButton(MainWindowHarness& h, int id) {
   return *h.Window().ControlAs<ui::CPngButton>(id);
-}
-
-int ActiveProfileOnKeyboard(MainWindowHarness& h) {
-  return h.Keyboard().Keyboard().Dump(Store::Info)[kActiveProfileByte];
-}
-
-model::KeyAssignment KeyboardRecord(MainWindowHarness& h, int profile, int record) {
-  const std::vector<uint8_t> matrices = h.Keyboard().Keyboard().Dump(Store::Matrix);
-  const std::vector<uint8_t> defaults = h.Keyboard().Keyboard().Dump(Store::DefaultMatrix);
-  model::KeyMatrix table{};
-  model::DecodeDeviceMatrix(
-      table,
-      device::DeviceKeyMatrixView(matrices.data() + profile * device::kDeviceKeyMatrixSize,
-                                  device::kDeviceKeyMatrixSize),
-      device::DeviceKeyMatrixView(defaults.data(), device::kDeviceKeyMatrixSize));
-  return table[record];
 }
 
 model::KeyAssignment WorkingRecord(MainWindowHarness& h, int profile, int record) {
