@@ -10,6 +10,15 @@ void WindowMessages::Handle(uint32_t message, Handler handler) {
   handlers_[message] = std::move(handler);
 }
 
+void WindowMessages::HandleTagged(uint32_t message, WParam tag,
+                                  std::function<void(LParam)> action) {
+  Handle(message, [tag, action = std::move(action)](WParam w, LParam l) {
+    if (w != tag) return LResult{0};
+    action(l);
+    return LResult{1};
+  });
+}
+
 LResult WindowMessages::Send(uint32_t message, WParam wParam, LParam lParam) {
   if (QThread::currentThread() == thread()) return Dispatch(message, wParam, lParam);
   auto pending = std::make_shared<PendingSend>();

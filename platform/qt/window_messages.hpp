@@ -30,6 +30,9 @@ class WindowMessages : public QObject {
   // Registers the handler of a message number, replacing any earlier one. Set up handlers on
   // the window's thread, before messages can arrive.
   void Handle(uint32_t message, Handler handler);
+  // A handler of the messages that carry `tag` in their wParam; it gets the lParam and answers 1.
+  // Messages with another tag are left unhandled (0).
+  void HandleTagged(uint32_t message, WParam tag, std::function<void(LParam)> action);
 
   // Runs the handler and returns its result; 0 when the message has no handler. From another
   // thread it blocks until the window's thread has handled the message, or the window closed.

@@ -5,17 +5,14 @@
 #include <QThread>
 
 namespace ui {
-namespace {
 
 QIcon IconFile(const std::filesystem::path& folder, int id) {
   return QIcon(QString::fromStdString((folder / (std::to_string(id) + ".png")).string()));
 }
 
-}  // namespace
-
 DesktopTrayIcon::DesktopTrayIcon(std::filesystem::path iconFolder,
                                  std::chrono::milliseconds trayCheckPeriod)
-    : iconFolder_(std::move(iconFolder)), hasTray_(QSystemTrayIcon::isSystemTrayAvailable()) {
+    : iconFolder_(std::move(iconFolder)) {
   connect(&trayCheck_, &QTimer::timeout, this, &DesktopTrayIcon::CheckTray);
   trayCheck_.start(trayCheckPeriod);
 }
@@ -75,10 +72,18 @@ void DesktopTrayIcon::Relabel() {
   for (int i = 0; i < actions.size() && i < texts.size(); ++i) actions[i]->setText(texts[i]);
 }
 
+bool DesktopTrayIcon::DesktopHasTray() const {
+  if (!hasTray_) hasTray_ = QSystemTrayIcon::isSystemTrayAvailable();
+  return *hasTray_;
+}
+
+// The first look only learns (an icon is made only after one); later ones tell of a change.
 void DesktopTrayIcon::CheckTray() {
   const bool hasTray = QSystemTrayIcon::isSystemTrayAvailable();
+  const bool first = !hasTray_;
   if (hasTray == hasTray_) return;
   hasTray_ = hasTray;
+  if (first) return;
   if (hasTray) ShowIcon();
   if (onTrayChange_) onTrayChange_(hasTray);
 }
@@ -87,7 +92,7 @@ void DesktopTrayIcon::CheckTray() {
 // has seen (and complains on Wayland about one it cannot dock). An icon made before registers
 // again with the notification area that came.
 void DesktopTrayIcon::ShowIcon() {
-  if (!menu_ || !hasTray_) return;  // removed, or nowhere to show it
+  if (!menu_ || !DesktopHasTray()) return;  // removed, or nowhere to show it
   if (tray_) {
     tray_->hide();
     tray_->show();

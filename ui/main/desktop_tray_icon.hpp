@@ -1,5 +1,6 @@
 // The notification-area icon on the desktop's tray. Whether the desktop has a notification area
-// is looked at every few seconds: no window system tells a program when one comes or goes.
+// is looked at when first needed (it can take tens of milliseconds, a message bus being asked),
+// then every few seconds: no window system tells a program when one comes or goes.
 #pragma once
 
 #include <QMenu>
@@ -9,10 +10,14 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "ui/main/tray_icon.hpp"
 
 namespace ui {
+
+// The icon of an id: the file "<id>.png" of the folder.
+QIcon IconFile(const std::filesystem::path& folder, int id);
 
 class DesktopTrayIcon final : public QObject, public TrayIcon {
  public:
@@ -27,7 +32,7 @@ class DesktopTrayIcon final : public QObject, public TrayIcon {
               std::function<QStringList()> menuTexts) override;
   void SetIcon(int iconId) override;
   void Remove() override;
-  bool DesktopHasTray() const override { return hasTray_; }
+  bool DesktopHasTray() const override;
   void OnTrayChange(std::function<void(bool)> onChange) override;
   int IconId() const override { return iconId_; }
   QString Tooltip() const override;
@@ -45,7 +50,7 @@ class DesktopTrayIcon final : public QObject, public TrayIcon {
   std::function<QStringList()> menuTexts_;
   std::atomic<int> iconId_{0};
   QString tooltip_;
-  bool hasTray_;
+  mutable std::optional<bool> hasTray_;  // not yet looked at
   std::function<void(bool)> onTrayChange_;
   QTimer trayCheck_;
 };

@@ -1,5 +1,6 @@
 #include "ui/main/key_captions.hpp"
 
+#include "app/shell/main_messages.hpp"
 #include "model/key_caption.hpp"
 #include "model/key_positions.hpp"
 #include "model/utf16_text.hpp"
@@ -15,7 +16,14 @@ QString ToQString(const std::u16string& text) {
 }  // namespace
 
 KeyCaptions::KeyCaptions(const MainContext& context, KeyboardView& view)
-    : context_(context), view_(view) {}
+    : context_(context), view_(view) {
+  // The G keys' captions and labels follow the bank the keyboard switched to.
+  context.controls.Messages().HandleTagged(app::kMessageBankChanged, app::kTagLed,
+                                           [this](platform::LParam) {
+                                             RefreshGKeyLooks();
+                                             view_.ShowBankLabels();
+                                           });
+}
 
 void KeyCaptions::ComposeKeyCaption(CPngButton& button, model::KeyCode code,
                                     const model::KeyAssignment& record) {

@@ -118,6 +118,11 @@ void LightingPanel::AfterAttach() {
   if (OffersPerKeyMode()) perKey_.RecomputeBaseColourFlags();
 }
 
+void LightingPanel::ReadAndShow() {
+  ReadLightingSettings();
+  RefreshLightingPanel();
+}
+
 void LightingPanel::SelectLightMode() {
   const int mode = SelectedMode();
   ClearKeyColors(context_.controls);

@@ -33,6 +33,9 @@ class LightingPanel final : public LightingControl {
   // A keyboard arrived: its lighting is read as the load after an attach, the lighting profile's
   // user modes loaded, everything shown, and the base-colour flags worked out again.
   void AfterAttach();
+  // The keyboard's lighting read again and shown (it changed it, or another profile became
+  // active).
+  void ReadAndShow();
 
   // The per-key colours of every profile, as the keys show them in the per-key mode.
   const model::KeyColorTable& KeyColours() const { return perKey_.KeyColours(); }

@@ -1,9 +1,16 @@
 #include "ui/main/lighting_preview_painter.hpp"
 
+#include "app/shell/main_messages.hpp"
 #include "ui/controls/png_button.hpp"
 #include "ui/main/colour_values.hpp"
 
 namespace ui {
+namespace {
+
+constexpr int kPreviewFirstTick = 100;
+constexpr int kPreviewTick = 50;
+
+}  // namespace
 
 LightingPreviewPainter::LightingPreviewPainter(const MainContext& context, LightingPanel& panel,
                                                model::SecondsClock clock)
@@ -13,6 +20,14 @@ LightingPreviewPainter::LightingPreviewPainter(const MainContext& context, Light
         context.controls.ControlAs<CPngButton>(model::PreviewButtonControl(slot));
   }
   panel.OnModeSelected([this] { preview_.Restart(); });
+}
+
+void LightingPreviewPainter::StartTimer() {
+  platform::WindowMessages& messages = context_.controls.Messages();
+  messages.SetTimer(app::kTimerPreview, kPreviewFirstTick, [this, &messages] {
+    messages.KillTimer(app::kTimerPreview);
+    messages.SetTimer(app::kTimerPreview, kPreviewTick, [this] { Tick(); });
+  });
 }
 
 // A tick that finds the step before it still showing is skipped: the next one catches up.

@@ -19,7 +19,9 @@ class LightingPreviewPainter {
   LightingPreviewPainter(const MainContext& context, LightingPanel& panel,
                          model::SecondsClock clock = model::WallClockSeconds);
 
-  // One tick of the preview timer (1052).
+  // Starts the preview timer (1052): a first tick after 100 ms, then one every 50 ms.
+  void StartTimer();
+  // One tick of the preview timer.
   void Tick();
   // Shows a frame: each button with a colour is framed in it, every other one shows its picture.
   void Paint(const model::PreviewFrame& frame);

@@ -4,9 +4,21 @@
 #include "app/language.hpp"
 #include "ui/controls/control_host.hpp"
 #include "ui/controls/png_button.hpp"
+#include "ui/main/main_controls.hpp"
 
 namespace ui {
 namespace {
+
+struct Tooltip {
+  int id;
+  const char* key;
+};
+
+constexpr Tooltip kFrameTooltips[] = {
+    {control::kClose, "MAIN_CLOSE_PROMPT"},
+    {control::kMinimize, "MAIN_MINIMIZE_PROMPT"},
+    {control::kHelp, "MAIN_HELP_PROMPT"},
+};
 
 constexpr QColor kCaptionColour{230, 232, 236};
 constexpr int kCaptionPointSize = 9;
@@ -39,6 +51,10 @@ void SetButtonCaption(ControlHost& controls, int id, const QString& text) {
 
 void SetButtonTooltip(ControlHost& controls, int id, const QString& text) {
   if (auto* button = controls.ControlAs<CPngButton>(id)) button->SetTooltipText(text);
+}
+
+void LabelFrameButtons(ControlHost& controls, const MainLanguage& language) {
+  for (const Tooltip& t : kFrameTooltips) SetButtonTooltip(controls, t.id, language.Text(t.key));
 }
 
 QStringList TrayMenuTexts(const MainLanguage& language) {

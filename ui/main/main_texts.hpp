@@ -32,6 +32,9 @@ QString LightText(std::string_view key);
 void SetButtonCaption(ControlHost& controls, int id, const QString& text);
 void SetButtonTooltip(ControlHost& controls, int id, const QString& text);
 
+// The tooltips of the window's frame buttons (close, minimise, help).
+void LabelFrameButtons(ControlHost& controls, const MainLanguage& language);
+
 // The tray menu's items: Open, About, Exit.
 QStringList TrayMenuTexts(const MainLanguage& language);
 

@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <array>
 
+#include "app/shell/main_messages.hpp"
 #include "app/skin_layout.hpp"
 #include "model/apply.hpp"
 #include "model/keyboard_backup.hpp"
@@ -62,6 +63,11 @@ ProfileBar::ProfileBar(const MainContext& context, LightingControl& lighting, Ke
                       .flipped = false});
   if (QWidget* progress = context.controls.Control(control::kProgress)) progress->hide();
   SetChangesPending(false);
+  context.controls.Messages().Handle(app::kMessageApplyShortcut,
+                                     [this](platform::WParam, platform::LParam) {
+                                       ApplyChanges();
+                                       return platform::LResult{1};
+                                     });
 }
 
 void ProfileBar::Relabel() {

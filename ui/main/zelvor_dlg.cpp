@@ -6,30 +6,13 @@
 
 #include "app/language.hpp"
 #include "app/shell/main_messages.hpp"
-#include "platform/launcher.hpp"
 #include "store/user_folder.hpp"
+#include "ui/main/desktop_tray_icon.hpp"
 #include "ui/main/dialog_assignments.hpp"
 #include "ui/main/firmware_check.hpp"
 #include "ui/main/main_controls.hpp"
 
 namespace ui {
-namespace {
-
-struct Tooltip {
-  int id;
-  const char* key;
-};
-
-constexpr Tooltip kFrameTooltips[] = {
-    {control::kClose, "MAIN_CLOSE_PROMPT"},
-    {control::kMinimize, "MAIN_MINIMIZE_PROMPT"},
-    {control::kHelp, "MAIN_HELP_PROMPT"},
-};
-
-constexpr int kPreviewFirstTick = 100;
-constexpr int kPreviewTick = 50;
-
-}  // namespace
 
 CZelvorDlg::CZelvorDlg(MainWindowServices services)
     : CBaseDialog(nullptr, services.paths.mainSkin, services.paths.skinsDir),
@@ -51,9 +34,7 @@ CZelvorDlg::~CZelvorDlg() {
 // show it.
 void CZelvorDlg::OnInitDialog() {
   CBaseDialog::OnInitDialog();
-  setWindowIcon(QIcon(QString::fromStdString(
-      (services_.paths.programDir / "icons" / (std::to_string(kIconNoKeyboard) + ".png"))
-          .string())));
+  setWindowIcon(IconFile(services_.paths.programDir / "icons", kIconNoKeyboard));
   initDone_ = false;
   link_ = services_.linkKeyboard();
   skin_ = MainSkin::Load(services_.paths);
@@ -68,10 +49,7 @@ void CZelvorDlg::OnInitDialog() {
   Messages().Send(app::kMessageLanguage, app::kLanguageTag,
                   app::NotificationLanguageIndex(app::CurrentLanguageIndex()));
   CompleteSkinPictures();  // decoded while the window was made
-  Messages().SetTimer(app::kTimerPreview, kPreviewFirstTick, [this] {
-    Messages().KillTimer(app::kTimerPreview);
-    Messages().SetTimer(app::kTimerPreview, kPreviewTick, [this] { previewPainter_->Tick(); });
-  });
+  previewPainter_->StartTimer();
 }
 
 void CZelvorDlg::CreateParts() {
@@ -82,7 +60,9 @@ void CZelvorDlg::CreateParts() {
                      {.owner = ControlOwner::Window,
                       .onClick = [this](int id) { OnCommand(id); },
                       .flipped = false});
-  tray_ = std::make_unique<TrayState>(*services_.tray, *this, keyboardEvents_);
+  tray_ = std::make_unique<TrayState>(*context_, *services_.tray,
+                                      [this](int command) { OnCommand(command); });
+  helpAndAbout_ = std::make_unique<HelpAndAbout>(*context_);
   parking_ = std::make_unique<WindowParking>(*this, *services_.tray);
   presence_ = std::make_unique<KeyboardPresence>(*context_, *tray_, suppressAutoOpen_,
                                                  [this] { parking_->PutAway(); });
@@ -92,16 +72,11 @@ void CZelvorDlg::CreateParts() {
   captions_ = std::make_unique<KeyCaptions>(*context_, *view_);
   profiles_ =
       std::make_unique<ProfileBar>(*context_, *lightingPanel_, *captions_, *services_.assignments);
-  profileManager_ = std::make_unique<ProfileManager>(*context_, *profiles_, [this] {
-    lightingPanel_->ReadLightingSettings();
-    lightingPanel_->RefreshLightingPanel();
-  });
+  profileManager_ = std::make_unique<ProfileManager>(*context_, *profiles_,
+                                                     [this] { lightingPanel_->ReadAndShow(); });
   outsideChanges_ = std::make_unique<OutsideChanges>(
       *context_, OutsideChanges::Reloads{[this] { profiles_->ReloadProfileFromKeyboard(); },
-                                         [this] {
-                                           lightingPanel_->ReadLightingSettings();
-                                           lightingPanel_->RefreshLightingPanel();
-                                         }});
+                                         [this] { lightingPanel_->ReadAndShow(); }});
   lightingPanel_->SetHooks(
       {.refreshKeyButtons = [this] { captions_->RefreshKeyButtons(); },
        .selectProfile = [this](int n) { return profiles_->SelectProfile(n); }});
@@ -130,64 +105,38 @@ void CZelvorDlg::OpenKeyboardLink() {
   presence_->DeviceCountChanged(count);
 }
 
+// The window's own messages; the parts register theirs.
 void CZelvorDlg::HandleMessages() {
-  HandleTagged(app::kMessageInit, app::kTagInit, [this](platform::LParam) { DeferredInit(); });
-  HandleTagged(app::kMessageOpen, app::kTagOpen, [this](platform::LParam) {
+  Messages().HandleTagged(app::kMessageInit, app::kTagInit,
+                          [this](platform::LParam) { DeferredInit(); });
+  Messages().HandleTagged(app::kMessageOpen, app::kTagOpen, [this](platform::LParam) {
     OpenMainWindow();
+    tray_->CreateIcon();  // after the first opening, when one was to come
     if (!CheckFirmwareVersion(*link_, platform::Prompts(), services_.paths.helpDir)) {
       services_.endProcess(0);
     }
   });
-  HandleTagged(app::kMessageKill, app::kTagKill, [this](platform::LParam) { ExitCommand(); });
-  HandleTagged(app::kMessageReloadProfile, app::kTagProf, [this](platform::LParam) {
+  Messages().HandleTagged(app::kMessageKill, app::kTagKill,
+                          [this](platform::LParam) { ExitCommand(); });
+  Messages().HandleTagged(app::kMessageReloadProfile, app::kTagProf, [this](platform::LParam) {
     profiles_->ReloadProfileFromKeyboard();
     lightingPanel_->AfterAttach();
   });
-  HandleTagged(app::kMessageKeyboardGone, 0, [this](platform::LParam) {
+  Messages().HandleTagged(app::kMessageKeyboardGone, 0, [this](platform::LParam) {
     CloseSecondaryWindows();
     setFocus();
   });
-  HandleTagged(app::kMessageBankChanged, app::kTagLed, [this](platform::LParam) {
-    captions_->RefreshGKeyLooks();
-    view_->ShowBankLabels();
-  });
-  Messages().Handle(app::kMessageApplyShortcut, [this](platform::WParam, platform::LParam) {
-    profiles_->ApplyChanges();
-    return platform::LResult{1};
-  });
-  HandleTagged(app::kMessageLanguage, app::kLanguageTag,
-               [this](platform::LParam index) { Relabel(static_cast<int>(index)); });
-  HandleTagged(kMessageTray, kTrayIconId, [this](platform::LParam mouse) {
-    if (mouse == kTrayDoubleClick) OnCommand(kCommandOpen);
-  });
-}
-
-void CZelvorDlg::HandleTagged(uint32_t message, uint64_t tag,
-                              std::function<void(platform::LParam)> action) {
-  Messages().Handle(message,
-                    [tag, action = std::move(action)](platform::WParam w, platform::LParam l) {
-                      if (w != tag) return platform::LResult{0};
-                      action(l);
-                      return platform::LResult{1};
-                    });
+  Messages().HandleTagged(app::kMessageLanguage, app::kLanguageTag,
+                          [this](platform::LParam index) { Relabel(static_cast<int>(index)); });
 }
 
 void CZelvorDlg::DeferredInit() {
-  services_.tray->Create(
-      kIconNoKeyboard, language_.Text("KEYBOARD_TRAY_DESC"),
-      [this](int command) {
-        if (command == kCommandOpen) {
-          Messages().Send(kMessageTray, kTrayIconId, kTrayDoubleClick);
-        } else {
-          OnCommand(command);
-        }
-      },
-      [this] { return TrayMenuTexts(language_); });
   profiles_->UpdateProfileButton();
   initDone_ = true;
   // Read before the presence goes on: its first arrival posts the opening and then suppresses
   // any other.
   const bool openingToCome = !suppressAutoOpen_;
+  if (!openingToCome) tray_->CreateIcon();
   presence_->WindowReady();
   parking_->AfterStart(openingToCome);
 }
@@ -198,7 +147,7 @@ void CZelvorDlg::OnCommand(int command) {
       OpenMainWindow();
       break;
     case kCommandAbout:
-      OpenAboutBox();
+      helpAndAbout_->OpenAboutBox();
       break;
     case kCommandExit:
     case kCommandExitAlso:
@@ -209,7 +158,7 @@ void CZelvorDlg::OnCommand(int command) {
       parking_->Minimise();
       break;
     case control::kHelp:
-      OpenHelp();
+      helpAndAbout_->OpenHelp();
       break;
     case control::kOk:
       accept();
@@ -232,7 +181,7 @@ void CZelvorDlg::OpenMainWindow() {
 }
 
 void CZelvorDlg::CloseSecondaryWindows() {
-  if (about_) about_->close();
+  helpAndAbout_->CloseAboutBox();
   services_.assignments->CloseDialog();
   profileManager_->CloseDialog();
 }
@@ -240,24 +189,12 @@ void CZelvorDlg::CloseSecondaryWindows() {
 void CZelvorDlg::Relabel(int languageIndex) {
   language_.SetIndex(languageIndex);
   setWindowTitle(language_.Text("MAIN_CAPTION"));
-  for (const Tooltip& t : kFrameTooltips) SetButtonTooltip(*this, t.id, language_.Text(t.key));
+  LabelFrameButtons(*this, language_);
   view_->Relabel();
   profiles_->Relabel();
   lightingPanel_->Relabel();
-  if (about_) about_->Messages().Send(app::kMessageLanguage, app::kLanguageTag, languageIndex);
+  helpAndAbout_->Relabel(languageIndex);
   services_.assignments->Relabel(languageIndex);
-}
-
-void CZelvorDlg::OpenAboutBox() {
-  if (about_) return;
-  about_ = new CAboutDlg(services_.paths, this);
-  about_->setAttribute(Qt::WA_DeleteOnClose);
-  about_->show();
-}
-
-void CZelvorDlg::OpenHelp() {
-  platform::CurrentLauncher().Open((services_.paths.helpDir / app::kHelpPage).string(),
-                                   services_.paths.helpDir);
 }
 
 // The orderly exit: hide, close the other windows, give up the instance, the named events and
@@ -304,7 +241,7 @@ void CZelvorDlg::keyPressEvent(QKeyEvent* event) {
     return;
   }
   if (event->key() == Qt::Key_F1) {
-    OpenHelp();
+    helpAndAbout_->OpenHelp();
     return;
   }
   CBaseDialog::keyPressEvent(event);

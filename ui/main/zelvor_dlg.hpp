@@ -4,7 +4,6 @@
 // and the orderly exit. Everything else is the work of its parts, which it forwards to.
 #pragma once
 
-#include <QPointer>
 #include <atomic>
 #include <memory>
 
@@ -13,7 +12,7 @@
 #include "model/models.hpp"
 #include "platform/named_events.hpp"
 #include "ui/controls/base_dialog.hpp"
-#include "ui/main/about_dialog.hpp"
+#include "ui/main/help_and_about.hpp"
 #include "ui/main/key_captions.hpp"
 #include "ui/main/keyboard_events.hpp"
 #include "ui/main/keyboard_presence.hpp"
@@ -32,9 +31,6 @@
 namespace ui {
 
 inline constexpr int kNamedEventCount = 212;
-inline constexpr uint32_t kMessageTray = 1725;
-inline constexpr uint64_t kTrayIconId = 140;
-inline constexpr int64_t kTrayDoubleClick = 0x0203;  // the left button's double click
 inline constexpr int kCommandExitAlso = 32779;
 
 class CZelvorDlg final : public CBaseDialog {
@@ -59,7 +55,7 @@ class CZelvorDlg final : public CBaseDialog {
   LightingPreviewPainter& PreviewPainter() { return *previewPainter_; }
   device::KeyboardLink& Link() { return *link_; }
   const model::LightSettings& Lighting() const { return lighting_; }
-  CAboutDlg* AboutBox() const { return about_; }
+  CAboutDlg* AboutBox() const { return helpAndAbout_->AboutBox(); }
 
  protected:
   void OnInitDialog() override;
@@ -73,14 +69,11 @@ class CZelvorDlg final : public CBaseDialog {
   std::unique_ptr<AssignmentOpener> MakeAssignmentDialog();
   void OpenKeyboardLink();
   void HandleMessages();
-  void HandleTagged(uint32_t message, uint64_t tag, std::function<void(platform::LParam)> action);
 
   void DeferredInit();
   void OpenMainWindow();
   void CloseSecondaryWindows();
   void Relabel(int languageIndex);
-  void OpenAboutBox();
-  void OpenHelp();
   void ExitCommand();
 
   MainWindowServices services_;
@@ -96,6 +89,7 @@ class CZelvorDlg final : public CBaseDialog {
   std::unique_ptr<MainContext> context_;
 
   std::unique_ptr<TrayState> tray_;
+  std::unique_ptr<HelpAndAbout> helpAndAbout_;
   std::unique_ptr<WindowParking> parking_;
   std::unique_ptr<KeyboardPresence> presence_;
   std::unique_ptr<LightingPanel> lightingPanel_;
@@ -107,7 +101,6 @@ class CZelvorDlg final : public CBaseDialog {
   std::unique_ptr<LightingPreviewPainter> previewPainter_;
   std::unique_ptr<LaunchListener> launches_;
   std::unique_ptr<platform::NamedEvents> namedEvents_;
-  QPointer<CAboutDlg> about_;
 };
 
 }  // namespace ui

@@ -25,6 +25,8 @@ TEST(MainWindow, WithAKeyboardItOpensOnceAtTheFirstArrivalAndChecksTheFirmware) 
   EXPECT_FALSE(h.Window().isVisible());  // hidden while it initialises
   ASSERT_TRUE(WaitUntil([&] { return h.Window().isVisible(); }));
   h.WaitUntilSettled();
+  // The icon is made once the window has drawn itself, showing the keyboard that came meanwhile.
+  ASSERT_TRUE(WaitUntil([&] { return h.Tray().Visible(); }));
   EXPECT_EQ(h.Tray().IconId(), ui::kIconKeyboard);
   EXPECT_TRUE(h.Prompts().AskedSoFar().empty());  // firmware 1.09 is what the program expects
 
