@@ -32,6 +32,22 @@ class PictureStore {
     return *slot;
   }
 
+  const QImage& KeptImage(const PictureKey& key) {
+    std::unique_lock lock(mutex_);
+    if (const auto found = images_.find(key); found != images_.end()) return found->second;
+    std::shared_future<QImage> decoding;
+    if (const auto found = decoding_.find(key); found != decoding_.end()) {
+      decoding = found->second;
+      if (kept_.count(key) == 0) decoding_.erase(found);  // no window draws it
+    } else {
+      decoding = Decoded(key);
+    }
+    lock.unlock();
+    QImage image = decoding.get();
+    lock.lock();
+    return images_.try_emplace(key, std::move(image)).first->second;
+  }
+
   // The picture's place, whose picture may still be on its way: Complete fills it.
   const QPixmap* Slot(const PictureKey& key) {
     std::lock_guard lock(mutex_);
@@ -90,6 +106,7 @@ class PictureStore {
 
   std::mutex mutex_;
   std::map<PictureKey, QPixmap> kept_;
+  std::map<PictureKey, QImage> images_;
   std::map<PictureKey, std::shared_future<QImage>> decoding_;
 };
 
@@ -103,6 +120,10 @@ PictureStore& Store() {
 
 const QPixmap& KeptSkinPicture(const std::filesystem::path& file) {
   return Store().Kept({file, SkinPictureDensity()});
+}
+
+const QImage& KeptSkinMask(const std::filesystem::path& file) {
+  return Store().KeptImage({file, SkinPictureDensity()});
 }
 
 const QPixmap* ComingSkinPicture(const std::filesystem::path& file) {

@@ -6,6 +6,7 @@
 // decoded is the picture at SkinPictureDensity() (skin_density.hpp).
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <filesystem>
 #include <string_view>
@@ -18,6 +19,11 @@ namespace ui {
 // The picture of a file, decoded once per run (user-interface thread). The reference stays valid
 // for the life of the process.
 const QPixmap& KeptSkinPicture(const std::filesystem::path& file);
+
+// A window's mask as decoded, in its own format (a one-bit mask stays one bit a pixel), decoded
+// once per run (user-interface thread); never made a picture for the screen unless a window also
+// draws it. The reference stays valid for the life of the process.
+const QImage& KeptSkinMask(const std::filesystem::path& file);
 
 // The place of a file's picture, which stays valid for the life of the process; the picture may
 // still be decoding and fills the place when CompleteSkinPictures runs. For the pictures a window

@@ -2,6 +2,8 @@
 
 #include <QImageReader>
 #include <QString>
+#include <algorithm>
+#include <array>
 #include <vector>
 
 namespace ui {
@@ -20,20 +22,66 @@ QImage Decoded(const std::filesystem::path& file) {
   return reader.read();
 }
 
-// A finer mask brought to layout pixels: a layout pixel belongs to the window (black) when any
-// of its density x density pixels does.
-QImage LayoutMask(const QImage& pixels, int density) {
-  QImage layout(pixels.width() / density, pixels.height() / density, QImage::Format_RGB32);
-  layout.fill(kTransparent);
-  for (int y = 0; y < layout.height() * density; ++y) {
-    const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
-    auto* out = reinterpret_cast<QRgb*>(layout.scanLine(y / density));
-    for (int x = 0; x < layout.width() * density; ++x) {
-      if (!Transparent(row[x])) out[x / density] = 0;
+// The rows of a mask, pixel by pixel: whether each belongs to the window. A mask of indexed
+// colours (a one-bit mask) is read as it is, without a copy in full colour.
+class MaskRows {
+ public:
+  explicit MaskRows(const QImage& mask) {
+    if (Indexed(mask.format())) {
+      pixels_ = mask;
+      const QList<QRgb> colours = mask.colorTable();
+      for (int i = 0; i < static_cast<int>(colours.size()) && i < kIndexCount; ++i) {
+        opaque_[static_cast<std::size_t>(i)] = !Transparent(colours[i]);
+      }
+    } else {
+      pixels_ = mask.convertToFormat(QImage::Format_RGB32);  // no copy when it already is
     }
   }
-  return layout;
-}
+
+  int Width() const { return pixels_.width(); }
+  int Height() const { return pixels_.height(); }
+
+  // Marks in `out` (one entry per layout pixel) the pixels of row y that belong to the window,
+  // `density` pixels to an entry.
+  void MarkRow(int y, int density, std::vector<uint8_t>& out) const {
+    const uchar* row = pixels_.constScanLine(y);
+    const int width = static_cast<int>(out.size()) * density;
+    for (int x = 0; x < width; ++x) {
+      if (Opaque(row, x)) out[static_cast<std::size_t>(x / density)] = 1;
+    }
+  }
+
+ private:
+  static constexpr int kIndexCount = 256;
+
+  static bool Indexed(QImage::Format format) {
+    return format == QImage::Format_Mono || format == QImage::Format_MonoLSB ||
+           format == QImage::Format_Indexed8;
+  }
+
+  bool Opaque(const uchar* row, int x) const {
+    switch (pixels_.format()) {
+      case QImage::Format_Mono:
+        return opaque_[(row[x >> 3] >> (7 - (x & 7))) & 1];
+      case QImage::Format_MonoLSB:
+        return opaque_[(row[x >> 3] >> (x & 7)) & 1];
+      case QImage::Format_Indexed8:
+        return opaque_[row[x]];
+      default:
+        return !Transparent(reinterpret_cast<const QRgb*>(row)[x]);
+    }
+  }
+
+  QImage pixels_;
+  // An index without a colour draws black: part of the window.
+  std::array<bool, kIndexCount> opaque_ = MakeAllOpaque();
+
+  static std::array<bool, kIndexCount> MakeAllOpaque() {
+    std::array<bool, kIndexCount> all{};
+    all.fill(true);
+    return all;
+  }
+};
 
 void Unite(QRegion& region, std::vector<QRect>& batch) {
   if (batch.empty()) return;
@@ -78,19 +126,21 @@ void DrawSkinPart(QPainter& painter, const QRect& target, const QPixmap& picture
 
 std::optional<QRegion> RegionFromMask(const QImage& mask) {
   if (mask.isNull()) return std::nullopt;
-  const int density = qRound(mask.devicePixelRatio());
-  QImage pixels = mask.convertToFormat(QImage::Format_RGB32);
-  if (density > 1) pixels = LayoutMask(pixels, density);
+  const int density = std::max(1, qRound(mask.devicePixelRatio()));
+  const MaskRows pixels(mask);
+  std::vector<uint8_t> row(static_cast<std::size_t>(pixels.Width() / density));
   QRegion region;
   std::vector<QRect> batch;
   batch.reserve(kMaskRegionBatch);
-  for (int y = 0; y < pixels.height(); ++y) {
-    const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+  for (int y = 0; y < pixels.Height() / density; ++y) {
+    std::fill(row.begin(), row.end(), 0);
+    for (int fine = 0; fine < density; ++fine) pixels.MarkRow(y * density + fine, density, row);
+    const int width = static_cast<int>(row.size());
     int x = 0;
-    while (x < pixels.width()) {
-      while (x < pixels.width() && Transparent(row[x])) ++x;
+    while (x < width) {
+      while (x < width && row[static_cast<std::size_t>(x)] == 0) ++x;
       const int start = x;
-      while (x < pixels.width() && !Transparent(row[x])) ++x;
+      while (x < width && row[static_cast<std::size_t>(x)] != 0) ++x;
       if (x > start) {
         batch.emplace_back(start, y, x - start, 1);
         if (static_cast<int>(batch.size()) == kMaskRegionBatch) Unite(region, batch);

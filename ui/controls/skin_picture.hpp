@@ -31,7 +31,8 @@ inline constexpr int kMaskRegionBatch = 2000;
 
 // The window shape a mask picture describes, in layout pixels: pure white (255, 255, 255) is
 // transparent, every other pixel belongs to the window; a layout pixel of a finer mask belongs to
-// the window when any of its pixels does. None when the picture is empty or wholly white.
+// the window when any of its pixels does. None when the picture is empty or wholly white. Any
+// format; an indexed one (a one-bit mask) is read as it is, without a full-colour copy.
 std::optional<QRegion> RegionFromMask(const QImage& mask);
 
 }  // namespace ui

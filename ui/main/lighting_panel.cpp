@@ -234,8 +234,7 @@ void LightingPanel::LightingChangedOnKeyboard() {
   platform::WindowMessages& messages = context_.controls.Messages();
   messages.SetTimer(app::kTimerLightingReread, 0, [this, &messages] {
     messages.KillTimer(app::kTimerLightingReread);
-    ReadLightingSettings();
-    RefreshLightingPanel();
+    ReadAndShow();
   });
 }
 

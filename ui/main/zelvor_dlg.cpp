@@ -207,10 +207,7 @@ void CZelvorDlg::ExitCommand() {
   if (namedEvents_) namedEvents_->Close();
   services_.tray->Remove();
   profiles_->SetChangesPending(false);
-  {
-    auto modelLock = models_.LockModel();
-    model::NewModel(models_);
-  }
+  model::NewModel(models_);  // under the model lock
   Messages().Close();
   presence_->Shutdown();
   services_.quit();

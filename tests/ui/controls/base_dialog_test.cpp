@@ -209,5 +209,37 @@ TEST(RegionFromMask, UnitesRowsOfRunsAcrossManyBatches) {
   EXPECT_FALSE(RegionFromMask(QImage()).has_value());
 }
 
+// The same shape, whatever format the mask was decoded in: a one-bit mask (either bit order), one
+// of indexed colours with a colour left out of its table (black), and full colour; at both
+// densities.
+TEST(RegionFromMask, EveryFormatOfTheSameMaskGivesTheSameShape) {
+  zelvor_test::TestApplication();
+  QImage colour(24, 10, QImage::Format_RGB32);
+  for (int y = 0; y < colour.height(); ++y) {
+    for (int x = 0; x < colour.width(); ++x) {
+      colour.setPixel(x, y, (x * x + y) % 7 < 3 ? kWhite : 0x204080);
+    }
+  }
+  QImage indexed = colour.convertToFormat(QImage::Format_Indexed8);
+  indexed.setColorCount(1);  // only white has a colour: the other index draws black
+  ASSERT_EQ(indexed.color(0), QColor(Qt::white).rgb());
+  const QImage formats[] = {colour.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither),
+                            colour.convertToFormat(QImage::Format_MonoLSB, Qt::ThresholdDither),
+                            indexed, colour};
+  for (const qreal density : {1.0, 2.0}) {
+    QImage expected = colour;
+    expected.setDevicePixelRatio(density);
+    const std::optional<QRegion> shape = RegionFromMask(expected);
+    ASSERT_TRUE(shape.has_value());
+    for (QImage mask : formats) {
+      mask.setDevicePixelRatio(density);
+      const std::optional<QRegion> region = RegionFromMask(mask);
+      ASSERT_TRUE(region.has_value()) << mask.format();
+      EXPECT_TRUE(region->xored(*shape).isEmpty())
+          << "format " << mask.format() << " at " << density;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace ui
