@@ -93,15 +93,19 @@ class PictureStore {
     if (work.empty()) return;
     // Detached: it touches only its own promises, and the process may end while it decodes.
     std::thread([work = std::move(work)]() mutable {
-      for (auto& [key, promise] : work) promise.set_value(ReadSkinImage(key.file, key.density));
+      for (auto& [key, promise] : work) promise.set_value(Read(key));
     }).detach();
   }
 
  private:
+  // Kept until the program ends, so its pixels go where nothing is given back.
+  static QImage Read(const PictureKey& key) {
+    return ReadSkinImage(key.file, key.density, PixelHome::KeptForTheRun);
+  }
+
   // A picture nobody asked to preload, decoded on the spot when it is completed.
   static std::shared_future<QImage> Decoded(const PictureKey& key) {
-    return std::async(std::launch::deferred, [key] { return ReadSkinImage(key.file, key.density); })
-        .share();
+    return std::async(std::launch::deferred, [key] { return Read(key); }).share();
   }
 
   std::mutex mutex_;

@@ -1,10 +1,13 @@
 #include "ui/controls/skin_picture.hpp"
 
 #include <QImageReader>
+#include <QPixelFormat>
 #include <QString>
 #include <algorithm>
 #include <array>
 #include <vector>
+
+#include "ui/controls/kept_pixel_memory.hpp"
 
 namespace ui {
 namespace {
@@ -15,11 +18,29 @@ bool Transparent(QRgb pixel) {
   return (pixel & 0xFFFFFF) == kTransparent;
 }
 
-QImage Decoded(const std::filesystem::path& file) {
+// An image the reader decodes into in place, in memory kept for the run, when the picture is
+// large enough to be worth it and its size and format are known before decoding.
+QImage KeptTarget(const QImageReader& reader) {
+  const QSize size = reader.size();
+  const QImage::Format format = reader.imageFormat();
+  if (!size.isValid() || format == QImage::Format_Invalid) return QImage();
+  const int depth = QImage::toPixelFormat(format).bitsPerPixel();
+  const qsizetype bytesPerLine = (qsizetype{size.width()} * depth + 31) / 32 * 4;
+  const auto bytes = static_cast<std::size_t>(bytesPerLine * size.height());
+  if (bytes < kKeptPixelThreshold) return QImage();
+  uchar* memory = KeptPixelMemory(bytes);
+  if (memory == nullptr) return QImage();
+  return QImage(memory, size.width(), size.height(), bytesPerLine, format);
+}
+
+QImage Decoded(const std::filesystem::path& file, PixelHome home) {
   QImageReader reader(QString::fromStdString(file.string()));
   // The skins' JPEGs carry no orientation worth honouring; draw them as stored.
   reader.setAutoTransform(false);
-  return reader.read();
+  // A reader finding an image of the picture's size and format decodes into it.
+  QImage image = home == PixelHome::KeptForTheRun ? KeptTarget(reader) : QImage();
+  if (!reader.read(&image)) return QImage();
+  return image;
 }
 
 // The rows of a mask, pixel by pixel: whether each belongs to the window. A mask of indexed
@@ -98,15 +119,15 @@ QPixmap LoadSkinPicture(const std::filesystem::path& file, int density) {
   return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
 }
 
-QImage ReadSkinImage(const std::filesystem::path& file, int density) {
+QImage ReadSkinImage(const std::filesystem::path& file, int density, PixelHome home) {
   if (density != kOrdinaryDensity) {
-    QImage image = Decoded(DensityFile(file, density));
+    QImage image = Decoded(DensityFile(file, density), home);
     if (!image.isNull()) {
       image.setDevicePixelRatio(density);
       return image;
     }
   }
-  return Decoded(file);
+  return Decoded(file, home);
 }
 
 void DrawSkinPart(QPainter& painter, const QRect& target, const QPixmap& picture,

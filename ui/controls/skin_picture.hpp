@@ -18,8 +18,13 @@ namespace ui {
 // missing or cannot be decoded gives an empty (null) picture; what that means is the caller's
 // business.
 QPixmap LoadSkinPicture(const std::filesystem::path& file, int density = kOrdinaryDensity);
+// Where a decoded picture's pixels live: the heap, or memory kept for the whole run (see
+// kept_pixel_memory.hpp), for pictures that are never released.
+enum class PixelHome { Heap, KeptForTheRun };
+
 // The same decoded as an image, on any thread.
-QImage ReadSkinImage(const std::filesystem::path& file, int density = kOrdinaryDensity);
+QImage ReadSkinImage(const std::filesystem::path& file, int density = kOrdinaryDensity,
+                     PixelHome home = PixelHome::Heap);
 
 // Draws the part of a picture that starts at `source` (in layout pixels) into `target`, at any
 // density of picture and screen.
