@@ -13,6 +13,7 @@
 #include "app/shell/window_platform.hpp"
 #include "app/version.hpp"
 #include "platform/user_dirs.hpp"
+#include "ui/controls/fonts_ahead.hpp"
 #include "ui/main/main_skin.hpp"
 #include "ui/main/zelvor_dlg.hpp"
 
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
   qtArgs.push_back(nullptr);
   int qtArgc = static_cast<int>(qtArgs.size()) - 1;
   QApplication application(qtArgc, qtArgs.data());
+  const std::future<void> fonts = ui::LoadFontsAhead();
   ui::MainSkin::Preload(paths);  // decoded while the window is made
   QApplication::setQuitOnLastWindowClosed(false);
   ui::MainWindowServices services = ui::DesktopServices(paths);
