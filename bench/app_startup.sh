@@ -6,16 +6,20 @@
 #     (goal: under 1 %; where the display has none, minimised).
 #   app_startup.sh [xvfb | wayland | xwayland]
 # The display is an X server (xvfb, the default), or a headless Weston with the program on Qt's
-# Wayland platform (wayland) or on Weston's X server (xwayland); on Weston a window counts as
-# shown once the compositor's scene graph holds it, looked at every few tens of milliseconds.
-# Needs a built program folder (scripts/build), and xvfb-run and xdotool, or weston and xwayland
-# (scripts/setup). The first launch waits until the display answers.
+# Wayland platform (wayland) or on Weston's X server (xwayland). On an X server a window counts as
+# shown when the server reports it mapped (xev listening on the root window: the watcher takes
+# no processor time from the program it times; WATCH=poll asks xdotool over and over instead, as
+# this script once did, which keeps one processor busy); on Weston, once the compositor's scene
+# graph holds it, looked at every few tens of milliseconds.
+# Needs a built program folder (scripts/build), and xvfb-run, xev and xdotool, or weston and
+# xwayland (scripts/setup). The first launch waits until the display answers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dist=${DIST:-build/dist}
 bare=${BARE:-build/bench/bench_bare_window}
 runs=${RUNS:-10}
 mode=${1:-xvfb}
+watch=${WATCH:-events}
 if [ "$mode" = xvfb ] && [ "${2:-}" != "--on-display" ]; then
   exec xvfb-run -a -s "-screen 0 1400x800x24 -noreset" "$0" xvfb --on-display
 fi
@@ -69,14 +73,27 @@ window_shown() {
 time_to_window() {
   local title=$1 stop=$2
   shift 2
-  local start end
-  start=$(date +%s%N)
-  "$@" &
-  local pid=$!
-  until window_shown "$title"; do
-    kill -0 "$pid" 2>/dev/null || { echo "app_startup: $title ended before its window showed" >&2; exit 1; }
-  done
-  end=$(date +%s%N)
+  local start end pid
+  if [ "$mode" != wayland ] && [ "$watch" = events ]; then
+    rm -f "$work/maps"
+    mkfifo "$work/maps"
+    stdbuf -oL xev -root -event substructure | grep --line-buffered -m1 '^MapNotify' >"$work/maps" &
+    sleep 0.3  # xev listens before the clock starts
+    start=$(date +%s%N)
+    "$@" &
+    pid=$!
+    read -r -t 30 _ <"$work/maps" || { echo "app_startup: $title did not show" >&2; exit 1; }
+    end=$(date +%s%N)
+    window_shown "$title" || { echo "app_startup: the window mapped is not $title" >&2; exit 1; }
+  else
+    start=$(date +%s%N)
+    "$@" &
+    pid=$!
+    until window_shown "$title"; do
+      kill -0 "$pid" 2>/dev/null || { echo "app_startup: $title ended before its window showed" >&2; exit 1; }
+    done
+    end=$(date +%s%N)
+  fi
   echo $(( (end - start) / 1000000 ))
   if [ "$stop" = kill ]; then kill "$pid"; else "$dist/zelvor" /Kill; fi
   wait "$pid" || true
