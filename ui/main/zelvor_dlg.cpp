@@ -43,8 +43,10 @@ void CZelvorDlg::OnInitDialog() {
   model::NewModel(models_);
   store::EnsureUserFolder(store::ResolveUserPaths());
   launches_ = std::make_unique<LaunchListener>(Messages());
-  setWindowTitle(language_.Text("MAIN_CAPTION"));
-  namedEvents_ = std::make_unique<platform::NamedEvents>(services_.eventPrefix, kNamedEventCount);
+  // Made on a thread of their own: the program never waits on them, only other programs do.
+  namedEvents_ = std::async(std::launch::async, [prefix = services_.eventPrefix] {
+    return std::make_unique<platform::NamedEvents>(prefix, kNamedEventCount);
+  });
   Messages().Post(app::kMessageInit, app::kTagInit, 0);
   Messages().Send(app::kMessageLanguage, app::kLanguageTag,
                   app::NotificationLanguageIndex(app::CurrentLanguageIndex()));
@@ -204,7 +206,7 @@ void CZelvorDlg::ExitCommand() {
   CloseSecondaryWindows();
   services_.instanceLock.reset();
   launches_->Stop();
-  if (namedEvents_) namedEvents_->Close();
+  if (namedEvents_.valid()) namedEvents_.get()->Close();
   services_.tray->Remove();
   profiles_->SetChangesPending(false);
   model::NewModel(models_);  // under the model lock

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <atomic>
+#include <future>
 #include <memory>
 
 #include "model/keyboard_facts.hpp"
@@ -100,7 +101,7 @@ class CZelvorDlg final : public CBaseDialog {
   std::unique_ptr<OutsideChanges> outsideChanges_;
   std::unique_ptr<LightingPreviewPainter> previewPainter_;
   std::unique_ptr<LaunchListener> launches_;
-  std::unique_ptr<platform::NamedEvents> namedEvents_;
+  std::future<std::unique_ptr<platform::NamedEvents>> namedEvents_;
 };
 
 }  // namespace ui

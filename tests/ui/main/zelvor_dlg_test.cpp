@@ -149,6 +149,12 @@ TEST(MainWindow, KillExitsInOrder) {
 TEST(MainWindow, TheNamedEventsExistWhileTheProgramRuns) {
   MainWindowHarness h({.startInTray = true});
   h.WaitUntilSettled();
+  // Made beside the window's start: the last one made says they all are.
+  ASSERT_TRUE(WaitUntil([] {
+    sem_t* last = sem_open(("/" + MainWindowHarness::EventPrefix() + "Main_212").c_str(), 0);
+    if (last != SEM_FAILED) sem_close(last);
+    return last != SEM_FAILED;
+  }));
   for (const char* number : {"01", "99", "100", "212"}) {
     const std::string name = "/" + MainWindowHarness::EventPrefix() + "Main_" + number;
     sem_t* event = sem_open(name.c_str(), 0);
