@@ -1,8 +1,8 @@
 // Apply from the main window, end to end, against the virtual keyboard answering each report
-// after 1 ms: the working profile file written, the model committed and the keyboard's macro
-// image and active key matrix written. The counter "floor_ms" is the wire's own time for the
-// reports sent (transactions x 1 ms, plus the 10 ms pause before the exchange's end), and
-// "of_floor" the apply's time over it (goal: within 1.05).
+// after 1 ms: the model committed and the keyboard's macro image and active key matrix written,
+// while the working profile file is written to disk beside them. The counter "floor_ms" is the
+// wire's own time for the reports sent (transactions x 1 ms, plus the 10 ms pause before the
+// exchange's end), and "of_floor" the apply's time over it (goal: within 1.05).
 #include <benchmark/benchmark.h>
 
 #include <chrono>

@@ -101,6 +101,19 @@ void BM_SaveLargestProfileFile(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveLargestProfileFile)->Unit(benchmark::kMillisecond);
 
+// The smallest profile file, the model image alone (32 KiB): the working file of an apply without
+// macros. The apply waits for it only where it takes longer than the keyboard's writes (20 ms and
+// more).
+void BM_SaveModelImageFile(benchmark::State& state) {
+  BenchFolder folder;
+  model::Models models;
+  const auto path = folder.Path() / "image.zvp";
+  for (auto _ : state) {
+    if (!model::SaveModelAs(models, path)) state.SkipWithError("the file was not written");
+  }
+}
+BENCHMARK(BM_SaveModelImageFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // The apply up to the command set: commit (snapshot and text packing) and the keyboard images of
 // all three profiles, for 100 macros that fill most of the keyboard's storage.
 void BM_CommitAndBuildKeyboardImages(benchmark::State& state) {

@@ -5,6 +5,7 @@
 #include "device/exchanges.hpp"
 #include "device/result_codes.hpp"
 #include "model/macro_image.hpp"
+#include "model/working_file_write.hpp"
 
 namespace model {
 namespace {
@@ -67,6 +68,17 @@ ApplyOutcome CommitAndApply(Models& models, const KeyboardFacts& facts,
   outcome.deviceResult = device::WriteProfiles(commands, images->macroImage, matrices);
   if (outcome.deviceResult != device::kOk) outcome.status = ApplyStatus::WriteFailed;
   if (images->namesLeftOut) outcome.notice = Notice{kTextProfileSpaceTight, {}};
+  return outcome;
+}
+
+SavedApplyOutcome SaveAndApply(Models& models, const KeyboardFacts& facts,
+                               device::CommandSet& commands, bool allProfiles) {
+  // The file's bytes are the model as it is committed: nothing edits it between the two.
+  const Models::Lock modelLock = models.LockModel();
+  WorkingFileWrite file(models);
+  SavedApplyOutcome outcome;
+  outcome.apply = CommitAndApply(models, facts, commands, allProfiles);
+  outcome.saved = file.Wait();
   return outcome;
 }
 

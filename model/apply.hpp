@@ -50,4 +50,17 @@ struct ApplyOutcome {
 ApplyOutcome CommitAndApply(Models& models, const KeyboardFacts& facts,
                             device::CommandSet& commands, bool allProfiles);
 
+struct SavedApplyOutcome {
+  bool saved = false;  // the working profile file holds the applied model
+  ApplyOutcome apply;
+
+  bool Ok() const { return saved && apply.Ok(); }
+};
+
+// Apply with the working profile file: under the model lock, writes the working model to that
+// file (only when it exists already) while CommitAndApply writes the keyboard, and waits for
+// both before it answers.
+SavedApplyOutcome SaveAndApply(Models& models, const KeyboardFacts& facts,
+                               device::CommandSet& commands, bool allProfiles);
+
 }  // namespace model

@@ -60,8 +60,7 @@ RestoreOutcome RestoreProfileFile(Models& models, const KeyboardFacts& facts,
   // Like every write of the working file, this one happens only when the file exists already. A
   // write that fails leaves the old file, which the next arrival of the keyboard rewrites; the
   // model and the keyboard hold the restored configuration either way.
-  SaveWorkingModel(models);
-  outcome.apply = CommitAndApply(models, facts, commands, true);
+  outcome.apply = SaveAndApply(models, facts, commands, true).apply;
   if (outcome.apply->notice) outcome.notices.push_back(*outcome.apply->notice);
   return outcome;
 }

@@ -10,7 +10,6 @@
 
 #include "platform/atomic_file.hpp"
 #include "platform/little_endian.hpp"
-#include "store/user_folder.hpp"
 
 namespace model {
 namespace {
@@ -132,12 +131,6 @@ std::vector<uint8_t> EncodeWithin(Model& model, uint64_t total) {
   return bytes;
 }
 
-// The bytes of the working model's file, or none; under the model lock.
-std::optional<std::vector<uint8_t>> EncodeWorking(Models& models) {
-  const Models::Lock lock = models.LockModel();
-  return EncodeProfileFile(models.Working());
-}
-
 }  // namespace
 
 ProfileFileProblem ValidateProfileFile(const std::filesystem::path& path) {
@@ -188,16 +181,14 @@ ProfileFileProblem LoadProfileFile(Models& models, const std::filesystem::path& 
   }
 }
 
-bool SaveModelAs(Models& models, const std::filesystem::path& path) {
-  const std::optional<std::vector<uint8_t>> bytes = EncodeWorking(models);
-  return bytes && WriteProfileFile(path, *bytes);
+std::optional<std::vector<uint8_t>> EncodeWorkingModel(Models& models) {
+  const Models::Lock lock = models.LockModel();
+  return EncodeProfileFile(models.Working());
 }
 
-bool SaveWorkingModel(Models& models) {
-  const std::filesystem::path path = store::WorkingProfilePath(0);
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return false;
-  return SaveModelAs(models, path);
+bool SaveModelAs(Models& models, const std::filesystem::path& path) {
+  const std::optional<std::vector<uint8_t>> bytes = EncodeWorkingModel(models);
+  return bytes && WriteProfileFile(path, *bytes);
 }
 
 bool WriteProfileFile(const std::filesystem::path& path, std::span<const uint8_t> bytes) {

@@ -37,12 +37,11 @@ std::optional<std::vector<uint8_t>> EncodeProfileFile(Model& model);
 // lock. On any problem the working model stays as it was.
 ProfileFileProblem LoadProfileFile(Models& models, const std::filesystem::path& path);
 
+// The working model's file bytes (EncodeProfileFile under the model lock).
+std::optional<std::vector<uint8_t>> EncodeWorkingModel(Models& models);
+
 // Writes the working model to a file (under the model lock). False when nothing was written.
 bool SaveModelAs(Models& models, const std::filesystem::path& path);
-
-// Writes the working model to the working profile file, but only when that file exists already.
-// True when it was written.
-bool SaveWorkingModel(Models& models);
 
 // Writes bytes to a profile file the way every profile file is written.
 bool WriteProfileFile(const std::filesystem::path& path, std::span<const uint8_t> bytes);

@@ -240,18 +240,6 @@ TEST_F(ProfileFileTest, AModelComesBackFromItsFileAsItWas) {
   EXPECT_EQ(Read(home_.File("again.zvp")), bytes);
 }
 
-TEST_F(ProfileFileTest, TheWorkingFileIsWrittenOnlyWhenItExists) {
-  ASSERT_FALSE(std::filesystem::exists(home_.WorkingFile()));
-  EXPECT_FALSE(SaveWorkingModel(models_));
-  EXPECT_FALSE(std::filesystem::exists(home_.WorkingFile()));
-
-  zelvor_test::WriteFile(home_.WorkingFile(), "old");
-  SetAssignment(models_, 1, 2, kKindDisabled, 0, 0);
-  EXPECT_TRUE(SaveWorkingModel(models_));
-  EXPECT_EQ(ValidateProfileFile(home_.WorkingFile()), None);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home_.UserDir()), {}), 4);
-}
-
 TEST_F(ProfileFileTest, AFailedWriteWritesNothing) {
   EXPECT_FALSE(SaveModelAs(models_, home_.File("no-such-folder/x.zvp")));
   EXPECT_FALSE(std::filesystem::exists(home_.File("no-such-folder")));

@@ -153,12 +153,10 @@ void ProfileBar::SelectReportRate(int index) {
 void ProfileBar::ApplyChanges() {
   animation_.Start();
   if (changesPending_) {
-    auto modelLock = context_.models.LockModel();
-    const bool saved = model::SaveWorkingModel(context_.models);
-    const model::ApplyOutcome outcome = model::CommitAndApply(
+    const model::SavedApplyOutcome outcome = model::SaveAndApply(
         context_.models, context_.facts, context_.link.Commands(), /*allProfiles=*/false);
-    if (outcome.notice) TellNotice(*outcome.notice);
-    if (saved && outcome.Ok()) SetChangesPending(false);
+    if (outcome.apply.notice) TellNotice(*outcome.apply.notice);
+    if (outcome.Ok()) SetChangesPending(false);
   }
   animation_.Finish();
 }

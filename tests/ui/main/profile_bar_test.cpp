@@ -8,6 +8,7 @@
 #include "main_window_harness.hpp"
 #include "model/device_matrix.hpp"
 #include "model/models.hpp"
+#include "model/profile_file.hpp"
 #include "store/user_folder.hpp"
 #include "support/file_size_limit.hpp"
 #include "support/qt_application.hpp"
@@ -46,6 +47,14 @@ std::vector<uint8_t> CommandsSent(MainWindowHarness& h) {
 class ProfileBarTest : public testing::Test {
  protected:
   void SetUp() override { h_.WaitUntilSettled(); }
+  // A record of a profile as the working profile file holds it.
+  static model::KeyAssignment WorkingFileRecord(int profile, int record) {
+    model::Models file;
+    EXPECT_EQ(model::LoadProfileFile(file, store::WorkingProfilePath(0)),
+              model::ProfileFileProblem::None);
+    const auto lock = file.LockModel();
+    return file.Working().image.tables[profile][record];
+  }
   MainWindowHarness h_;
 };
 
@@ -57,6 +66,23 @@ TEST_F(ProfileBarTest, ApplyWritesTheActiveProfileAndClearsPending) {
   EXPECT_EQ(KeyboardRecord(h_, 0, kRowA).value, 0x171u);
   EXPECT_FALSE(Button(h_, ui::control::kApply).isEnabled());
   EXPECT_FALSE(h_.Window().ChangesPending());
+  EXPECT_EQ(WorkingFileRecord(0, kRowA).value, 0x171u);
+}
+
+TEST_F(ProfileBarTest, AWorkingFileThatCannotBeWrittenLeavesTheChangesPending) {
+  AssignAToTheLeftButton(h_);
+  {
+    const zelvor_test::FileSizeLimit full(1024);  // the working file is 32 KiB and more
+    ASSERT_TRUE(full.Ok());
+    Button(h_, ui::control::kApply).click();
+  }
+  EXPECT_EQ(KeyboardRecord(h_, 0, kRowA).value, 0x171u);  // the keyboard took it all the same
+  EXPECT_NE(WorkingFileRecord(0, kRowA).value, 0x171u);
+  EXPECT_TRUE(h_.Window().ChangesPending());
+
+  Button(h_, ui::control::kApply).click();
+  EXPECT_FALSE(h_.Window().ChangesPending());
+  EXPECT_EQ(WorkingFileRecord(0, kRowA).value, 0x171u);
 }
 
 TEST_F(ProfileBarTest, ApplyWithNothingPendingShowsTheAnimationAndWritesNothing) {
