@@ -42,7 +42,7 @@ bool CBaseDialog::InitDialog() {
   if (initialised_) return true;
   if (const std::optional<std::filesystem::path> missing = LoadPictures()) {
     background_ = QPixmap();
-    mask_ = QImage();
+    shape_.reset();
     if (missingPicture_ == MissingPicture::EndProgram) EndForMissingSkin();
     ReportMissingPicture(parentWidget(), *missing);
     return false;
@@ -68,14 +68,14 @@ std::optional<std::filesystem::path> CBaseDialog::LoadPictures() {
   background_ = KeptSkinPicture(skinFolder_ / main);
   if (background_.isNull()) return skinFolder_ / main;
   // A mask that cannot be read leaves the window rectangular, as a mask of no shape does.
-  mask_ = mask == main ? background_.toImage() : KeptSkinMask(skinFolder_ / mask);
+  shape_ = mask == main ? RegionFromMask(background_.toImage()) : KeptSkinShape(skinFolder_ / mask);
   return std::nullopt;
 }
 
 void CBaseDialog::OnInitDialog() {
   setFixedSize(background_.deviceIndependentSize().toSize());
-  if (const std::optional<QRegion> shape = RegionFromMask(mask_)) {
-    setMask(*shape);
+  if (shape_) {
+    setMask(*shape_);
   } else {
     clearMask();
   }
@@ -93,7 +93,7 @@ int CBaseDialog::exec() {
 
 void CBaseDialog::done(int result) {
   background_ = QPixmap();
-  mask_ = QImage();
+  shape_.reset();
   initialised_ = false;
   QDialog::done(result);
 }

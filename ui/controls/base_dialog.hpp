@@ -56,7 +56,8 @@ class CBaseDialog : public QDialog, public ControlHost {
   const std::filesystem::path& SkinFile() const { return skinFile_; }
   const std::filesystem::path& SkinFolder() const { return skinFolder_; }
   const QPixmap& Background() const { return background_; }
-  const QImage& MaskPicture() const { return mask_; }
+  // The window's shape from its mask; none for a rectangular window or one not initialised.
+  const std::optional<QRegion>& Shape() const { return shape_; }
 
   // ControlHost: the controls by id, created as children of this window.
   QWidget& Surface() override { return *this; }
@@ -81,7 +82,7 @@ class CBaseDialog : public QDialog, public ControlHost {
   std::filesystem::path skinFile_;
   std::filesystem::path skinFolder_;
   QPixmap background_;
-  QImage mask_;
+  std::optional<QRegion> shape_;
   MissingPicture missingPicture_;
   bool initialised_ = false;
   // Where the pointer held the window when the desktop could not move it itself.

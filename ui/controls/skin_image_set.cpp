@@ -32,20 +32,21 @@ class PictureStore {
     return *slot;
   }
 
-  const QImage& KeptImage(const PictureKey& key) {
+  const std::optional<QRegion>& KeptShape(const PictureKey& key) {
     std::unique_lock lock(mutex_);
-    if (const auto found = images_.find(key); found != images_.end()) return found->second;
-    std::shared_future<QImage> decoding;
-    if (const auto found = decoding_.find(key); found != decoding_.end()) {
-      decoding = found->second;
-      if (kept_.count(key) == 0) decoding_.erase(found);  // no window draws it
+    if (const auto found = shapes_.find(key); found != shapes_.end()) return found->second;
+    std::shared_future<std::optional<QRegion>> working;
+    if (const auto found = shaping_.find(key); found != shaping_.end()) {
+      working = found->second;
     } else {
-      decoding = Decoded(key);
+      working = std::async(std::launch::deferred, [key] { return Shape(key); }).share();
+      shaping_.emplace(key, working);
     }
     lock.unlock();
-    QImage image = decoding.get();
+    std::optional<QRegion> shape = working.get();
     lock.lock();
-    return images_.try_emplace(key, std::move(image)).first->second;
+    shaping_.erase(key);
+    return shapes_.try_emplace(key, std::move(shape)).first->second;
   }
 
   // The picture's place, whose picture may still be on its way: Complete fills it.
@@ -78,6 +79,19 @@ class PictureStore {
     kept_[key] = image.isNull() ? QPixmap() : QPixmap::fromImage(image);
   }
 
+  void PreloadShape(PictureKey key) {
+    std::promise<std::optional<QRegion>> promise;
+    {
+      std::lock_guard lock(mutex_);
+      if (shapes_.count(key) != 0 || shaping_.count(key) != 0) return;
+      shaping_.emplace(key, promise.get_future().share());
+    }
+    // Detached, as the pictures' decoding is.
+    std::thread([key = std::move(key), promise = std::move(promise)]() mutable {
+      promise.set_value(Shape(key));
+    }).detach();
+  }
+
   void Preload(std::vector<std::filesystem::path> files, int density) {
     std::vector<std::pair<PictureKey, std::promise<QImage>>> work;
     {
@@ -103,6 +117,11 @@ class PictureStore {
     return ReadSkinImage(key.file, key.density, PixelHome::KeptForTheRun);
   }
 
+  // The mask is read into the ordinary heap: only its shape is kept.
+  static std::optional<QRegion> Shape(const PictureKey& key) {
+    return RegionFromMask(ReadSkinImage(key.file, key.density));
+  }
+
   // A picture nobody asked to preload, decoded on the spot when it is completed.
   static std::shared_future<QImage> Decoded(const PictureKey& key) {
     return std::async(std::launch::deferred, [key] { return Read(key); }).share();
@@ -110,8 +129,9 @@ class PictureStore {
 
   std::mutex mutex_;
   std::map<PictureKey, QPixmap> kept_;
-  std::map<PictureKey, QImage> images_;
   std::map<PictureKey, std::shared_future<QImage>> decoding_;
+  std::map<PictureKey, std::optional<QRegion>> shapes_;
+  std::map<PictureKey, std::shared_future<std::optional<QRegion>>> shaping_;
 };
 
 // Never destroyed: pictures outlive every window, and none is released before the process ends.
@@ -126,8 +146,8 @@ const QPixmap& KeptSkinPicture(const std::filesystem::path& file) {
   return Store().Kept({file, SkinPictureDensity()});
 }
 
-const QImage& KeptSkinMask(const std::filesystem::path& file) {
-  return Store().KeptImage({file, SkinPictureDensity()});
+const std::optional<QRegion>& KeptSkinShape(const std::filesystem::path& mask) {
+  return Store().KeptShape({mask, SkinPictureDensity()});
 }
 
 const QPixmap* ComingSkinPicture(const std::filesystem::path& file) {
@@ -140,6 +160,10 @@ void CompleteSkinPictures() {
 
 void PreloadSkinPictures(std::vector<std::filesystem::path> files) {
   Store().Preload(std::move(files), SkinPictureDensity());
+}
+
+void PreloadSkinShape(const std::filesystem::path& mask) {
+  Store().PreloadShape({mask, SkinPictureDensity()});
 }
 
 SkinImageSet LoadSkinImageSet(const std::filesystem::path& skinsDir, std::string_view normal,

@@ -8,7 +8,9 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QRegion>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -20,10 +22,11 @@ namespace ui {
 // for the life of the process.
 const QPixmap& KeptSkinPicture(const std::filesystem::path& file);
 
-// A window's mask as decoded, in its own format (a one-bit mask stays one bit a pixel), decoded
-// once per run (user-interface thread); never made a picture for the screen unless a window also
-// draws it. The reference stays valid for the life of the process.
-const QImage& KeptSkinMask(const std::filesystem::path& file);
+// The shape of the window a mask file describes (RegionFromMask, skin_picture.hpp), worked out
+// once per run (user-interface thread); none when the file is missing, unreadable or wholly
+// transparent. The mask itself is never kept. The reference stays valid for the life of the
+// process.
+const std::optional<QRegion>& KeptSkinShape(const std::filesystem::path& mask);
 
 // The place of a file's picture, which stays valid for the life of the process; the picture may
 // still be decoding and fills the place when CompleteSkinPictures runs. For the pictures a window
@@ -36,6 +39,9 @@ void CompleteSkinPictures();
 // Starts decoding the files on a thread of their own, so that the windows that ask for them
 // later find them ready (or wait only for what is left). The application object must exist.
 void PreloadSkinPictures(std::vector<std::filesystem::path> files);
+// Starts working out the shape a mask file describes on a thread of its own, for the window
+// that will ask for it with KeptSkinShape.
+void PreloadSkinShape(const std::filesystem::path& mask);
 
 // A window's four state pictures, in the order normal, hover, pressed, disabled.
 struct SkinImageSet {

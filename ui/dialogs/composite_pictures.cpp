@@ -33,8 +33,10 @@ void CompositePictures::Preload(const app::ProgramPaths& paths) {
       app::ReadSkinValue(paths.compositeSkin, app::kSkinScreen, "Main", "");
   const std::string mask =
       app::ReadSkinValue(paths.compositeSkin, app::kSkinScreen, "Mask", background);
-  // Two threads share the work: the first takes the window's own pictures and the first pages.
-  std::vector<std::filesystem::path> first = {paths.SkinImage(background), paths.SkinImage(mask)};
+  // Two threads share the pictures: the first takes the window's own and the first pages; the
+  // window's shape is worked out on a third.
+  if (mask != background) PreloadSkinShape(paths.SkinImage(mask));
+  std::vector<std::filesystem::path> first = {paths.SkinImage(background)};
   std::vector<std::filesystem::path> second;
   for (std::size_t s = 0; s < kPictureSetCount; ++s) {
     for (const char* file : kSetFiles[s]) {

@@ -25,14 +25,16 @@ MainSkin MainSkin::Load(const app::ProgramPaths& paths) {
   return skin;
 }
 
-// In the order the window asks for them: its background and mask first.
+// Each on a thread of its own: the background and the shape, which the window asks for first,
+// then the pictures of its buttons.
 void MainSkin::Preload(const app::ProgramPaths& paths) {
   const std::string background = app::ReadSkinValue(paths.mainSkin, app::kSkinScreen, "Main", "");
   const std::string mask = app::ReadSkinValue(paths.mainSkin, app::kSkinScreen, "Mask", background);
-  std::vector<std::filesystem::path> files = {
-      paths.SkinImage(background), paths.SkinImage(mask),     paths.SkinImage(kNormal),
-      paths.SkinImage(kHover),     paths.SkinImage(kPressed), paths.SkinImage(kDisabled),
-      paths.SkinImage(kArrow)};
+  PreloadSkinPictures({paths.SkinImage(background)});
+  if (mask != background) PreloadSkinShape(paths.SkinImage(mask));
+  std::vector<std::filesystem::path> files = {paths.SkinImage(kNormal), paths.SkinImage(kHover),
+                                              paths.SkinImage(kPressed), paths.SkinImage(kDisabled),
+                                              paths.SkinImage(kArrow)};
   for (int f = 1; f <= kProgressFrames; ++f) {
     files.push_back(paths.SkinImage("jdt" + std::to_string(f) + ".bmp"));
   }

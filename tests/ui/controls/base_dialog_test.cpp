@@ -137,10 +137,11 @@ TEST_F(BaseDialogTest, ClosingReleasesThePicturesAndTheNextOpeningLoadsThemAgain
   dialog.show();
   EXPECT_TRUE(dialog.Initialised());
   EXPECT_FALSE(dialog.Background().isNull());
+  EXPECT_TRUE(dialog.Shape().has_value());
   dialog.reject();
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_TRUE(dialog.Background().isNull());
-  EXPECT_TRUE(dialog.MaskPicture().isNull());
+  EXPECT_FALSE(dialog.Shape().has_value());
   dialog.show();
   EXPECT_FALSE(dialog.Background().isNull());
   dialog.accept();

@@ -49,8 +49,7 @@ TEST_F(SkinPicturesTest, AMissingFileGivesAnEmptyPicture) {
 }
 
 // Large pictures are decoded straight into memory kept for the run: in every format a skin's
-// files come in (odd widths, so that rows are padded), they read as an ordinary decode does, and
-// a mask stays one bit a pixel.
+// files come in (odd widths, so that rows are padded), they read as an ordinary decode does.
 TEST_F(SkinPicturesTest, LargePicturesKeptForTheRunReadAsOrdinaryOnesInEveryFormat) {
   QImage source(1171, 587, QImage::Format_RGB32);
   for (int y = 0; y < source.height(); ++y) {
@@ -78,7 +77,33 @@ TEST_F(SkinPicturesTest, LargePicturesKeptForTheRunReadAsOrdinaryOnesInEveryForm
     EXPECT_EQ(kept.format(), ordinary.format()) << c.name;
     EXPECT_EQ(kept, ordinary) << c.name;
   }
-  EXPECT_EQ(KeptSkinMask(home_.ProgramDir() / "big_mask.bmp").depth(), 1);
+}
+
+// A window's shape is the same whether it was worked out ahead on a thread of its own or on
+// demand, and one that was preloaded is not worked out again.
+TEST_F(SkinPicturesTest, AShapeWorkedOutAheadIsTheShapeOfItsMask) {
+  QImage mask(64, 40, QImage::Format_RGB32);
+  mask.fill(0xFFFFFF);
+  for (int y = 5; y < 30; ++y) {
+    for (int x = y; x < 60; ++x) mask.setPixel(x, y, 0x000000);
+  }
+  const std::filesystem::path ahead = home_.ProgramDir() / "ahead_mask.bmp";
+  const std::filesystem::path onDemand = home_.ProgramDir() / "on_demand_mask.bmp";
+  const QImage oneBit = mask.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+  ASSERT_TRUE(oneBit.save(QString::fromStdString(ahead.string()), "BMP"));
+  ASSERT_TRUE(oneBit.save(QString::fromStdString(onDemand.string()), "BMP"));
+  const std::optional<QRegion> expected = RegionFromMask(mask);
+  ASSERT_TRUE(expected.has_value());
+
+  PreloadSkinShape(ahead);
+  const std::optional<QRegion>& preloaded = KeptSkinShape(ahead);
+  const std::optional<QRegion>& worked = KeptSkinShape(onDemand);
+  ASSERT_TRUE(preloaded.has_value());
+  ASSERT_TRUE(worked.has_value());
+  EXPECT_EQ(*preloaded, *expected);
+  EXPECT_EQ(*worked, *expected);
+  EXPECT_EQ(&KeptSkinShape(ahead), &preloaded);
+  EXPECT_FALSE(KeptSkinShape(home_.ProgramDir() / "no_mask.bmp").has_value());
 }
 
 }  // namespace
