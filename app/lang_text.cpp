@@ -1,14 +1,14 @@
 #include "app/lang_text.hpp"
 
+#include "app/ini_file_cache.hpp"
 #include "app/language.hpp"
-#include "platform/ini_file.hpp"
 
 namespace app {
 namespace {
 
 std::string Lookup(std::string_view section, std::string_view key, int languageIndex) {
-  return platform::ReadIniString(LanguageFilePath(languageIndex), section, key, kLangError,
-                                 platform::kIniBufferSize);
+  return IniCache().Read(LanguageFilePath(languageIndex), section, key, kLangError,
+                         platform::kIniBufferSize);
 }
 
 }  // namespace

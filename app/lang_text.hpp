@@ -1,6 +1,7 @@
 // Every text the user sees, looked up by key in the language file of a language index.
 //
-// Each call forms the file name afresh and reads the file, so an edited language file takes effect
+// Each call forms the file name afresh and reads the file as it is on disk then (parsed files are
+// kept only while they stay the same, ini_file_cache.hpp), so an edited language file takes effect
 // at the next lookup. A missing file or key gives "#Error"; a key present with an empty value gives
 // an empty text; texts are cut to 259 characters.
 #pragma once

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <climits>
 
-#include "app/layout_file_cache.hpp"
+#include "app/ini_file_cache.hpp"
 #include "platform/ini_file.hpp"
 
 namespace app {
@@ -56,7 +56,7 @@ SkinRect ReadSkinRect(const std::filesystem::path& file, std::string_view sectio
 
 std::string ReadSkinValue(const std::filesystem::path& file, std::string_view section,
                           std::string_view key, std::string_view defaultValue) {
-  return LayoutCache().Read(file, section, key, defaultValue);
+  return IniCache().Read(file, section, key, defaultValue);
 }
 
 std::string ArrowOriginKey(ArrowSide side, bool flipped, int state) {

@@ -1,11 +1,14 @@
-// Every visible text is read from its language file at each lookup, and the lighting panel reads
-// its user lighting file key by key: what one lookup costs on files of real size.
+// Every visible text is looked up in its language file, kept parsed while the file stays the same,
+// and the lighting panel reads its user lighting file key by key: what one lookup costs on files
+// of real size.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "app/lang_text.hpp"
 #include "app/program_paths.hpp"
@@ -23,6 +26,9 @@ const std::filesystem::path& ProgramFolder() {
     std::filesystem::copy_file(std::filesystem::path(ZELVOR_ASSETS_DIR) / "Lang0409.ini",
                                root / "Lang0409.ini");
     app::ResolveProgramPaths(root);
+    // A language file just written is read afresh at every lookup for a moment; an installed
+    // program's files have long settled.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
     return root;
   }();
   return folder;

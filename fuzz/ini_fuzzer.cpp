@@ -1,5 +1,6 @@
 // Language, skin, settings and lighting files are the user's to edit or break: any bytes must
-// read as defaults or values without harm, and a write must keep every other value as it was.
+// read as defaults or values without harm (the same through the indexed values the program keeps
+// of its language and layout files), and a write must keep every other value as it was.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -37,8 +38,10 @@ struct Entry {
   std::string key;
 };
 
-// The first keys of a few sections, each read every way a caller can.
-std::vector<Entry> ReadSomeEntries(const platform::IniFile& ini) {
+// The first keys of a few sections, each read every way a caller can; the indexed values of the
+// same bytes give the same texts.
+std::vector<Entry> ReadSomeEntries(const platform::IniFile& ini,
+                                   const platform::IniValues& values) {
   std::vector<Entry> entries;
   for (const char* section : kSections) {
     const auto keys = ini.Keys(section);
@@ -46,6 +49,7 @@ std::vector<Entry> ReadSomeEntries(const platform::IniFile& ini) {
       Check(ini.Find(section, keys[i]).has_value());
       const std::string text = ini.ReadString(section, keys[i], "#Error");
       Check(platform::Utf8PrefixBytes(text, platform::kIniBufferSize - 1) == text.size());
+      Check(values.ReadString(section, keys[i], "#Error") == text);
       (void)ini.ReadInt(section, keys[i], 0);
       entries.push_back({section, keys[i]});
     }
@@ -57,10 +61,13 @@ std::vector<Entry> ReadSomeEntries(const platform::IniFile& ini) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   platform::IniFile ini = platform::IniFile::Parse({data, size});
-  const std::vector<Entry> entries = ReadSomeEntries(ini);
+  const platform::IniValues values = platform::IniValues::Parse({data, size});
+  const std::vector<Entry> entries = ReadSomeEntries(ini, values);
   std::vector<std::optional<std::string>> before;
   for (const Entry& entry : entries) before.push_back(ini.Find(entry.section, entry.key));
-  Check(ini.ReadString("TEXT", "NO SUCH KEY", "#Error") == "#Error");
+  // No file can hold a key with '=' in it.
+  Check(ini.ReadString("TEXT", "NO=SUCH KEY", "#Error") == "#Error");
+  Check(values.ReadString("TEXT", "NO=SUCH KEY", "#Error") == "#Error");
 
   // A write of one value, through the file's bytes, changes that value and nothing else.
   const std::string value = "written value";

@@ -151,6 +151,17 @@ std::optional<std::string> FindInFile(const std::filesystem::path& file, std::st
   return FindValue(SplitLines(decoded.text), section, key);
 }
 
+// Where IniValues keeps the value of section/key: names never hold a line break.
+std::string IndexKey(std::string_view section, std::string_view key) {
+  std::string index;
+  index.reserve(section.size() + key.size() + 1);
+  auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; };
+  for (char c : Trim(section)) index += lower(c);
+  index += '\n';
+  for (char c : Trim(key)) index += lower(c);
+  return index;
+}
+
 // Writes of one process never interleave their read-modify-write of a file.
 std::mutex& WriteMutex() {
   static std::mutex mutex;
@@ -281,6 +292,34 @@ std::vector<uint8_t> IniFile::Serialize() const {
 
 bool IniFile::Save(const std::filesystem::path& file) const {
   return WriteFileAtomically(file, Serialize());
+}
+
+IniValues IniValues::Parse(std::span<const uint8_t> bytes) {
+  const DecodedText decoded = DecodeText(bytes);
+  IniValues ini;
+  std::optional<std::string_view> section;  // keys before the first section belong to none
+  for (std::string_view line : SplitLines(decoded.text)) {
+    const LineView view = Classify(line);
+    if (view.kind == LineView::Kind::Section) {
+      section = view.name;
+    } else if (view.kind == LineView::Kind::Entry && section) {
+      ini.values_.try_emplace(IndexKey(*section, view.name), ValueOf(view.value));
+    }
+  }
+  return ini;
+}
+
+std::optional<IniValues> IniValues::Load(const std::filesystem::path& file) {
+  const auto bytes = ReadWholeFile(file);
+  if (!bytes) return std::nullopt;
+  return Parse(*bytes);
+}
+
+std::string IniValues::ReadString(std::string_view section, std::string_view key,
+                                  std::string_view defaultValue, std::size_t bufferSize) const {
+  const auto found = values_.find(IndexKey(section, key));
+  return CutToBuffer(found != values_.end() ? std::string_view(found->second) : defaultValue,
+                     bufferSize);
 }
 
 }  // namespace platform

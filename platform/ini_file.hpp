@@ -39,6 +39,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/text_encoding.hpp"
@@ -96,6 +97,23 @@ class IniFile {
  private:
   TextEncoding encoding_ = TextEncoding::Bytes;
   std::vector<std::string> lines_;
+};
+
+// The values of one INI file, read once and indexed for files read far more often than written:
+// each lookup gives what IniFile gives for the same file, without going through its lines.
+class IniValues {
+ public:
+  static IniValues Parse(std::span<const uint8_t> bytes);
+  // As IniFile::Load: no values when the file does not exist, none when it cannot be read.
+  static std::optional<IniValues> Load(const std::filesystem::path& file);
+
+  std::string ReadString(std::string_view section, std::string_view key,
+                         std::string_view defaultValue,
+                         std::size_t bufferSize = kIniBufferSize) const;
+
+ private:
+  // By section and key, trimmed and in lower case; the first of each pair in the file.
+  std::unordered_map<std::string, std::string> values_;
 };
 
 }  // namespace platform

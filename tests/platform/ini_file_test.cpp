@@ -47,9 +47,13 @@ struct ReadCase {
 
 class IniReadTest : public testing::TestWithParam<ReadCase> {};
 
+// The indexed values of a file answer as the file itself does.
 TEST_P(IniReadTest, ReadsAsTheProgramExpects) {
   const ReadCase& c = GetParam();
   EXPECT_EQ(ParseText(c.file).ReadString(c.section, c.key, "#Default"), c.expected);
+  const IniValues values =
+      IniValues::Parse({reinterpret_cast<const uint8_t*>(c.file.data()), c.file.size()});
+  EXPECT_EQ(values.ReadString(c.section, c.key, "#Default"), c.expected);
 }
 
 const std::string kLong = Repeat("x", 300);
