@@ -47,6 +47,7 @@ SettingsReads ReadSettingsBlocks(CommandSet& commands, DeviceInfo& info,
     const int read = commands.CmdReadSettings(chunk, kPayloadSize, SettingsAddress(p, 0));
     if (read == kOk) {
       std::copy_n(chunk.begin(), kSettingsBlockSize, blocks[p].begin());
+      reads.blockRead[static_cast<std::size_t>(p)] = true;
     } else if (result == kOk) {
       result = read;
     }

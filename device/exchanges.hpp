@@ -17,6 +17,7 @@ using SettingsBlock = std::array<uint8_t, kSettingsBlockSize>;
 struct SettingsReads {
   int infoResult = 0;    // not kOk: nothing else was sent
   int blocksResult = 0;  // kOk, or the code of the first settings read that failed
+  std::array<bool, kProfileCount> blockRead{};  // which blocks were read
 };
 
 // Reads the information block, then the three settings blocks inside begin/end. A block whose

@@ -67,18 +67,28 @@ RestoreOutcome RestoreProfileFile(Models& models, const KeyboardFacts& facts,
 
 ReloadOutcome LoadConfigurationFromKeyboard(Models& models, const KeyboardFacts& facts,
                                             device::CommandSet& commands, int languageIndex) {
+  return TakeConfiguration(models, ReadConfigurationBytes(commands, facts, languageIndex));
+}
+
+std::optional<std::vector<uint8_t>> ReadConfigurationBytes(device::CommandSet& commands,
+                                                           const KeyboardFacts& facts,
+                                                           int languageIndex) {
+  std::optional<Model> read = ReadKeyboardConfiguration(commands, facts, languageIndex);
+  return read ? EncodeProfileFile(*read) : std::nullopt;
+}
+
+ReloadOutcome TakeConfiguration(Models& models,
+                                const std::optional<std::vector<uint8_t>>& configuration) {
   ReloadOutcome outcome;
   outcome.workingFile = store::WorkingProfilePath(0);
-  std::optional<Model> read = ReadKeyboardConfiguration(commands, facts, languageIndex);
-  const std::optional<std::vector<uint8_t>> bytes = read ? EncodeProfileFile(*read) : std::nullopt;
   // The model is what the file's bytes decode to, so it matches the working file exactly.
   Model loaded;
-  if (!bytes || DecodeProfileFile(*bytes, loaded) != ProfileFileProblem::None) {
+  if (!configuration || DecodeProfileFile(*configuration, loaded) != ProfileFileProblem::None) {
     NewModel(models);
     return outcome;
   }
   outcome.source = ReloadSource::Keyboard;
-  outcome.workingFileWritten = WriteProfileFile(outcome.workingFile, *bytes);
+  outcome.workingFileWritten = WriteProfileFile(outcome.workingFile, *configuration);
   const Models::Lock lock = models.LockModel();
   models.Working() = std::move(loaded);
   return outcome;

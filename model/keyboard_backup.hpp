@@ -72,4 +72,13 @@ struct ReloadOutcome {
 ReloadOutcome LoadConfigurationFromKeyboard(Models& models, const KeyboardFacts& facts,
                                             device::CommandSet& commands, int languageIndex);
 
+// The same in two halves, for a read made on one thread and taken in on another: the keyboard's
+// configuration as the bytes of a profile file, none when it cannot be read (any thread); then
+// the working model and the working profile file take them in.
+std::optional<std::vector<uint8_t>> ReadConfigurationBytes(device::CommandSet& commands,
+                                                           const KeyboardFacts& facts,
+                                                           int languageIndex);
+ReloadOutcome TakeConfiguration(Models& models,
+                                const std::optional<std::vector<uint8_t>>& configuration);
+
 }  // namespace model

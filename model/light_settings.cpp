@@ -52,13 +52,29 @@ void DecodeLighting(LightSettings& s, bool storedKeyColourSwitch, bool attachLoa
 }
 
 int ReadLightingSettings(LightSettings& settings, device::CommandSet& commands, bool attachLoad) {
+  return TakeLightingRead(settings, ReadLighting(commands), attachLoad);
+}
+
+LightingRead ReadLighting(device::CommandSet& commands) {
+  LightingRead read;
+  read.reads = device::ReadSettingsBlocks(commands, read.info, read.blocks);
+  return read;
+}
+
+int TakeLightingRead(LightSettings& settings, const LightingRead& read, bool attachLoad) {
   settings.offeredModes.fill(0);
-  device::DeviceInfo info;
-  const device::SettingsReads reads = device::ReadSettingsBlocks(commands, info, settings.blocks);
-  if (reads.infoResult != device::kOk) return -1;
-  settings.offeredModes = info.offeredModes;
+  if (read.reads.infoResult != device::kOk) return -1;
+  // A block that could not be read stays as it was.
+  for (std::size_t p = 0; p < settings.blocks.size(); ++p) {
+    if (read.reads.blockRead[p]) settings.blocks[p] = read.blocks[p];
+  }
+  settings.offeredModes = read.info.offeredModes;
   DecodeLighting(settings, store::ReadKeyColourSwitch(), attachLoad);
   return 0;
+}
+
+bool OffersPerKeyColourMode(std::span<const uint8_t, device::kOfferedModeSlots> offeredModes) {
+  return ModeList(offeredModes).ModeIndexOf(kPerKeyColourMode).has_value();
 }
 
 ModeList::ModeList(std::span<const uint8_t, device::kOfferedModeSlots> offeredModes) {

@@ -62,6 +62,19 @@ void DecodeLighting(LightSettings& settings, bool storedKeyColourSwitch, bool at
 // empty and nothing else changes.
 int ReadLightingSettings(LightSettings& settings, device::CommandSet& commands, bool attachLoad);
 
+// The same in two halves, for a read made on one thread and taken in on another: what the
+// keyboard gave (any thread), then the settings take it in as ReadLightingSettings does.
+struct LightingRead {
+  device::SettingsReads reads;
+  device::DeviceInfo info;
+  std::array<device::SettingsBlock, device::kProfileCount> blocks{};  // those reads.blockRead marks
+};
+LightingRead ReadLighting(device::CommandSet& commands);
+int TakeLightingRead(LightSettings& settings, const LightingRead& read, bool attachLoad);
+
+// Whether the keyboard's information block offers the per-key colour mode.
+bool OffersPerKeyColourMode(std::span<const uint8_t, device::kOfferedModeSlots> offeredModes);
+
 // Where a field of a profile's block lies in the keyboard's settings storage.
 constexpr int LightingWriteAddress(int profile, int fieldOffset) {
   return device::SettingsAddress(profile, fieldOffset);

@@ -8,30 +8,50 @@ namespace model {
 namespace {
 
 // The lights a user mode colours: every key button's and Fn's.
-std::vector<int> UserModeLeds() {
-  std::vector<int> leds;
-  leds.reserve(KeyPositionTable.size() + 1);
-  for (const KeyPosition& key : KeyPositionTable) leds.push_back(key.Led);
-  leds.push_back(kFnLed);
+const std::vector<int>& UserModeLeds() {
+  static const std::vector<int> leds = [] {
+    std::vector<int> all;
+    all.reserve(KeyPositionTable.size() + 1);
+    for (const KeyPosition& key : KeyPositionTable) all.push_back(key.Led);
+    all.push_back(kFnLed);
+    return all;
+  }();
   return leds;
 }
 
 }  // namespace
+
+int KnownUserMode(int mode) {
+  return mode >= 0 && mode < store::kUserModeCount ? mode : 0;
+}
+
+UserModeColours ReadUserModeColours(int profile, int mode) {
+  UserModeColours read;
+  read.mode = mode;
+  const std::vector<int>& leds = UserModeLeds();
+  const std::vector<store::KeyColour> colours = store::ReadKeyColours(profile, mode, leds);
+  for (std::size_t i = 0; i < leds.size(); ++i) {
+    const auto led = static_cast<std::size_t>(leds[i]);
+    read.colours[led] = colours[i].colour;
+    read.followsBase[led] = colours[i].followsBase;
+  }
+  read.tools = store::ReadUserModeTools(profile, mode);
+  return read;
+}
+
+void PutUserModeColours(const UserModeColours& colours, int profile, KeyColorTable& table) {
+  for (int led : UserModeLeds()) {
+    table.SetKeyColor(profile, led, colours.colours[static_cast<std::size_t>(led)]);
+  }
+}
 
 UserModeColours LoadUserModeColours(int profile, KeyColorTable& table) {
   return LoadUserModeColours(profile, store::ReadCurrentUserMode(profile), table);
 }
 
 UserModeColours LoadUserModeColours(int profile, int mode, KeyColorTable& table) {
-  UserModeColours loaded;
-  loaded.mode = mode;
-  const std::vector<int> leds = UserModeLeds();
-  const std::vector<store::KeyColour> colours = store::ReadKeyColours(profile, mode, leds);
-  for (std::size_t i = 0; i < leds.size(); ++i) {
-    table.SetKeyColor(profile, leds[i], colours[i].colour);
-    loaded.followsBase[static_cast<std::size_t>(leds[i])] = colours[i].followsBase;
-  }
-  loaded.tools = store::ReadUserModeTools(profile, mode);
+  UserModeColours loaded = ReadUserModeColours(profile, mode);
+  PutUserModeColours(loaded, profile, table);
   return loaded;
 }
 

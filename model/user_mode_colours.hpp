@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "device/command_numbers.hpp"
 #include "model/key_color_table.hpp"
@@ -11,16 +12,24 @@
 namespace model {
 
 struct UserModeColours {
-  int mode = 0;  // the current user mode as the file records it
+  int mode = 0;  // the user mode as the file records it
   store::UserModeTools tools;
-  // The base-colour flags by LED; set for the LEDs loaded (the key buttons' and Fn's).
+  // By LED, for the LEDs a user mode holds (the key buttons' and Fn's): the colour and the
+  // base-colour flag; the other LEDs are not the user mode's.
+  std::array<uint32_t, device::kLedCount> colours{};
   std::array<bool, device::kLedCount> followsBase{};
 };
 
-// Reads the current user mode of the profile's file; puts the colour of each key button's LED and
-// of Fn's LED into the profile's table and their flags into the result, with the mode's tools.
-UserModeColours LoadUserModeColours(int profile, KeyColorTable& table);
+// A user lighting file may name a current mode that does not exist; the first one stands for it.
+int KnownUserMode(int mode);
 
+// Reads a user mode of the profile's file (any thread).
+UserModeColours ReadUserModeColours(int profile, int mode);
+// Puts the user mode's colours into the profile's table; the LEDs it does not hold keep theirs.
+void PutUserModeColours(const UserModeColours& colours, int profile, KeyColorTable& table);
+
+// Reads the current user mode of the profile's file and puts its colours into the table.
+UserModeColours LoadUserModeColours(int profile, KeyColorTable& table);
 // The same for a chosen user mode (the user picked it; the file's current mode is not changed).
 UserModeColours LoadUserModeColours(int profile, int mode, KeyColorTable& table);
 

@@ -172,6 +172,21 @@ TEST_F(LightingOnKeyboardTest, AFailedInformationReadLeavesEverythingButTheModes
   EXPECT_EQ(s.brightness, 4);
 }
 
+// Info, begin, then the three blocks: the second block's read is refused.
+TEST_F(LightingOnKeyboardTest, ABlockThatCannotBeReadStaysAsItWas) {
+  LightSettings s;
+  s.blocks[1][1] = 9;
+  kb_.Keyboard().InjectFault(FaultKind::None, 3);
+  kb_.Keyboard().InjectFault(FaultKind::RefuseFF, 3);
+  const LightingRead read = ReadLighting(kb_.Commands());
+  EXPECT_EQ(read.reads.blocksResult, device::kRefusedFF);
+  EXPECT_EQ(read.reads.blockRead, (std::array<bool, 3>{true, false, true}));
+  EXPECT_EQ(TakeLightingRead(s, read, true), 0);
+  EXPECT_EQ(s.blocks[0][0], 1);  // the factory lighting
+  EXPECT_EQ(s.blocks[1][1], 9);
+  EXPECT_EQ(s.blocks[2][0], 1);
+}
+
 TEST_F(LightingOnKeyboardTest, KeyColoursGoToTheirLedsAddress) {
   KeyColorTable table;
   table.SetKeyColor(1, 110, 0x563412);

@@ -1,11 +1,13 @@
 // What the keyboard does by itself, handed to the parts that own each event: the device count to
-// the presence, each consumer code to the part that acts on it. Handlers are registered before
-// the link opens and run on the library's threads, so they stay short and hand work on.
+// the presence, each consumer code to the part that acts on it. The link opens before most parts
+// exist, so handlers may be registered while events come (an event before its handler means
+// nothing yet); they run on the library's threads, so they stay short and hand work on.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <mutex>
 
 #include "device/keyboard_link.hpp"
 
@@ -21,6 +23,7 @@ class KeyboardEvents final : public device::KeyboardListener {
   void OnConsumerCode(uint16_t code) override;
 
  private:
+  std::mutex mutex_;
   std::function<void(int)> countHandler_;
   std::map<uint16_t, std::function<void()>> consumerHandlers_;
 };

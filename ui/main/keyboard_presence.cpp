@@ -1,5 +1,7 @@
 #include "ui/main/keyboard_presence.hpp"
 
+#include <iostream>
+
 #include "app/shell/main_messages.hpp"
 
 namespace ui {
@@ -17,6 +19,15 @@ KeyboardPresence::KeyboardPresence(const MainContext& context, TrayState& tray,
 
 KeyboardPresence::~KeyboardPresence() {
   Shutdown();
+}
+
+void KeyboardPresence::Start() {
+  if (const device::LinkOpening opening = context_.link.Open(&context_.events); !opening.Ok()) {
+    std::cerr << "zelvor: " << opening.Failure() << '\n';
+  }
+  const int count = context_.link.DeviceCount();
+  if (count == 0) suppressAutoOpen_ = true;
+  DeviceCountChanged(count);
 }
 
 void KeyboardPresence::DeviceCountChanged(int count) {
@@ -84,7 +95,29 @@ void KeyboardPresence::Arrival() {
     context_.prompts.Message(nullptr, context_.language.Text("MAIN_DEFAULT_MATRIX_PROMPT"),
                              QString(), platform::PromptButtons::Ok, platform::PromptIcon::Warning);
   }
+  // Read here, not when the window takes it in: at start-up the window makes itself meanwhile.
+  model::KeyboardArrival arrival = model::ReadKeyboardArrival(
+      context_.link.Commands(), context_.facts, context_.language.Index());
+  {
+    std::lock_guard lock(mutex_);
+    arrival_ = std::move(arrival);
+  }
   context_.controls.Messages().Send(app::kMessageReloadProfile, app::kTagProf, 0);
+  std::lock_guard lock(mutex_);
+  arrival_.reset();  // not taken when the window was closing
+}
+
+model::KeyboardArrival KeyboardPresence::TakeArrival() {
+  {
+    std::lock_guard lock(mutex_);
+    if (arrival_) {
+      model::KeyboardArrival taken = std::move(*arrival_);
+      arrival_.reset();
+      return taken;
+    }
+  }
+  return model::ReadKeyboardArrival(context_.link.Commands(), context_.facts,
+                                    context_.language.Index());
 }
 
 void KeyboardPresence::Removal() {

@@ -109,11 +109,19 @@ void LightingPanel::Relabel() {
   }
 }
 
-void LightingPanel::AfterAttach() {
+void LightingPanel::ShowAttached(const model::KeyboardArrival& arrival, KeyboardColours when) {
   // -1 leaves the panel without offered modes, which is all the panel can show of a keyboard
   // whose information cannot be read.
-  model::ReadLightingSettings(context_.lighting, context_.link.Commands(), /*attachLoad=*/true);
-  if (OffersPerKeyMode()) perKey_.ShowUserModesOf(context_.lighting.lightingProfile);
+  model::TakeLightingRead(context_.lighting, arrival.lighting, /*attachLoad=*/true);
+  if (OffersPerKeyMode()) {
+    const int profile = context_.lighting.lightingProfile;
+    // The arrival read them unless the keyboard's active profile was unknown.
+    if (arrival.userModes && arrival.userModes->profile == profile) {
+      perKey_.ShowAttachedUserModes(*arrival.userModes, when);
+    } else {
+      perKey_.ShowUserModesOf(profile);
+    }
+  }
   RefreshLightingPanel();
   if (OffersPerKeyMode()) perKey_.RecomputeBaseColourFlags();
 }
@@ -263,7 +271,7 @@ int LightingPanel::SelectedMode() const {
 }
 
 bool LightingPanel::OffersPerKeyMode() const {
-  return model::ModeList(context_.lighting.offeredModes).ModeIndexOf(kPerKeyColourMode).has_value();
+  return model::OffersPerKeyColourMode(context_.lighting.offeredModes);
 }
 
 bool LightingPanel::ShowsKeyColours() const {

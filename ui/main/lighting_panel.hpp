@@ -30,9 +30,10 @@ class LightingPanel final : public LightingControl {
   void OnModeSelected(std::function<void()> selected) { modeSelected_ = std::move(selected); }
 
   void Relabel();
-  // A keyboard arrived: its lighting is read as the load after an attach, the lighting profile's
-  // user modes loaded, everything shown, and the base-colour flags worked out again.
-  void AfterAttach();
+  // A keyboard arrived and was read: its lighting is taken in as the load after an attach, the
+  // lighting profile's user modes loaded, everything shown, and the base-colour flags worked out
+  // again. The keyboard takes the user mode's colours as `when` says.
+  void ShowAttached(const model::KeyboardArrival& arrival, KeyboardColours when);
   // The keyboard's lighting read again and shown (it changed it, or another profile became
   // active).
   void ReadAndShow();

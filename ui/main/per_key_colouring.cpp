@@ -2,11 +2,14 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <array>
+#include <string>
 #include <vector>
 
 #include "model/key_positions.hpp"
 #include "model/preview/preview_keys.hpp"
 #include "model/user_mode_colours.hpp"
+#include "ui/controls/after_first_paint.hpp"
 #include "ui/controls/skin_color_btn.hpp"
 #include "ui/main/colour_values.hpp"
 #include "ui/main/key_frames.hpp"
@@ -24,11 +27,6 @@ void ForEachLitButton(Visit visit) {
     visit(static_cast<int>(model::PreviewButtonControl(slot)),
           static_cast<int>(model::PreviewButtonLed(slot)));
   }
-}
-
-// A user lighting file may name a current mode that does not exist; the first one stands for it.
-int KnownUserMode(int mode) {
-  return mode >= 0 && mode < store::kUserModeCount ? mode : 0;
 }
 
 void SetSwatch(ControlHost& controls, int id, uint32_t colour) {
@@ -83,14 +81,26 @@ void PerKeyColouring::UploadKeyColors() {
 }
 
 void PerKeyColouring::ShowUserModesOf(int profile) {
-  if (auto* list = context_.controls.ControlAs<QComboBox>(control::kUserModes)) {
-    const QSignalBlocker quiet(list);
-    list->clear();
-    for (int mode = 0; mode < store::kUserModeCount; ++mode) {
-      list->addItem(QString::fromStdString(store::ReadUserModeName(profile, mode)));
-    }
+  std::array<std::string, store::kUserModeCount> names;
+  for (int mode = 0; mode < store::kUserModeCount; ++mode) {
+    names[static_cast<std::size_t>(mode)] = store::ReadUserModeName(profile, mode);
   }
-  LoadUserMode(profile, KnownUserMode(store::ReadCurrentUserMode(profile)));
+  FillUserModeList(names);
+  LoadUserMode(profile, model::KnownUserMode(store::ReadCurrentUserMode(profile)));
+}
+
+void PerKeyColouring::ShowAttachedUserModes(const model::AttachedUserModes& modes,
+                                            KeyboardColours when) {
+  FillUserModeList(modes.names);
+  TakeUserMode(modes.profile, modes.current);
+  if (when == KeyboardColours::Now) {
+    UploadKeyColorsOf(modes.profile);
+    return;
+  }
+  // The colours' exchange holds the window's thread up for its end pause: the window that opens
+  // now draws itself first.
+  AfterFirstPaint(context_.controls.Surface(),
+                  [this, profile = modes.profile] { UploadKeyColorsOf(profile); });
 }
 
 void PerKeyColouring::ResetUserModes(int profile) {
@@ -172,15 +182,28 @@ std::vector<store::LedColour> PerKeyColouring::RecolourFollowers(uint32_t colour
   return saved;
 }
 
+void PerKeyColouring::FillUserModeList(
+    const std::array<std::string, store::kUserModeCount>& names) {
+  if (auto* list = context_.controls.ControlAs<QComboBox>(control::kUserModes)) {
+    const QSignalBlocker quiet(list);
+    list->clear();
+    for (const std::string& name : names) list->addItem(QString::fromStdString(name));
+  }
+}
+
 void PerKeyColouring::LoadUserMode(int profile, int mode) {
-  userMode_ = mode;
-  const model::UserModeColours loaded = model::LoadUserModeColours(profile, mode, colours_);
+  TakeUserMode(profile, model::ReadUserModeColours(profile, mode));
+  UploadKeyColorsOf(profile);
+}
+
+void PerKeyColouring::TakeUserMode(int profile, const model::UserModeColours& loaded) {
+  userMode_ = loaded.mode;
+  model::PutUserModeColours(loaded, profile, colours_);
   tools_ = loaded.tools;
   for (const model::KeyPosition& key : model::KeyPositionTable) {
     flags_.Set(profile, key.ControlId, loaded.followsBase[key.Led]);
   }
   flags_.Set(profile, model::kFnButtonControl, loaded.followsBase[model::kFnLed]);
-  UploadKeyColorsOf(profile);
   Refresh();
   if (showsColours_()) ShowProfileKeyColors(context_.controls, colours_, profile);
 }

@@ -205,8 +205,12 @@ void ProfileBar::Restore() {
 
 void ProfileBar::ReloadProfileFromKeyboard() {
   store::EnsureUserFolder(store::ResolveUserPaths());
-  const model::ReloadOutcome reload = model::LoadConfigurationFromKeyboard(
-      context_.models, context_.facts, context_.link.Commands(), context_.language.Index());
+  ShowReloaded(model::ReadConfigurationBytes(context_.link.Commands(), context_.facts,
+                                             context_.language.Index()));
+}
+
+void ProfileBar::ShowReloaded(const std::optional<std::vector<uint8_t>>& configuration) {
+  const model::ReloadOutcome reload = model::TakeConfiguration(context_.models, configuration);
   captions_.RefreshKeyButtons();
   if (reload.WorkingFileWriteFailed()) {
     TellNotice({"WORKING_FILE_NOT_WRITTEN", reload.workingFile.string()});

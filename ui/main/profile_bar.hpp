@@ -4,6 +4,9 @@
 // keyboard's active profile.
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "model/notice.hpp"
 #include "ui/main/apply_animation.hpp"
 #include "ui/main/assignment_opener.hpp"
@@ -45,6 +48,8 @@ class ProfileBar {
   // nothing is pending, and the profile buttons and the lighting profile follow the keyboard's
   // active profile.
   void ReloadProfileFromKeyboard();
+  // The same with the configuration read already (model::ReadConfigurationBytes).
+  void ShowReloaded(const std::optional<std::vector<uint8_t>>& configuration);
   // The profiles button names the working profile file, or says there is no keyboard.
   void UpdateProfileButton();
 

@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <iostream>
 
 #include "app/language.hpp"
 #include "app/shell/main_messages.hpp"
@@ -30,44 +29,50 @@ CZelvorDlg::~CZelvorDlg() {
   link_.reset();
 }
 
+// The link and the parts that follow the keyboard come first, so that a keyboard there at start
+// is read while the window makes itself. The language is known first: the reads name macros in
+// it.
+void CZelvorDlg::ReachKeyboard() {
+  language_.SetIndex(app::NotificationLanguageIndex(app::CurrentLanguageIndex()));
+  store::EnsureUserFolder(store::ResolveUserPaths());
+  link_ = services_.linkKeyboard();
+  skin_ = MainSkin::Load(services_.paths);
+  context_ = std::make_unique<MainContext>(MainContext{*this, *link_, keyboardEvents_, models_,
+                                                       facts_, lighting_, platform::Prompts(),
+                                                       language_, services_.paths, skin_});
+  tray_ = std::make_unique<TrayState>(*context_, *services_.tray,
+                                      [this](int command) { OnCommand(command); });
+  parking_ = std::make_unique<WindowParking>(*this, *services_.tray);
+  presence_ = std::make_unique<KeyboardPresence>(*context_, *tray_, suppressAutoOpen_,
+                                                 [this] { parking_->PutAway(); });
+  presence_->Start();
+}
+
 // The initialisation, in order. The window is never shown here: only "OPEN" or the tray's Open
 // show it.
 void CZelvorDlg::OnInitDialog() {
   CBaseDialog::OnInitDialog();
   setWindowIcon(IconFile(services_.paths.programDir / "icons", kIconNoKeyboard));
   initDone_ = false;
-  link_ = services_.linkKeyboard();
-  skin_ = MainSkin::Load(services_.paths);
   CreateParts();
-  OpenKeyboardLink();
   model::NewModel(models_);
-  store::EnsureUserFolder(store::ResolveUserPaths());
   launches_ = std::make_unique<LaunchListener>(Messages());
   // Made on a thread of their own: the program never waits on them, only other programs do.
   namedEvents_ = std::async(std::launch::async, [prefix = services_.eventPrefix] {
     return std::make_unique<platform::NamedEvents>(prefix, kNamedEventCount);
   });
   Messages().Post(app::kMessageInit, app::kTagInit, 0);
-  Messages().Send(app::kMessageLanguage, app::kLanguageTag,
-                  app::NotificationLanguageIndex(app::CurrentLanguageIndex()));
+  Messages().Send(app::kMessageLanguage, app::kLanguageTag, language_.Index());
   CompleteSkinPictures();  // decoded while the window was made
   previewPainter_->StartTimer();
 }
 
 void CZelvorDlg::CreateParts() {
-  context_ = std::make_unique<MainContext>(MainContext{*this, *link_, keyboardEvents_, models_,
-                                                       facts_, lighting_, platform::Prompts(),
-                                                       language_, services_.paths, skin_});
   CreateMainControls(*this, skin_,
                      {.owner = ControlOwner::Window,
                       .onClick = [this](int id) { OnCommand(id); },
                       .flipped = false});
-  tray_ = std::make_unique<TrayState>(*context_, *services_.tray,
-                                      [this](int command) { OnCommand(command); });
   helpAndAbout_ = std::make_unique<HelpAndAbout>(*context_);
-  parking_ = std::make_unique<WindowParking>(*this, *services_.tray);
-  presence_ = std::make_unique<KeyboardPresence>(*context_, *tray_, suppressAutoOpen_,
-                                                 [this] { parking_->PutAway(); });
   lightingPanel_ = std::make_unique<LightingPanel>(*context_);
   if (!services_.assignments) services_.assignments = MakeAssignmentDialog();
   view_ = std::make_unique<KeyboardView>(*context_, *lightingPanel_, *services_.assignments);
@@ -97,16 +102,6 @@ std::unique_ptr<AssignmentOpener> CZelvorDlg::MakeAssignmentDialog() {
       services_.clock);
 }
 
-// The consumer unit, then the command unit; the keyboards counted then start the presence.
-void CZelvorDlg::OpenKeyboardLink() {
-  if (const device::LinkOpening opening = link_->Open(&keyboardEvents_); !opening.Ok()) {
-    std::cerr << "zelvor: " << opening.Failure() << '\n';
-  }
-  const int count = link_->DeviceCount();
-  if (count == 0) suppressAutoOpen_ = true;
-  presence_->DeviceCountChanged(count);
-}
-
 // The window's own messages; the parts register theirs.
 void CZelvorDlg::HandleMessages() {
   Messages().HandleTagged(app::kMessageInit, app::kTagInit,
@@ -121,8 +116,11 @@ void CZelvorDlg::HandleMessages() {
   Messages().HandleTagged(app::kMessageKill, app::kTagKill,
                           [this](platform::LParam) { ExitCommand(); });
   Messages().HandleTagged(app::kMessageReloadProfile, app::kTagProf, [this](platform::LParam) {
-    profiles_->ReloadProfileFromKeyboard();
-    lightingPanel_->AfterAttach();
+    const model::KeyboardArrival arrival = presence_->TakeArrival();
+    profiles_->ShowReloaded(arrival.configuration);
+    // A window about to open shows itself before the keyboard takes the user mode's colours.
+    lightingPanel_->ShowAttached(
+        arrival, suppressAutoOpen_ ? KeyboardColours::Now : KeyboardColours::OnceTheWindowHasDrawn);
   });
   Messages().HandleTagged(app::kMessageKeyboardGone, 0, [this](platform::LParam) {
     CloseSecondaryWindows();

@@ -39,8 +39,11 @@ class CZelvorDlg final : public CBaseDialog {
   explicit CZelvorDlg(MainWindowServices services);
   ~CZelvorDlg() override;
 
-  // Runs the initialisation; the window stays hidden.
-  void Start() { InitDialog(); }
+  // Reaches the keyboard, then runs the initialisation; the window stays hidden.
+  void Start() {
+    ReachKeyboard();
+    InitDialog();
+  }
   // The menu and button commands of the window.
   void OnCommand(int command);
 
@@ -66,9 +69,9 @@ class CZelvorDlg final : public CBaseDialog {
   void accept() override;
 
  private:
+  void ReachKeyboard();
   void CreateParts();
   std::unique_ptr<AssignmentOpener> MakeAssignmentDialog();
-  void OpenKeyboardLink();
   void HandleMessages();
 
   void DeferredInit();

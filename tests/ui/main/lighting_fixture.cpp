@@ -66,7 +66,11 @@ void PrepareLightingSkin() {
 
 }  // namespace
 
-LightingTest::LightingTest() : h_({.beforeStart = PrepareLightingSkin}) {}
+LightingTest::LightingTest(HarnessOptions options)
+    : h_([&options] {
+        options.beforeStart = PrepareLightingSkin;
+        return std::move(options);
+      }()) {}
 
 std::string LightingTest::PictureOn(int id) {
   const QPixmap picture = Control<ui::PictureStatic>(id).pixmap();

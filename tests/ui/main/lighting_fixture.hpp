@@ -50,7 +50,7 @@ struct SettingsWrite {
 
 class LightingTest : public testing::Test {
  protected:
-  LightingTest();
+  explicit LightingTest(HarnessOptions options = {});
   void SetUp() override { h_.WaitUntilSettled(); }
 
   template <class T>

@@ -13,6 +13,7 @@
 #include "hidserv/virtual/service.hpp"
 #include "model/device_matrix.hpp"
 #include "support/qt_application.hpp"
+#include "ui/controls/after_first_paint.hpp"
 
 namespace zelvor_test {
 
@@ -81,6 +82,11 @@ void MainWindowHarness::StartWindow() {
   services.endProcess = [this](int code) { endedWith_ = code; };
   services.quit = [this] { quit_ = true; };
   window_ = std::make_unique<ui::CZelvorDlg>(std::move(services));
+  // Watching before the window does: the window's own work after its first paint (its tray icon,
+  // the keyboard's colours) is queued before this.
+  drawn_ = false;
+  ui::AfterFirstPaint(
+      *window_, [this] { drawn_ = true; }, std::chrono::minutes(1));
   window_->Start();
 }
 
@@ -95,8 +101,10 @@ void MainWindowHarness::WaitUntilSettled() {
     return window_->InitDone() && tray_->IconId() != 0 &&
            window_->Presence().LastDeviceCount() == host_->DeviceCount();
   });
-  // Whatever the first device change posted (OPEN) has been handled too.
+  // Whatever the first device change posted (OPEN) has been handled too, and a window that opened
+  // has drawn itself and done what waited for that.
   QApplication::processEvents();
+  if (window_->isVisible()) WaitUntil([this] { return drawn_; });
   WaitUntil([] { return false; }, 50);
 }
 

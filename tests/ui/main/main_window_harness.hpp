@@ -109,6 +109,7 @@ class MainWindowHarness {
   RecordingAssignments* assignments_ = nullptr;
   std::optional<int> endedWith_;
   bool quit_ = false;
+  bool drawn_ = false;  // the window drew itself for the first time
   HarnessOptions options_;
   std::unique_ptr<ui::CZelvorDlg> window_;
 };

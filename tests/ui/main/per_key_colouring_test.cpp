@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <functional>
+#include <optional>
+#include <utility>
 
 #include "lighting_fixture.hpp"
 #include "model/light_settings.hpp"
@@ -192,6 +195,55 @@ TEST_F(PerKeyColouringTest, ARestartRestoresTheLightingViewTheUserModeAndTheFlag
   EXPECT_EQ(KeyboardColour(0, kLedA), kGreen);
   EXPECT_EQ(KeyboardColour(0, kLedD), kWhite);
   EXPECT_EQ(KeyboardColour(0, kLedEsc), kWhite);
+}
+
+// Calls `painted` at the window's first paint.
+class FirstPaintSpy final : public QObject {
+ public:
+  FirstPaintSpy(QWidget& window, std::function<void()> painted) : painted_(std::move(painted)) {
+    window.installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && painted_) {
+      std::exchange(painted_, nullptr)();
+      watched->removeEventFilter(this);
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> painted_;
+};
+
+// At an arrival the keyboard takes the current user mode's colours (A in the template's blue).
+// Their exchange holds the window's thread up for its end pause, so a window opening at the first
+// arrival draws itself first; started in the tray, the keyboard takes them with the arrival.
+class ColoursAtArrivalTest : public zelvor_test::LightingTest {
+ protected:
+  explicit ColoursAtArrivalTest(zelvor_test::HarnessOptions options = {})
+      : LightingTest(std::move(options)) {}
+  void SetUp() override {}  // the tests watch the window settle
+};
+
+TEST_F(ColoursAtArrivalTest, AWindowOpeningAtTheFirstArrivalDrawsItselfBeforeTheKeyboardTakesThem) {
+  std::optional<uint32_t> atFirstPaint;
+  FirstPaintSpy spy(h_.Window(), [&] { atFirstPaint = KeyboardColour(0, kLedA); });
+  h_.WaitUntilSettled();
+  ASSERT_TRUE(h_.Window().isVisible());
+  ASSERT_TRUE(atFirstPaint.has_value());
+  EXPECT_NE(*atFirstPaint, kBlue);
+  EXPECT_EQ(KeyboardColour(0, kLedA), kBlue);
+}
+
+class ColoursAtArrivalInTheTrayTest : public ColoursAtArrivalTest {
+ protected:
+  ColoursAtArrivalInTheTrayTest() : ColoursAtArrivalTest({.startInTray = true}) {}
+};
+
+TEST_F(ColoursAtArrivalInTheTrayTest, AWindowStayingHiddenLetsTheKeyboardTakeThemAtOnce) {
+  h_.WaitUntilSettled();
+  EXPECT_FALSE(h_.Window().isVisible());
+  EXPECT_EQ(KeyboardColour(0, kLedA), kBlue);
 }
 
 TEST_F(PerKeyColouringTest, TheDefaultLightingWritesItsBlockAndCopiesTheTemplate) {
