@@ -5,20 +5,6 @@
 #include "store/user_folder.hpp"
 
 namespace model {
-namespace {
-
-AttachedUserModes ReadUserModes(int profile) {
-  AttachedUserModes modes;
-  modes.profile = profile;
-  for (int mode = 0; mode < store::kUserModeCount; ++mode) {
-    modes.names[static_cast<std::size_t>(mode)] = store::ReadUserModeName(profile, mode);
-  }
-  modes.current = ReadUserModeColours(profile, KnownUserMode(store::ReadCurrentUserMode(profile)));
-  return modes;
-}
-
-}  // namespace
-
 KeyboardArrival ReadKeyboardArrival(device::CommandSet& commands, const KeyboardFacts& facts,
                                     int languageIndex) {
   KeyboardArrival arrival;
@@ -34,7 +20,7 @@ KeyboardArrival ReadKeyboardArrival(device::CommandSet& commands, const Keyboard
   if (offersPerKeyColours && activeProfile >= 0 && activeProfile < device::kProfileCount) {
     // The user folder appears at the first run; until then the lighting files are not there.
     store::EnsureUserFolder(store::CurrentUserPaths());
-    arrival.userModes = ReadUserModes(activeProfile);
+    arrival.userModes = ReadProfileUserModes(activeProfile);
   }
   return arrival;
 }

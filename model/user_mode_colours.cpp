@@ -45,6 +45,16 @@ void PutUserModeColours(const UserModeColours& colours, int profile, KeyColorTab
   }
 }
 
+ProfileUserModes ReadProfileUserModes(int profile) {
+  ProfileUserModes modes;
+  modes.profile = profile;
+  for (int mode = 0; mode < store::kUserModeCount; ++mode) {
+    modes.names[static_cast<std::size_t>(mode)] = store::ReadUserModeName(profile, mode);
+  }
+  modes.current = ReadUserModeColours(profile, KnownUserMode(store::ReadCurrentUserMode(profile)));
+  return modes;
+}
+
 UserModeColours LoadUserModeColours(int profile, KeyColorTable& table) {
   return LoadUserModeColours(profile, store::ReadCurrentUserMode(profile), table);
 }

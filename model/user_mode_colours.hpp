@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "device/command_numbers.hpp"
 #include "model/key_color_table.hpp"
@@ -27,6 +28,15 @@ int KnownUserMode(int mode);
 UserModeColours ReadUserModeColours(int profile, int mode);
 // Puts the user mode's colours into the profile's table; the LEDs it does not hold keep theirs.
 void PutUserModeColours(const UserModeColours& colours, int profile, KeyColorTable& table);
+
+// A profile's ten user modes, as the lighting panel shows them: their names, and the one the file
+// records as current (one it lacks: the first) with its colours and tools.
+struct ProfileUserModes {
+  int profile = 0;
+  std::array<std::string, store::kUserModeCount> names;
+  UserModeColours current;
+};
+ProfileUserModes ReadProfileUserModes(int profile);
 
 // Reads the current user mode of the profile's file and puts its colours into the table.
 UserModeColours LoadUserModeColours(int profile, KeyColorTable& table);

@@ -117,7 +117,7 @@ void LightingPanel::ShowAttached(const model::KeyboardArrival& arrival, Keyboard
     const int profile = context_.lighting.lightingProfile;
     // The arrival read them unless the keyboard's active profile was unknown.
     if (arrival.userModes && arrival.userModes->profile == profile) {
-      perKey_.ShowAttachedUserModes(*arrival.userModes, when);
+      perKey_.ShowUserModes(*arrival.userModes, when);
     } else {
       perKey_.ShowUserModesOf(profile);
     }

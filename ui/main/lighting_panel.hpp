@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "model/key_color_table.hpp"
+#include "model/keyboard_arrival.hpp"
 #include "ui/main/lighting_control.hpp"
 #include "ui/main/lighting_effects.hpp"
 #include "ui/main/main_context.hpp"

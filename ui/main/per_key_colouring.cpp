@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <array>
 #include <string>
 #include <vector>
 
@@ -81,17 +80,15 @@ void PerKeyColouring::UploadKeyColors() {
 }
 
 void PerKeyColouring::ShowUserModesOf(int profile) {
-  std::array<std::string, store::kUserModeCount> names;
-  for (int mode = 0; mode < store::kUserModeCount; ++mode) {
-    names[static_cast<std::size_t>(mode)] = store::ReadUserModeName(profile, mode);
-  }
-  FillUserModeList(names);
-  LoadUserMode(profile, model::KnownUserMode(store::ReadCurrentUserMode(profile)));
+  ShowUserModes(model::ReadProfileUserModes(profile), KeyboardColours::Now);
 }
 
-void PerKeyColouring::ShowAttachedUserModes(const model::AttachedUserModes& modes,
-                                            KeyboardColours when) {
-  FillUserModeList(modes.names);
+void PerKeyColouring::ShowUserModes(const model::ProfileUserModes& modes, KeyboardColours when) {
+  if (auto* list = context_.controls.ControlAs<QComboBox>(control::kUserModes)) {
+    const QSignalBlocker quiet(list);
+    list->clear();
+    for (const std::string& name : modes.names) list->addItem(QString::fromStdString(name));
+  }
   TakeUserMode(modes.profile, modes.current);
   if (when == KeyboardColours::Now) {
     UploadKeyColorsOf(modes.profile);
@@ -180,15 +177,6 @@ std::vector<store::LedColour> PerKeyColouring::RecolourFollowers(uint32_t colour
     saved.push_back({led, {colour, true}});
   });
   return saved;
-}
-
-void PerKeyColouring::FillUserModeList(
-    const std::array<std::string, store::kUserModeCount>& names) {
-  if (auto* list = context_.controls.ControlAs<QComboBox>(control::kUserModes)) {
-    const QSignalBlocker quiet(list);
-    list->clear();
-    for (const std::string& name : names) list->addItem(QString::fromStdString(name));
-  }
 }
 
 void PerKeyColouring::LoadUserMode(int profile, int mode) {

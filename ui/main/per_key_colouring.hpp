@@ -5,13 +5,11 @@
 #pragma once
 
 #include <QString>
-#include <array>
 #include <functional>
-#include <string>
 #include <vector>
 
 #include "model/key_color_table.hpp"
-#include "model/keyboard_arrival.hpp"
+#include "model/user_mode_colours.hpp"
 #include "store/user_lighting_file.hpp"
 #include "ui/main/base_colour_flags.hpp"
 #include "ui/main/main_context.hpp"
@@ -41,9 +39,9 @@ class PerKeyColouring {
 
   // The profile's ten user modes fill the list, and its current one is loaded.
   void ShowUserModesOf(int profile);
-  // The same for user modes read with an arriving keyboard; the keyboard takes their colours now,
-  // or once the window that opens has drawn itself.
-  void ShowAttachedUserModes(const model::AttachedUserModes& modes, KeyboardColours when);
+  // The same for user modes read already (with an arriving keyboard); the keyboard takes their
+  // colours now, or once the window that opens has drawn itself.
+  void ShowUserModes(const model::ProfileUserModes& modes, KeyboardColours when);
   // The profile's user modes go back to the template's, and are shown.
   void ResetUserModes(int profile);
   // After an attach: in every profile, a key follows the base colour exactly when it shows it.
@@ -59,7 +57,6 @@ class PerKeyColouring {
   void PickPaintColour(uint32_t colour);
   void PickBaseColour(uint32_t colour);
   std::vector<store::LedColour> RecolourFollowers(uint32_t colour);
-  void FillUserModeList(const std::array<std::string, store::kUserModeCount>& names);
   // Loads the user mode's colours, flags and tools, and uploads the colours.
   void LoadUserMode(int profile, int mode);
   // Takes in a user mode's colours, flags and tools, and shows them.
