@@ -65,11 +65,6 @@ RestoreOutcome RestoreProfileFile(Models& models, const KeyboardFacts& facts,
   return outcome;
 }
 
-ReloadOutcome LoadConfigurationFromKeyboard(Models& models, const KeyboardFacts& facts,
-                                            device::CommandSet& commands, int languageIndex) {
-  return TakeConfiguration(models, ReadConfigurationBytes(commands, facts, languageIndex));
-}
-
 std::optional<std::vector<uint8_t>> ReadConfigurationBytes(device::CommandSet& commands,
                                                            const KeyboardFacts& facts,
                                                            int languageIndex) {

@@ -68,13 +68,10 @@ struct ReloadOutcome {
 };
 
 // Rebuilds the working model from the keyboard and writes it to the working profile file; an
-// empty new model (and the working file untouched) when the keyboard cannot be read.
-ReloadOutcome LoadConfigurationFromKeyboard(Models& models, const KeyboardFacts& facts,
-                                            device::CommandSet& commands, int languageIndex);
-
-// The same in two halves, for a read made on one thread and taken in on another: the keyboard's
-// configuration as the bytes of a profile file, none when it cannot be read (any thread); then
-// the working model and the working profile file take them in.
+// empty new model (and the working file untouched) when the keyboard cannot be read. In two
+// halves, for a read made on one thread and taken in on another: the keyboard's configuration as
+// the bytes of a profile file, none when it cannot be read (any thread); then the working model
+// and the working profile file take them in.
 std::optional<std::vector<uint8_t>> ReadConfigurationBytes(device::CommandSet& commands,
                                                            const KeyboardFacts& facts,
                                                            int languageIndex);

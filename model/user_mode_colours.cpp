@@ -55,14 +55,4 @@ ProfileUserModes ReadProfileUserModes(int profile) {
   return modes;
 }
 
-UserModeColours LoadUserModeColours(int profile, KeyColorTable& table) {
-  return LoadUserModeColours(profile, store::ReadCurrentUserMode(profile), table);
-}
-
-UserModeColours LoadUserModeColours(int profile, int mode, KeyColorTable& table) {
-  UserModeColours loaded = ReadUserModeColours(profile, mode);
-  PutUserModeColours(loaded, profile, table);
-  return loaded;
-}
-
 }  // namespace model

@@ -38,9 +38,4 @@ struct ProfileUserModes {
 };
 ProfileUserModes ReadProfileUserModes(int profile);
 
-// Reads the current user mode of the profile's file and puts its colours into the table.
-UserModeColours LoadUserModeColours(int profile, KeyColorTable& table);
-// The same for a chosen user mode (the user picked it; the file's current mode is not changed).
-UserModeColours LoadUserModeColours(int profile, int mode, KeyColorTable& table);
-
 }  // namespace model

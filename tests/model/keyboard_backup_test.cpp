@@ -133,7 +133,8 @@ TEST_F(KeyboardBackupTest, ReloadingTakesTheKeyboardOrANewModel) {
   kb_.Keyboard().Patch(Store::Matrix, 378 + KeyPositionTable[0].Led * 3, fn);
   SetAssignment(models_, 0, 2, kKindDisabled, 0, 0);
 
-  const ReloadOutcome read = LoadConfigurationFromKeyboard(models_, facts_, kb_.Commands(), 0);
+  const ReloadOutcome read =
+      TakeConfiguration(models_, ReadConfigurationBytes(kb_.Commands(), facts_, 0));
   EXPECT_EQ(read.source, ReloadSource::Keyboard);
   EXPECT_TRUE(read.workingFileWritten);
   EXPECT_FALSE(read.WorkingFileWriteFailed());
@@ -151,7 +152,8 @@ TEST_F(KeyboardBackupTest, ReloadingTakesTheKeyboardOrANewModel) {
   const Bytes kept = Read(home_.WorkingFile());
   kb_.Commands().ForgetActiveProfile();
   kb_.Keyboard().InjectFault(FaultKind::NoReply, 3);
-  const ReloadOutcome unread = LoadConfigurationFromKeyboard(models_, facts_, kb_.Commands(), 0);
+  const ReloadOutcome unread =
+      TakeConfiguration(models_, ReadConfigurationBytes(kb_.Commands(), facts_, 0));
   EXPECT_EQ(unread.source, ReloadSource::NewModel);
   EXPECT_FALSE(unread.WorkingFileWriteFailed());
   EXPECT_EQ(Working(), NewModel());
@@ -169,7 +171,7 @@ TEST_F(KeyboardBackupTest, AWorkingFileThatCannotBeWrittenKeepsTheKeyboardsConfi
   {
     const zelvor_test::FileSizeLimit limit(1000);  // the file needs 32832 bytes
     ASSERT_TRUE(limit.Ok());
-    outcome = LoadConfigurationFromKeyboard(models_, facts_, kb_.Commands(), 0);
+    outcome = TakeConfiguration(models_, ReadConfigurationBytes(kb_.Commands(), facts_, 0));
   }
 
   EXPECT_EQ(outcome.source, ReloadSource::Keyboard);

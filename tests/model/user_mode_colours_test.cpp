@@ -19,7 +19,9 @@ TEST(UserModeColoursTest, AProfileTakesTheColoursAndToolsOfItsCurrentUserMode) {
   KeyColorTable table;
   table.SetKeyColor(1, kGKeyLed, 0x333333);
 
-  const UserModeColours loaded = LoadUserModeColours(1, table);
+  const ProfileUserModes modes = ReadProfileUserModes(1);
+  const UserModeColours& loaded = modes.current;
+  PutUserModeColours(loaded, 1, table);
 
   EXPECT_EQ(loaded.mode, 6);
   EXPECT_EQ(loaded.tools, (store::UserModeTools{1, 0x111111, 0x222222}));
