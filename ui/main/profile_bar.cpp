@@ -126,6 +126,8 @@ bool ProfileBar::SelectProfile(int n) {
         &context_.controls.Surface(), context_.language.Text("PROFILE_SELECT_PROMPT"), QString(),
         platform::PromptButtons::YesNoDefaultNo, platform::PromptIcon::Question);
     askingToApply_ = false;
+    // Closed under the asker (the program ends, the dialog that asked closes): nothing changes.
+    if (answer == platform::PromptAnswer::Cancel) return false;
     if (answer == platform::PromptAnswer::Yes) {
       ApplyChanges();
     } else {
@@ -184,7 +186,8 @@ void ProfileBar::RestoreDefaults() {
 
 void ProfileBar::Backup() {
   const std::optional<QString> file =
-      context_.prompts.SaveFile(&context_.controls.Surface(), QString(), "*.zvp", kProfileFilter);
+      context_.prompts.SaveFile(&context_.controls.Surface(),
+                                context_.language.Text("FILE_TITLE_BACKUP"), "*.zvp", kProfileFilter);
   if (!file) return;
   const model::BackupResult result = [&] {
     auto modelLock = context_.models.LockModel();
@@ -200,7 +203,8 @@ void ProfileBar::Backup() {
 
 void ProfileBar::Restore() {
   const std::optional<QString> file =
-      context_.prompts.OpenFile(&context_.controls.Surface(), QString(), "*.zvp", kProfileFilter);
+      context_.prompts.OpenFile(&context_.controls.Surface(),
+                                context_.language.Text("FILE_TITLE_RESTORE"), "*.zvp", kProfileFilter);
   if (!file) return;
   const model::RestoreOutcome outcome = [&] {
     auto modelLock = context_.models.LockModel();

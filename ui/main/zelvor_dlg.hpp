@@ -27,6 +27,7 @@
 #include "ui/main/outside_changes.hpp"
 #include "ui/main/profile_bar.hpp"
 #include "ui/main/profile_manager.hpp"
+#include "ui/main/qt_texts.hpp"
 #include "ui/main/tray_state.hpp"
 #include "ui/main/window_parking.hpp"
 
@@ -81,11 +82,13 @@ class CZelvorDlg final : public CBaseDialog {
   void CloseSecondaryWindows();
   void Relabel(int languageIndex);
   void ExitCommand();
+  void ExitSteps();
 
   MainWindowServices services_;
   std::atomic<bool> suppressAutoOpen_;
   std::atomic<bool> initDone_{false};
   MainLanguage language_;
+  QtTexts qtTexts_;
   model::Models models_;
   model::KeyboardFacts facts_;
   model::LightSettings lighting_;
