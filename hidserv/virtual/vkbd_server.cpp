@@ -199,6 +199,9 @@ bool VkbdServer::Serve(Connection& connection) {
         result = 0;
       }
       break;
+    case wire::Type::ClearFaults:
+      keyboard.ClearFaults();
+      break;
     default:
       result = 0;
       break;
