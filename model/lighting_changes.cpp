@@ -1,6 +1,5 @@
 #include "model/lighting_changes.hpp"
 
-#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <span>
@@ -13,9 +12,6 @@ namespace model {
 namespace {
 
 namespace offset = device::settings_offset;
-
-// The modes whose choice also writes the multicolour flag.
-constexpr std::array<int, 10> kModesWithMulticolour = {1, 2, 3, 5, 7, 8, 9, 13, 14, 15};
 
 struct FieldWrite {
   int fieldOffset;
@@ -46,7 +42,7 @@ int WriteByte(const LightSettings& settings, device::CommandSet& commands, int f
 }  // namespace
 
 bool ProgramWritesMode(int mode) {
-  return kEffectModes.Holds(mode) || mode == kPerKeyColourMode;
+  return LightingModeOf(mode).written;
 }
 
 int ChangeLightMode(LightSettings& settings, device::CommandSet& commands, int mode) {
@@ -54,8 +50,7 @@ int ChangeLightMode(LightSettings& settings, device::CommandSet& commands, int m
   if (!ProgramWritesMode(mode)) return device::kOk;
   const uint8_t modeByte = static_cast<uint8_t>(mode);
   const uint8_t multicolour = settings.multicolour ? 1 : 0;
-  if (std::find(kModesWithMulticolour.begin(), kModesWithMulticolour.end(), mode) ==
-      kModesWithMulticolour.end()) {
+  if (!LightingModeOf(mode).multicolourWithMode) {
     return WriteFields(settings, commands, {{offset::kMode, {&modeByte, 1}}});
   }
   return WriteFields(settings, commands,

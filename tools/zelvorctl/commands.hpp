@@ -17,6 +17,7 @@ inline constexpr int kExitNoLibrary = 3;  // the HID service library cannot be u
 int InfoCommand(const Args& args);
 int ProfileCommand(const Args& args);
 int RateCommand(const Args& args);
+int RunCommand(const Args& args);
 int VkbdCommand(const Args& args);
 int ValidateCommand(const Args& args);
 int ShowCommand(const Args& args);

@@ -10,6 +10,7 @@
 #include "support/qt_application.hpp"
 #include "ui/controls/png_button.hpp"
 #include "ui/main/about_dialog.hpp"
+#include "ui/main/desktop_tray_icon.hpp"
 #include "ui/main/main_controls.hpp"
 
 namespace {
@@ -100,6 +101,17 @@ TEST(MainWindow, TheTrayMenuIsInTheLanguageAndDoubleClickOpens) {
                                                QString::fromStdString(h.Text("MENU_33"))}));
   EXPECT_EQ(h.Window().Messages().Send(ui::kMessageTray, ui::kTrayIconId, ui::kTrayDoubleClick), 1);
   EXPECT_TRUE(h.Window().isVisible());
+}
+
+TEST(TrayIcon, TheLeftButtonOpensTheWindowAndTheOthersDoNot) {
+  const std::pair<QSystemTrayIcon::ActivationReason, bool> clicks[] = {
+      {QSystemTrayIcon::Trigger, true},
+      {QSystemTrayIcon::DoubleClick, true},
+      {QSystemTrayIcon::Context, false},
+      {QSystemTrayIcon::MiddleClick, false},
+      {QSystemTrayIcon::Unknown, false},
+  };
+  for (const auto& [reason, opens] : clicks) EXPECT_EQ(ui::OpensWindow(reason), opens) << reason;
 }
 
 TEST(MainWindow, MessagesWithTheWrongTagAreIgnored) {
