@@ -24,6 +24,7 @@ int ShowCommand(const Args& args);
 int BackupCommand(const Args& args);
 int RestoreCommand(const Args& args);
 int LightingCommand(const Args& args);
+int DoctorCommand(const Args& args);
 int LightingSetCommand(const Args& args);  // "lighting set", from LightingCommand
 
 }  // namespace zelvorctl
