@@ -164,7 +164,8 @@ void ProfileBar::RestoreDefaults() {
 
 void ProfileBar::Backup() {
   const std::optional<QString> file =
-      context_.prompts.SaveFile(&context_.controls.Surface(), QString(), "*.zvp", kProfileFilter);
+      context_.prompts.SaveFile(&context_.controls.Surface(),
+                                context_.language.Text("FILE_TITLE_BACKUP"), "*.zvp", kProfileFilter);
   if (!file) return;
   const model::BackupResult result = [&] {
     auto modelLock = context_.models.LockModel();
@@ -180,7 +181,8 @@ void ProfileBar::Backup() {
 
 void ProfileBar::Restore() {
   const std::optional<QString> file =
-      context_.prompts.OpenFile(&context_.controls.Surface(), QString(), "*.zvp", kProfileFilter);
+      context_.prompts.OpenFile(&context_.controls.Surface(),
+                                context_.language.Text("FILE_TITLE_RESTORE"), "*.zvp", kProfileFilter);
   if (!file) return;
   const model::RestoreOutcome outcome = [&] {
     auto modelLock = context_.models.LockModel();
