@@ -5,6 +5,8 @@
 
 #include "app/language.hpp"
 #include "app/shell/main_messages.hpp"
+#include "platform/atomic_file.hpp"
+#include "platform/registry_store.hpp"
 #include "store/user_folder.hpp"
 #include "ui/main/desktop_tray_icon.hpp"
 #include "ui/main/dialog_assignments.hpp"
@@ -34,7 +36,10 @@ CZelvorDlg::~CZelvorDlg() {
 // it.
 void CZelvorDlg::ReachKeyboard() {
   language_.SetIndex(app::NotificationLanguageIndex(app::CurrentLanguageIndex()));
-  store::EnsureUserFolder(store::ResolveUserPaths());
+  const store::UserPaths userPaths = store::ResolveUserPaths();
+  // What writes of an earlier run that was killed left in the user's folders.
+  store::RemoveAbandonedWrites(userPaths);
+  platform::RemoveAbandonedTemporaries(platform::RegistryStore::ForCurrentUser().File());
   link_ = services_.linkKeyboard();
   skin_ = MainSkin::Load(services_.paths);
   context_ = std::make_unique<MainContext>(MainContext{*this, *link_, keyboardEvents_, models_,
