@@ -1,8 +1,8 @@
 #include "model/lighting_changes.hpp"
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
-#include <span>
 
 #include "device/exchanges.hpp"
 #include "device/result_codes.hpp"
@@ -13,24 +13,10 @@ namespace {
 
 namespace offset = device::settings_offset;
 
-struct FieldWrite {
-  int fieldOffset;
-  std::span<const uint8_t> bytes;
-};
-
-// The writes of one change, in order, between one begin and one end, all sent whatever the
-// others answered. The result is the first failure among the begin, the writes and the end.
+// The writes of one change, in order, in one exchange of the lighting profile's block.
 int WriteFields(const LightSettings& settings, device::CommandSet& commands,
-                std::initializer_list<FieldWrite> writes) {
-  auto lock = commands.LockExchange();
-  int result = commands.CmdBegin();
-  for (const FieldWrite& w : writes) {
-    const int written = commands.CmdWriteSettings(
-        w.bytes, LightingWriteAddress(settings.lightingProfile, w.fieldOffset));
-    if (result == device::kOk) result = written;
-  }
-  const int ended = commands.CmdEnd();
-  return result == device::kOk ? ended : result;
+                std::initializer_list<device::SettingField> writes) {
+  return device::WriteSettings(commands, settings.lightingProfile, {writes.begin(), writes.size()});
 }
 
 int WriteByte(const LightSettings& settings, device::CommandSet& commands, int fieldOffset,
@@ -94,6 +80,14 @@ int ChangeMode17Colour(LightSettings& settings, device::CommandSet& commands, in
 int ChangeReportRate(LightSettings& settings, device::CommandSet& commands, int index) {
   settings.reportRate = index;
   return WriteByte(settings, commands, offset::kReportRate, index);
+}
+
+int RestoreDefaultLighting(LightSettings& settings, device::CommandSet& commands) {
+  device::SettingsBlock& block = settings.blocks[static_cast<std::size_t>(
+      std::clamp(settings.lightingProfile, 0, device::kProfileCount - 1))];
+  std::ranges::copy(kDefaultLightingBlock, block.begin());
+  DecodeLighting(settings, settings.perKeyModeSwitch, /*attachLoad=*/false);
+  return WriteFields(settings, commands, {{offset::kMode, kDefaultLightingBlock}});
 }
 
 }  // namespace model

@@ -6,7 +6,7 @@
 #include "commands.hpp"
 #include "doctor_checks.hpp"
 #include "doctor_record.hpp"
-#include "json_writer.hpp"
+#include "json_output.hpp"
 
 namespace zelvorctl {
 namespace {
@@ -20,17 +20,14 @@ void PrintText(const std::vector<DoctorCheck>& checks) {
 }
 
 void PrintJson(const std::vector<DoctorCheck>& checks, bool allOk) {
-  JsonWriter json(std::cout);
-  json.BeginObject().Member("ok", allOk).Key("checks").BeginArray();
+  nlohmann::ordered_json json = {{"ok", allOk}, {"checks", nlohmann::ordered_json::array()}};
   for (const DoctorCheck& check : checks) {
-    json.BeginObject()
-        .Member("check", check.subject)
-        .Member("ok", check.ok)
-        .Member("finding", check.finding);
-    if (!check.fix.empty()) json.Member("fix", check.fix);
-    json.EndObject();
+    nlohmann::ordered_json entry = {
+        {"check", check.subject}, {"ok", check.ok}, {"finding", check.finding}};
+    if (!check.fix.empty()) entry["fix"] = check.fix;
+    json["checks"].push_back(std::move(entry));
   }
-  json.EndArray().EndObject();
+  PrintJsonDocument(std::cout, json);
 }
 
 }  // namespace
