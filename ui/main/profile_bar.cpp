@@ -128,6 +128,8 @@ bool ProfileBar::SelectProfile(int n) {
         &context_.controls.Surface(), context_.language.Text("PROFILE_SELECT_PROMPT"), QString(),
         platform::PromptButtons::YesNoDefaultNo, platform::PromptIcon::Question);
     askingToApply_ = false;
+    // Closed under the asker (the program ends, the dialog that asked closes): nothing changes.
+    if (answer == platform::PromptAnswer::Cancel) return false;
     if (answer == platform::PromptAnswer::Yes) {
       ApplyChanges();
     } else {

@@ -106,9 +106,12 @@ std::unique_ptr<AssignmentOpener> CZelvorDlg::MakeAssignmentDialog() {
 void CZelvorDlg::HandleMessages() {
   Messages().HandleTagged(app::kMessageInit, app::kTagInit,
                           [this](platform::LParam) { DeferredInit(); });
+  // A launch while a question is up shows the window and asks nothing more: questions never stack.
   Messages().HandleTagged(app::kMessageOpen, app::kTagOpen, [this](platform::LParam) {
+    const bool asking = platform::QuestionsOpen();
     OpenMainWindow();
     tray_->CreateIcon();  // after the first opening, when one was to come
+    if (asking) return;
     if (!CheckFirmwareVersion(*link_, platform::Prompts(), services_.paths.helpDir)) {
       services_.endProcess(0);
     }
@@ -173,6 +176,7 @@ void CZelvorDlg::OnCommand(int command) {
 
 void CZelvorDlg::OpenMainWindow() {
   if (presence_->LastDeviceCount() == 0) {
+    if (platform::QuestionsOpen()) return;
     platform::Prompts().Message(nullptr, language_.Text("MAIN_NO_DEVICE_PROMPT"), QString(),
                                 platform::PromptButtons::Ok, platform::PromptIcon::Information);
     return;
@@ -199,8 +203,13 @@ void CZelvorDlg::Relabel(int languageIndex) {
 }
 
 // The orderly exit: hide, close the other windows, give up the instance, the named events and
-// the tray icon, clear the pending state, free the models, end.
+// the tray icon, clear the pending state, free the models, end. Every question open is closed
+// first, and the exit runs once they have returned to their askers.
 void CZelvorDlg::ExitCommand() {
+  platform::CloseAfterQuestions(*this, platform::WhoseQuestions::All, [this] { ExitSteps(); });
+}
+
+void CZelvorDlg::ExitSteps() {
   parking_->Leave();
   CloseSecondaryWindows();
   services_.instanceLock.reset();

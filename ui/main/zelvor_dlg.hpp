@@ -80,6 +80,7 @@ class CZelvorDlg final : public CBaseDialog {
   void CloseSecondaryWindows();
   void Relabel(int languageIndex);
   void ExitCommand();
+  void ExitSteps();
 
   MainWindowServices services_;
   std::atomic<bool> suppressAutoOpen_;
