@@ -56,10 +56,12 @@ constexpr Command kCommands[] = {
      zelvorctl::LightingCommand},
     {"vkbd",
      "control the virtual keyboard: plug, unplug, reset, consumer CODE, dump STORE, fault KIND",
-     "usage: zelvorctl vkbd plug|unplug|reset|consumer CODE|dump STORE|fault KIND [N]\n"
+     "usage: zelvorctl vkbd plug|unplug|reset|consumer CODE|dump STORE|fault KIND [N]|"
+     "fault clear\n"
      "STORE: info, settings, matrix, default-matrix, macros, colors\n"
      "fault: the next N command reports (default 1), of any program, meet KIND: none,\n"
-     "no-reply, late-reply, wrong-echo, refuse-ff, refuse-fe or unplug\n",
+     "no-reply, late-reply, wrong-echo, refuse-ff, refuse-fe or unplug; faults add up\n"
+     "behind those still waiting. fault clear drops the waiting faults and keeps the stores.\n",
      zelvorctl::VkbdCommand},
     {"validate", "FILE: check a profile file as a restore does; exit 0 when valid",
      "usage: zelvorctl validate FILE\n", zelvorctl::ValidateCommand},
