@@ -5,6 +5,8 @@
 
 #include "app/language.hpp"
 #include "app/shell/main_messages.hpp"
+#include "platform/atomic_file.hpp"
+#include "platform/registry_store.hpp"
 #include "store/user_folder.hpp"
 #include "ui/main/desktop_tray_icon.hpp"
 #include "ui/main/dialog_assignments.hpp"
@@ -34,7 +36,10 @@ CZelvorDlg::~CZelvorDlg() {
 // it.
 void CZelvorDlg::ReachKeyboard() {
   language_.SetIndex(app::NotificationLanguageIndex(app::CurrentLanguageIndex()));
-  store::EnsureUserFolder(store::ResolveUserPaths());
+  const store::UserPaths userPaths = store::ResolveUserPaths();
+  // What writes of an earlier run that was killed left in the user's folders.
+  store::RemoveAbandonedWrites(userPaths);
+  platform::RemoveAbandonedTemporaries(platform::RegistryStore::ForCurrentUser().File());
   link_ = services_.linkKeyboard();
   skin_ = MainSkin::Load(services_.paths);
   context_ = std::make_unique<MainContext>(MainContext{*this, *link_, keyboardEvents_, models_,
@@ -79,6 +84,8 @@ void CZelvorDlg::CreateParts() {
   captions_ = std::make_unique<KeyCaptions>(*context_, *view_);
   profiles_ =
       std::make_unique<ProfileBar>(*context_, *lightingPanel_, *captions_, *services_.assignments);
+  focus_ = std::make_unique<FocusFollowing>(
+      *context_, [this](int n) { return profiles_->SwitchByRule(n); }, services_.watchDesktopFocus);
   profileManager_ = std::make_unique<ProfileManager>(*context_, *profiles_,
                                                      [this] { lightingPanel_->ReadAndShow(); });
   outsideChanges_ = std::make_unique<OutsideChanges>(
