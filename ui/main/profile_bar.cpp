@@ -263,6 +263,11 @@ void ProfileBar::ShowMenu() {
                    [this] { Restore(); });
   QObject::connect(menu->addAction(context_.language.Text("MENU_2")), &QAction::triggered, menu,
                    [this] { Backup(); });
+  if (openRules_) {
+    menu->addSeparator();
+    QObject::connect(menu->addAction(context_.language.Text("MENU_FOCUS_RULES")),
+                     &QAction::triggered, menu, [this] { openRules_(); });
+  }
   menu->popup(QCursor::pos());
 }
 

@@ -30,6 +30,8 @@ class ProfileBar {
   void Relabel();
   // Hears each time the window shows a profile as the active one: a button, a rule, a reload.
   void OnProfileShown(std::function<void()> shown) { profileShown_ = std::move(shown); }
+  // The button menu's entry for the rules window.
+  void OnRulesMenu(std::function<void()> open) { openRules_ = std::move(open); }
 
   bool ChangesPending() const { return changesPending_; }
   void SetChangesPending(bool pending);
@@ -77,6 +79,7 @@ class ProfileBar {
   AssignmentOpener& opener_;
   ApplyAnimation animation_;
   std::function<void()> profileShown_;
+  std::function<void()> openRules_;
   bool changesPending_ = false;
   bool pendingUnderAnotherProfile_ = false;  // a rule switched profiles with edits pending
   bool askingToApply_ = false;  // the question is on screen; a second switch does not ask again

@@ -86,6 +86,11 @@ void CZelvorDlg::CreateParts() {
       std::make_unique<ProfileBar>(*context_, *lightingPanel_, *captions_, *services_.assignments);
   focus_ = std::make_unique<FocusFollowing>(
       *context_, [this](int n) { return profiles_->SwitchByRule(n); }, services_.watchDesktopFocus);
+  rulesWindow_ = std::make_unique<FocusRulesWindow>(*context_, *focus_);
+  services_.tray->AddToggle(
+      kCommandPauseFollowing, [this] { return language_.Text("MENU_PAUSE_FOLLOWING"); },
+      [this] { return focus_->Paused(); });
+  profiles_->OnRulesMenu([this] { rulesWindow_->Show(); });
   if (services_.joinSessionBus) {
     bus_ = std::make_unique<SessionBus>(*context_, *focus_,
                                         [this](int n) { return profiles_->SwitchByRule(n); });
@@ -172,6 +177,11 @@ void CZelvorDlg::OnCommand(int command) {
     case control::kClose:
       ExitCommand();
       break;
+    case kCommandPauseFollowing:
+      // A pause that cannot be stored still holds for this run.
+      static_cast<void>(focus_->SetPaused(!focus_->Paused()));
+      if (bus_) bus_->Announce();
+      break;
     case control::kMinimize:
       parking_->Minimise();
       break;
@@ -203,6 +213,7 @@ void CZelvorDlg::CloseSecondaryWindows() {
   helpAndAbout_->CloseAboutBox();
   services_.assignments->CloseDialog();
   profileManager_->CloseDialog();
+  rulesWindow_->CloseDialog();
 }
 
 void CZelvorDlg::Relabel(int languageIndex) {
