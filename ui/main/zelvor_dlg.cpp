@@ -86,11 +86,6 @@ void CZelvorDlg::CreateParts() {
       std::make_unique<ProfileBar>(*context_, *lightingPanel_, *captions_, *services_.assignments);
   focus_ = std::make_unique<FocusFollowing>(
       *context_, [this](int n) { return profiles_->SwitchByRule(n); }, services_.watchDesktopFocus);
-  rulesWindow_ = std::make_unique<FocusRulesWindow>(*context_, *focus_);
-  services_.tray->AddToggle(
-      kCommandPauseFollowing, [this] { return language_.Text("MENU_PAUSE_FOLLOWING"); },
-      [this] { return focus_->Paused(); });
-  profiles_->OnRulesMenu([this] { rulesWindow_->Show(); });
   if (services_.joinSessionBus) {
     bus_ = std::make_unique<SessionBus>(*context_, *focus_,
                                         [this](int n) { return profiles_->SwitchByRule(n); });
@@ -104,6 +99,11 @@ void CZelvorDlg::CreateParts() {
                                            lightingPanel_->ReadAndShow();
                                            if (bus_) bus_->Announce();
                                          }});
+  rulesWindow_ = std::make_unique<FocusRulesWindow>(*context_, *focus_);
+  services_.tray->AddToggle(
+      kCommandPauseFollowing, [this] { return language_.Text("MENU_PAUSE_FOLLOWING"); },
+      [this] { return focus_->Paused(); });
+  profiles_->OnRulesMenu([this] { rulesWindow_->Show(); });
   lightingPanel_->SetHooks(
       {.refreshKeyButtons = [this] { captions_->RefreshKeyButtons(); },
        .selectProfile = [this](int n) { return profiles_->SelectProfile(n); }});
