@@ -15,14 +15,14 @@ OutsideChanges::OutsideChanges(const MainContext& context, Reloads reloads)
 }
 
 // The active profile is cached by the command set, so the keyboard is asked afresh. Without a
-// keyboard there is nothing to read; its arrival reads everything.
+// keyboard there is nothing to read; its arrival reads everything. The key assignments and macros
+// are read again whatever changed (a script may have restored a whole configuration); the user's
+// unapplied changes are made again on top.
 void OutsideChanges::KeyboardChangedElsewhere() {
   device::CommandSet& commands = context_.link.Commands();
-  const int shown = commands.GetActiveProfile();
   commands.ForgetActiveProfile();
-  const int active = commands.GetActiveProfile();
-  if (active < 0) return;
-  if (active != shown) reloads_.configuration();
+  if (commands.GetActiveProfile() < 0) return;
+  reloads_.configuration();
   reloads_.lighting();
 }
 

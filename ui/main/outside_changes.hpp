@@ -1,7 +1,7 @@
 // Changes another program of the user (zelvorctl) made to the keyboard. That program tells the
 // window over the instance socket when it is done; the window then reads again the active
-// profile, reloading the configuration when the profile changed, and the lighting, so that it
-// never shows a profile or lighting the keyboard no longer has.
+// profile, the configuration (with the user's unapplied changes made again on top) and the
+// lighting, so that it never shows a profile, a key or lighting the keyboard no longer has.
 #pragma once
 
 #include <functional>

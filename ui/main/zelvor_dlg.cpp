@@ -82,7 +82,10 @@ void CZelvorDlg::CreateParts() {
   profileManager_ = std::make_unique<ProfileManager>(*context_, *profiles_,
                                                      [this] { lightingPanel_->ReadAndShow(); });
   outsideChanges_ = std::make_unique<OutsideChanges>(
-      *context_, OutsideChanges::Reloads{[this] { profiles_->ReloadProfileFromKeyboard(); },
+      *context_, OutsideChanges::Reloads{[this] {
+                                           profiles_->ReloadProfileFromKeyboard(
+                                               kTextChangesKeptElsewhere);
+                                         },
                                          [this] { lightingPanel_->ReadAndShow(); }});
   lightingPanel_->SetHooks(
       {.refreshKeyButtons = [this] { captions_->RefreshKeyButtons(); },
@@ -95,7 +98,6 @@ std::unique_ptr<AssignmentOpener> CZelvorDlg::MakeAssignmentDialog() {
   return std::make_unique<DialogAssignments>(
       *context_,
       DialogAssignments::WindowCalls{
-          .setChangesPending = [this] { profiles_->SetChangesPending(true); },
           .refreshKeyCaptions = [this] { captions_->RefreshKeyCaptions(); },
           .clearKeyCaption = [this](int row) { captions_->ClearKeyCaption(row); },
           .restoreKeyButton = [this](int id) { view_->RestoreKeyLook(id); }},
@@ -117,7 +119,7 @@ void CZelvorDlg::HandleMessages() {
                           [this](platform::LParam) { ExitCommand(); });
   Messages().HandleTagged(app::kMessageReloadProfile, app::kTagProf, [this](platform::LParam) {
     const model::KeyboardArrival arrival = presence_->TakeArrival();
-    profiles_->ShowReloaded(arrival.configuration);
+    profiles_->ShowReloaded(arrival.configuration, kTextChangesKeptOnArrival);
     // A window about to open shows itself before the keyboard takes the user mode's colours.
     lightingPanel_->ShowAttached(
         arrival, suppressAutoOpen_ ? KeyboardColours::Now : KeyboardColours::OnceTheWindowHasDrawn);
@@ -206,7 +208,10 @@ void CZelvorDlg::ExitCommand() {
   launches_->Stop();
   if (namedEvents_.valid()) namedEvents_.get()->Close();
   services_.tray->Remove();
-  profiles_->SetChangesPending(false);
+  {
+    const auto lock = models_.LockModel();
+    models_.Changes().Clear();
+  }
   model::NewModel(models_);  // under the model lock
   Messages().Close();
   presence_->Shutdown();
