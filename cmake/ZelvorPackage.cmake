@@ -31,6 +31,8 @@ install(FILES "${ZELVOR_DIST_DIR}/icons/zelvor.png"
 # Where Debian 12's udev reads the rules of packages.
 install(FILES "${CMAKE_SOURCE_DIR}/assets/udev/70-zelvor-keyboard.rules"
         DESTINATION "lib/udev/rules.d")
+# The rule's helper, where udev runs the programs its rules name without a path.
+install(PROGRAMS "${ZELVOR_DIST_DIR}/zelvor-hidraw-units" DESTINATION "lib/udev")
 
 execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE ZELVOR_DEB_ARCH
                 OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE arch_result)

@@ -58,8 +58,19 @@ SettingsReads ReadSettingsBlocks(CommandSet& commands, DeviceInfo& info,
 
 int WriteSetting(CommandSet& commands, int profile, int fieldOffset,
                  std::span<const uint8_t> bytes) {
+  const SettingField field{fieldOffset, bytes};
+  return WriteSettings(commands, profile, {&field, 1});
+}
+
+int WriteSettings(CommandSet& commands, int profile, std::span<const SettingField> fields) {
   return WriteExchange(commands, [&] {
-    return commands.CmdWriteSettings(bytes, SettingsAddress(profile, fieldOffset));
+    int result = kOk;
+    for (const SettingField& field : fields) {
+      const int written =
+          commands.CmdWriteSettings(field.bytes, SettingsAddress(profile, field.fieldOffset));
+      if (result == kOk) result = written;
+    }
+    return result;
   });
 }
 

@@ -29,6 +29,14 @@ SettingsReads ReadSettingsBlocks(CommandSet& commands, DeviceInfo& info,
 int WriteSetting(CommandSet& commands, int profile, int fieldOffset,
                  std::span<const uint8_t> bytes);
 
+// Writes several fields of a profile's settings block in one exchange, in order; every field is
+// sent whatever the others answered.
+struct SettingField {
+  int fieldOffset;
+  std::span<const uint8_t> bytes;
+};
+int WriteSettings(CommandSet& commands, int profile, std::span<const SettingField> fields);
+
 // Writes the colour (red, green, blue) of one LED of the lighting profile.
 int WriteKeyColor(CommandSet& commands, int lightingProfile, int led,
                   std::span<const uint8_t, 3> rgb);

@@ -52,6 +52,9 @@ std::u16string AssignmentText(const KeyAssignment& record, std::span<const Macro
     case kKindFunction:
       closed("KEY_PROMPT_FUNCTION", FunctionName(record.value, languageIndex));
       break;
+    case kKindDisabled:
+      text += Text("KEY_PROMPT_DISABLED", languageIndex);
+      break;
     default:
       break;  // the other kinds say only that the key is set
   }

@@ -16,7 +16,8 @@ inline constexpr std::size_t kCaptionUnits = 259;
 // A key button's caption: the key's name, then, when the record is not the default, the text of
 // "KEY_PROMPT_SET" and what the record does: "KEY_PROMPT_SINGLE" and the key's name, the macro's
 // name ("KEY_PROMPT_MACRO"; empty for a macro that is gone), the media key's name
-// ("KEY_PROMPT_MEDIA") or the keyboard function ("KEY_PROMPT_FUNCTION"), each closed with ")".
+// ("KEY_PROMPT_MEDIA") or the keyboard function ("KEY_PROMPT_FUNCTION"), each closed with ")";
+// a disabled key says "KEY_PROMPT_DISABLED".
 std::u16string KeyCaptionText(KeyCode code, const KeyAssignment& record,
                               std::span<const MacroRecord> macros, int languageIndex);
 

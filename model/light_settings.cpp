@@ -12,17 +12,6 @@ namespace {
 namespace offset = device::settings_offset;
 using platform::ColourAt;
 
-// The modes that use each parameter of the lighting panel.
-constexpr ModeRange kBrightnessModes[] = {kEffectModes, {kPerKeyColourMode, kPerKeyColourMode}};
-constexpr ModeRange kSpeedModes[] = {{1, 5}, {7, 15}};
-constexpr ModeRange kDirectionModes[] = {
-    {1, 3}, {kUpDownMode, kUpDownMode}, {kOutwardInwardMode, kOutwardInwardMode}};
-constexpr ModeRange kColourModes[] = {{1, 3}, {5, 10}, {13, 16}};
-
-bool AnyHolds(std::span<const ModeRange> ranges, int mode) {
-  return std::ranges::any_of(ranges, [mode](const ModeRange& r) { return r.Holds(mode); });
-}
-
 }  // namespace
 
 void DecodeLighting(LightSettings& s, bool storedKeyColourSwitch, bool attachLoad) {
@@ -36,7 +25,7 @@ void DecodeLighting(LightSettings& s, bool storedKeyColourSwitch, bool attachLoa
   s.colour = ColourAt(block, offset::kColour);
   s.reportRate = std::min<int>(block[offset::kReportRate], kMaxReportRate);
   s.mode17Colour = block[offset::kMode17Colour];
-  if (s.mode == kMode7 && block[offset::kMode7Switch] <= 1) {
+  if (LightingModeOf(s.mode).mode7Switch && block[offset::kMode7Switch] <= 1) {
     s.mode7Switch = block[offset::kMode7Switch] != 0;
   }
   if (block[offset::kSwitch19] <= 1) s.switch19 = block[offset::kSwitch19] != 0;
@@ -95,13 +84,14 @@ int ModeList::ModeNumberAt(int index) const {
 }
 
 ModeUses UsesOfMode(int mode) {
+  const LightingMode& record = LightingModeOf(mode);
   ModeUses uses;
-  uses.brightness = AnyHolds(kBrightnessModes, mode);
-  uses.speed = AnyHolds(kSpeedModes, mode);
-  uses.direction = AnyHolds(kDirectionModes, mode);
-  uses.colour = AnyHolds(kColourModes, mode);
-  uses.mode17Colour = mode == kMode17;
-  uses.perKeyColours = mode == kPerKeyColourMode;
+  uses.brightness = record.brightness;
+  uses.speed = record.speed;
+  uses.direction = record.direction != DirectionKind::None;
+  uses.colour = record.colour != ColourPlace::None;
+  uses.mode17Colour = record.mode17Colour;
+  uses.perKeyColours = record.perKeyColours;
   return uses;
 }
 

@@ -11,23 +11,9 @@
 #include "device/command_set.hpp"
 #include "device/device_info.hpp"
 #include "device/exchanges.hpp"
+#include "model/lighting_modes.hpp"
 
 namespace model {
-
-// Lighting modes by number. The keyboard decides which exist; the program gives these their own
-// treatment.
-struct ModeRange {
-  int first;
-  int last;
-
-  constexpr bool Holds(int mode) const { return mode >= first && mode <= last; }
-};
-inline constexpr ModeRange kEffectModes{1, 18};  // their parameters show in the lighting panel
-inline constexpr int kMode7 = 7;                 // has the mode-7 switch
-inline constexpr int kUpDownMode = 12;           // its direction is up or down
-inline constexpr int kMode17 = 17;               // uses the mode-17 colour
-inline constexpr int kOutwardInwardMode = 18;    // its direction is outward or inward
-inline constexpr int kPerKeyColourMode = 20;     // every key shows its own colour
 
 inline constexpr int kMaxReportRate = 3;
 
@@ -100,7 +86,7 @@ class ModeList {
   int size_ = 0;
 };
 
-// Which values of the lighting panel a mode uses.
+// Which values of the lighting panel a mode uses, as its record says.
 struct ModeUses {
   bool brightness = false;
   bool speed = false;

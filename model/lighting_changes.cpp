@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
-#include <span>
 
 #include "device/exchanges.hpp"
 #include "device/result_codes.hpp"
@@ -14,27 +13,10 @@ namespace {
 
 namespace offset = device::settings_offset;
 
-// The modes whose choice also writes the multicolour flag.
-constexpr std::array<int, 10> kModesWithMulticolour = {1, 2, 3, 5, 7, 8, 9, 13, 14, 15};
-
-struct FieldWrite {
-  int fieldOffset;
-  std::span<const uint8_t> bytes;
-};
-
-// The writes of one change, in order, between one begin and one end, all sent whatever the
-// others answered. The result is the first failure among the begin, the writes and the end.
+// The writes of one change, in order, in one exchange of the lighting profile's block.
 int WriteFields(const LightSettings& settings, device::CommandSet& commands,
-                std::initializer_list<FieldWrite> writes) {
-  auto lock = commands.LockExchange();
-  int result = commands.CmdBegin();
-  for (const FieldWrite& w : writes) {
-    const int written = commands.CmdWriteSettings(
-        w.bytes, LightingWriteAddress(settings.lightingProfile, w.fieldOffset));
-    if (result == device::kOk) result = written;
-  }
-  const int ended = commands.CmdEnd();
-  return result == device::kOk ? ended : result;
+                std::initializer_list<device::SettingField> writes) {
+  return device::WriteSettings(commands, settings.lightingProfile, {writes.begin(), writes.size()});
 }
 
 int WriteByte(const LightSettings& settings, device::CommandSet& commands, int fieldOffset,
@@ -46,7 +28,7 @@ int WriteByte(const LightSettings& settings, device::CommandSet& commands, int f
 }  // namespace
 
 bool ProgramWritesMode(int mode) {
-  return kEffectModes.Holds(mode) || mode == kPerKeyColourMode;
+  return LightingModeOf(mode).written;
 }
 
 int ChangeLightMode(LightSettings& settings, device::CommandSet& commands, int mode) {
@@ -54,8 +36,7 @@ int ChangeLightMode(LightSettings& settings, device::CommandSet& commands, int m
   if (!ProgramWritesMode(mode)) return device::kOk;
   const uint8_t modeByte = static_cast<uint8_t>(mode);
   const uint8_t multicolour = settings.multicolour ? 1 : 0;
-  if (std::find(kModesWithMulticolour.begin(), kModesWithMulticolour.end(), mode) ==
-      kModesWithMulticolour.end()) {
+  if (!LightingModeOf(mode).multicolourWithMode) {
     return WriteFields(settings, commands, {{offset::kMode, {&modeByte, 1}}});
   }
   return WriteFields(settings, commands,
@@ -99,6 +80,14 @@ int ChangeMode17Colour(LightSettings& settings, device::CommandSet& commands, in
 int ChangeReportRate(LightSettings& settings, device::CommandSet& commands, int index) {
   settings.reportRate = index;
   return WriteByte(settings, commands, offset::kReportRate, index);
+}
+
+int RestoreDefaultLighting(LightSettings& settings, device::CommandSet& commands) {
+  device::SettingsBlock& block = settings.blocks[static_cast<std::size_t>(
+      std::clamp(settings.lightingProfile, 0, device::kProfileCount - 1))];
+  std::ranges::copy(kDefaultLightingBlock, block.begin());
+  DecodeLighting(settings, settings.perKeyModeSwitch, /*attachLoad=*/false);
+  return WriteFields(settings, commands, {{offset::kMode, kDefaultLightingBlock}});
 }
 
 }  // namespace model

@@ -1,7 +1,7 @@
 // The lighting changes the user makes, each written to the keyboard at once as one exchange in
-// the lighting profile's settings block, and kept in the lighting model: the lighting panel's
-// controls and zelvorctl both make them here. The model takes the new value whatever the
-// keyboard answered; the result is the exchange's.
+// the lighting profile's settings block, and kept in the lighting model: the window (its
+// lighting panel, report-rate buttons and Default button) and zelvorctl make them only here. The
+// model takes the new value whatever the keyboard answered; the result is the exchange's.
 #pragma once
 
 #include <cstdint>
@@ -33,5 +33,8 @@ int ChangeMulticolour(LightSettings& settings, device::CommandSet& commands, boo
 int ChangeMode17Colour(LightSettings& settings, device::CommandSet& commands, int choice);
 // The report rate is kept in the lighting profile's block too; `index` 0 to 3.
 int ChangeReportRate(LightSettings& settings, device::CommandSet& commands, int index);
+// The default lighting ("restore the default lighting", bytes 0 to 34 of the block): the model
+// takes it as the keyboard is about to, so that later changes compare with what it holds.
+int RestoreDefaultLighting(LightSettings& settings, device::CommandSet& commands);
 
 }  // namespace model

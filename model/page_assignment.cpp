@@ -11,6 +11,7 @@ std::optional<AssignmentWrite> AssignmentOfPage(int targetRow, const PageState& 
   AssignmentWrite write{page.pageKind, GCodeOfRecord(targetRow), 0};
   switch (page.pageKind) {
     case kKindDefault:
+    case kKindDisabled:
       break;
     case kKindKey:
       write.kind = page.singleKey.kind;

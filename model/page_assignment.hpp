@@ -13,7 +13,8 @@ namespace model {
 // What the pages hold at the moment of the apply.
 struct PageState {
   // The page's kind: 2 single key, 4 macro, 7 multimedia, 8 function key; 0 for the single-key
-  // page with nothing assigned; any other kind is the one the record had at opening.
+  // page with nothing assigned, 1 for it showing the key disabled; any other kind is the one the
+  // record had at opening.
   uint16_t pageKind = kKindDefault;
   SingleKeyChoice singleKey;  // see SingleKeyAssignment
   bool macrosListed = false;  // the macro list has entries
@@ -33,8 +34,8 @@ struct AssignmentWrite {
 
 // The write for the record at the target row: G-key records keep their G code in aux (a macro
 // assignment puts its loop count there instead); a macro page without macros is the default.
-// None for the kinds the dialog has no page for (disabled, program launch, Fn, text): the record
-// keeps its assignment and its text.
+// None for the kinds the dialog has no page for (program launch, Fn, text): the record keeps its
+// assignment and its text.
 std::optional<AssignmentWrite> AssignmentOfPage(int targetRow, const PageState& page);
 
 // The G code of a G-key record (256 to 273); 0 for every other record.

@@ -8,6 +8,7 @@
 
 #include "hidserv/abi/unit_id.hpp"
 #include "hidserv/hidraw/consumer_usage.hpp"
+#include "hidserv/hidraw/node_units.hpp"
 #include "hidserv/hidraw/report_descriptor.hpp"
 
 namespace hidserv::hidraw {
@@ -40,8 +41,7 @@ bool CarriesUnit(const ReportDescriptor& descriptor, UnitKind unit) {
 // Nodes that carry none of the keyboard's units stay closed: we have no business reading plain
 // keystrokes.
 bool CarriesAnyUnit(const ReportDescriptor& descriptor) {
-  return std::any_of(std::begin(kUnits), std::end(kUnits),
-                     [&](UnitKind unit) { return CarriesUnit(descriptor, unit); });
+  return UnitsOf(descriptor).AnyUnit();
 }
 
 bool LiveNodeCarries(const HidrawNode& node, UnitKind unit) {

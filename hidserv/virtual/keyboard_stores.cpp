@@ -27,8 +27,7 @@ std::array<uint8_t, kInfoSize> FactoryInfo() {
   info[9] = kFactoryFirmwareVersion >> 8;
   info[10] = 0;
   info[11] = kFactoryMacroCapacityUnits;
-  for (uint8_t mode = 1; mode <= 18; ++mode) info[12 + mode - 1] = mode;
-  info[12 + 18] = 20;
+  std::ranges::copy(kFactoryOfferedModes, info.begin() + kOfferedModesAt);
   return info;
 }
 

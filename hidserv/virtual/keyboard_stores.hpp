@@ -21,6 +21,14 @@ inline constexpr std::size_t kColorsSize = 3 * 512;
 inline constexpr uint16_t kFactoryFirmwareVersion = 0x0109;
 inline constexpr uint8_t kFactoryMacroCapacityUnits = 128;
 
+// The lighting modes the information block offers, from byte 12 on: the effects, then per-key
+// colours. The keyboard keeps its own list, not the program's, so that a test can hold the
+// program's mode table against it.
+inline constexpr uint8_t kPerKeyColourMode = 20;
+inline constexpr std::array<uint8_t, 19> kFactoryOfferedModes = {
+    1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, kPerKeyColourMode};
+inline constexpr std::size_t kOfferedModesAt = 12;
+
 struct KeyboardStores {
   std::array<uint8_t, kInfoSize> info{};
   std::array<uint8_t, kSettingsSize> settings{};

@@ -10,33 +10,16 @@ namespace {
 
 constexpr int kDirectionForward = 255;
 
-// Each mode's step; none for the modes the preview does not show (7, 8, 9, 17, 19).
-constexpr std::array<EffectStep, 21> kEffects = {
-    nullptr,            // 0
-    StepColumnWave,     // 1
-    StepColumnFlash,    // 2
-    StepSpiralWave,     // 3
-    StepWheelCycle,     // 4
-    StepBreathing,      // 5
-    StepColumnColours,  // 6
-    nullptr,            // 7
-    nullptr,            // 8
-    nullptr,            // 9
-    StepTwinkle,        // 10
-    StepKeyWheel,       // 11
-    StepRowWave,        // 12
-    StepBounce,         // 13
-    StepScriptedSweep,  // 14
-    StepDrops,          // 15
-    StepDiagonalSweep,  // 16
-    nullptr,            // 17
-    StepRings,          // 18
-    nullptr,            // 19
-    StepKeyColours,     // 20
+// Each effect's step, in the order of PreviewEffect.
+constexpr std::array<EffectStep, kPreviewEffectCount> kEffectSteps = {
+    nullptr,        StepColumnWave,    StepColumnFlash,   StepSpiralWave,
+    StepWheelCycle, StepBreathing,     StepColumnColours, StepTwinkle,
+    StepKeyWheel,   StepRowWave,       StepBounce,        StepScriptedSweep,
+    StepDrops,      StepDiagonalSweep, StepRings,         StepKeyColours,
 };
 
-bool HasEffect(int mode) {
-  return mode >= 0 && mode < static_cast<int>(kEffects.size());
+bool IsKnownMode(int mode) {
+  return mode >= 0 && mode < static_cast<int>(kLightingModeCount);
 }
 
 // Marks a mode's step as running for as long as it lives.
@@ -72,9 +55,8 @@ void LightingPreview::Restart() {
 
 bool LightingPreview::Step(const LightSettings& settings, const KeyColorTable& keyColours,
                            const ShowFrame& show) {
-  static_assert(kEffects.size() + 1 == kModeSlots);
   const std::size_t busySlot =
-      HasEffect(settings.mode) ? static_cast<std::size_t>(settings.mode) : kModeSlots - 1;
+      IsKnownMode(settings.mode) ? static_cast<std::size_t>(settings.mode) : kModeSlots - 1;
   if (busy_[busySlot]) return false;
   const BusyMark mark(busy_[busySlot]);
   if (restartPending_) {
@@ -83,10 +65,9 @@ bool LightingPreview::Step(const LightSettings& settings, const KeyColorTable& k
   }
   // The frame is the step's own: a step of another mode may run while this one is shown.
   PreviewFrame frame{};
-  if (HasEffect(settings.mode)) {
-    if (const EffectStep effect = kEffects[static_cast<std::size_t>(settings.mode)]) {
-      effect(*state_, EffectInput{settings, keyColours, random_, clock_}, frame);
-    }
+  const auto effect = static_cast<std::size_t>(LightingModeOf(settings.mode).preview);
+  if (const EffectStep step = kEffectSteps[effect]) {
+    step(*state_, EffectInput{settings, keyColours, random_, clock_}, frame);
   }
   show(frame);
   return true;

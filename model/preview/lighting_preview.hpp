@@ -39,7 +39,8 @@ class LightingPreview {
   bool Step(const LightSettings& settings, const KeyColorTable& keyColours, const ShowFrame& show);
 
  private:
-  static constexpr std::size_t kModeSlots = 22;  // modes 0 to 20, and one for every other number
+  // Every known mode, and one for every other number.
+  static constexpr std::size_t kModeSlots = kLightingModeCount + 1;
 
   SecondsClock clock_;
   SeededRandom random_;

@@ -35,7 +35,10 @@ void FakeDeviceTree::AddNode(const std::string& name, std::span<const uint8_t> d
   char hidId[64];
   std::snprintf(hidId, sizeof hidId, "0003:%08X:%08X", vendorId, productId);
   const std::filesystem::path entry = std::filesystem::path("sys/class/hidraw") / name;
-  WriteFile(entry / "uevent", "MAJOR=243\nMINOR=0\nDEVNAME=" + name + "\n");
+  // Each node its own minor number, as the kernel gives them: udev keeps its record by number.
+  const std::string minor = name.substr(name.find_first_of("0123456789"));
+  WriteFile(entry / "uevent", "MAJOR=243\nMINOR=" + minor + "\nDEVNAME=" + name + "\n");
+  WriteFile(entry / "dev", "243:" + minor + "\n");
   WriteFile(entry / "device/uevent",
             "DRIVER=hid-generic\nHID_ID=" + std::string(hidId) +
                 "\nHID_NAME=Keyboard\nHID_PHYS=usb-0000:00:14.0-1/input0\n");

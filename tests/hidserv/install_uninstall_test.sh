@@ -21,6 +21,8 @@ if [ ! -d "$dist" ] || [ -z "$(ls -A "$dist" 2>/dev/null)" ]; then
   printf '#!/bin/sh\necho zelvorctl "$@"\n' > "$dist/zelvorctl"
   chmod 0755 "$dist/zelvorctl"
   : > "$dist/libHidServ.so"
+  printf '#!/bin/sh\n' > "$dist/zelvor-hidraw-units"
+  chmod 0755 "$dist/zelvor-hidraw-units"
   : > "$dist/Skins/Main.ini"
   : > "$dist/icons/128.png"
 fi
@@ -50,6 +52,7 @@ for mode in system user; do
   check "$mode: uninstall script kept with the program" test -x "$root/opt/zelvor/share/zelvor/uninstall"
   if [ $mode = system ]; then
     check "system: udev rule installed" grep -q 'TAG+="uaccess"' "$root/etc/udev/rules.d/70-zelvor-keyboard.rules"
+    check "system: and its helper, where udev runs it" test -x "$root/lib/udev/zelvor-hidraw-units"
   else
     check "user: no udev rule without root" test ! -e "$root/etc/udev/rules.d/70-zelvor-keyboard.rules"
   fi
@@ -87,10 +90,18 @@ check "install refuses a staging root it cannot create" test $status -eq 1
 check "in one line" test "$(printf '%s\n' "$refusal" | wc -l)" -eq 1
 
 # The udev rule script on its own, staged.
-"$source_dir/scripts/install-udev-rule" --destdir "$work/rule-root" >/dev/null
+"$source_dir/scripts/install-udev-rule" --destdir "$work/rule-root" --helper "$dist/zelvor-hidraw-units" >/dev/null
 check "install-udev-rule stages the rule" test -f "$work/rule-root/etc/udev/rules.d/70-zelvor-keyboard.rules"
+check "and its helper" test -x "$work/rule-root/lib/udev/zelvor-hidraw-units"
 "$source_dir/scripts/install-udev-rule" --destdir "$work/rule-root" --remove >/dev/null
-check "install-udev-rule --remove takes it out" test ! -e "$work/rule-root/etc/udev/rules.d/70-zelvor-keyboard.rules"
+check "install-udev-rule --remove takes them out" \
+  test ! -e "$work/rule-root/etc/udev/rules.d/70-zelvor-keyboard.rules" -a ! -e "$work/rule-root/lib/udev/zelvor-hidraw-units"
+# Installed with the program, it finds the helper in the program folder.
+env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$work/h" \
+  "$source_dir/scripts/install" --user --destdir "$work/user-root" --dist "$dist" --prefix /opt/zelvor >/dev/null
+"$work/user-root/opt/zelvor/share/zelvor/install-udev-rule" --destdir "$work/rule-root2" >/dev/null
+check "the installed install-udev-rule finds the program's helper" \
+  cmp -s "$dist/zelvor-hidraw-units" "$work/rule-root2/lib/udev/zelvor-hidraw-units"
 
 # Without a program folder nothing is installed.
 check "install refuses a missing program folder" \

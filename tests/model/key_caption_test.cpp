@@ -47,7 +47,8 @@ TEST_F(KeyCaptionTest, EachKindIsTheKeysNameThenWhatItDoesClosed) {
        u"A → Function (Lock Windows Key)",
        u"A → Função (Bloquear Tecla Windows)"},
       {{kKindFunction, 0, 11}, u"A → Function ()", u"A → Função ()"},
-      {{kKindDisabled, 0, 0}, u"A → ", u"A → "},  // set, with no more to say
+      {{kKindDisabled, 0, 0}, u"A → Disabled", u"A → Desativada"},
+      {{kKindFn, 0, 0}, u"A → ", u"A → "},  // set, with no more to say
   };
   for (const auto& c : cases) {
     EXPECT_EQ(KeyCaptionText(0x01E, c.record, macros_, kEnglish), c.english) << c.record.kind;

@@ -62,6 +62,9 @@ const ChangeCase kChanges[] = {
     {"multicolour", [](auto& s, auto& c) { return ChangeMulticolour(s, c, false); }, {{88, {0}}}},
     {"mode-17 colour", [](auto& s, auto& c) { return ChangeMode17Colour(s, c, 2); }, {{101, {2}}}},
     {"report rate", [](auto& s, auto& c) { return ChangeReportRate(s, c, 3); }, {{99, {3}}}},
+    {"the default lighting writes bytes 0 to 34 whole",
+     [](auto& s, auto& c) { return RestoreDefaultLighting(s, c); },
+     {{84, {kDefaultLightingBlock.begin(), kDefaultLightingBlock.end()}}}},
 };
 
 TEST(LightingChanges, EachChangeIsOneExchangeInTheLightingProfilesBlock) {
@@ -93,6 +96,24 @@ TEST(LightingChanges, TheModelFollowsAndAModeTheProgramDoesNotKnowIsNotWritten) 
   EXPECT_FALSE(ProgramWritesMode(0));
   EXPECT_FALSE(ProgramWritesMode(19));
   EXPECT_TRUE(ProgramWritesMode(18));
+}
+
+TEST(LightingChanges, TheDefaultLightingIsTakenByTheModelAndKeepsTheRestOfTheBlock) {
+  InProcessKeyboard kb;
+  LightSettings s;
+  s.lightingProfile = 1;
+  s.blocks[1][device::settings_offset::kMode] = 12;
+  s.blocks[1][device::kSettingsBlockWriteSize] = 0x5A;  // beyond what the default writes
+  s.mode = 12;
+  s.speed = 0;
+  ASSERT_EQ(RestoreDefaultLighting(s, kb.Commands()), device::kOk);
+  EXPECT_EQ(s.mode, 1);
+  EXPECT_EQ(s.brightness, 5);
+  EXPECT_EQ(s.speed, 3);
+  EXPECT_TRUE(s.multicolour);
+  EXPECT_EQ(s.colour, platform::ColourOf(0xFF, 0xFF, 0xFF));
+  EXPECT_EQ(s.blocks[1][device::kSettingsBlockWriteSize], 0x5A);
+  EXPECT_EQ(s.blocks[0][device::settings_offset::kMode], 0);  // other profiles stay
 }
 
 TEST(LightingChanges, ARefusedWriteOrBeginIsTheChangesResult) {

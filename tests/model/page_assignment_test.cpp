@@ -38,6 +38,8 @@ TEST(PageAssignmentTest, EachPageWritesItsKindAndValue) {
     AssignmentWrite write;
   } cases[] = {
       {"nothing captured", kRowA, Page(kKindDefault), {0, 0, 0}},
+      {"disabled", kRowA, Page(kKindDisabled), {kKindDisabled, 0, 0}},
+      {"G9 of bank 1 disabled", kRowG9Bank1, Page(kKindDisabled), {kKindDisabled, 0x1309, 0}},
       {"a mouse button", kRowA, key, {kKindKey, 0, kKeyMouseRight}},
       {"the key itself", kRowA, keyToItself, {0, 0, 0}},
       {"a macro, with its loop count", kRowA, macro, {kKindMacro, 3, 7}},
@@ -55,7 +57,7 @@ TEST(PageAssignmentTest, EachPageWritesItsKindAndValue) {
 }
 
 TEST(PageAssignmentTest, KindsWithoutAPageLeaveTheRecordAsItIs) {
-  for (uint16_t kind : {kKindDisabled, kKindProgram, kKindFn, kKindText, uint16_t{9}}) {
+  for (uint16_t kind : {kKindProgram, kKindFn, kKindText, uint16_t{9}}) {
     EXPECT_FALSE(AssignmentOfPage(kRowA, Page(kind))) << kind;
   }
 }

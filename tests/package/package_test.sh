@@ -48,13 +48,13 @@ while IFS= read -r file; do
 done < <(find "$dist" -type f | sort)
 for path in /usr/bin/zelvor /usr/bin/zelvorctl /usr/share/applications/zelvor.desktop \
   /etc/xdg/autostart/zelvor.desktop /usr/share/icons/hicolor/256x256/apps/zelvor.png \
-  /lib/udev/rules.d/70-zelvor-keyboard.rules; do
+  /lib/udev/rules.d/70-zelvor-keyboard.rules /lib/udev/zelvor-hidraw-units; do
   check "holds $path" has_line "$paths" "$path"
 done
 check "launchers are executable" \
   test "$(grep -cE '^-rwxr-xr-x .* \./usr/bin/zelvor(ctl)?$' <<< "$contents")" = 2
 check "nothing outside its folders" \
-  test -z "$(grep -vE '^/($|opt|opt/zelvor(/.*)?|usr|usr/bin(/.*)?|usr/share|usr/share/applications(/.*)?|usr/share/icons(/.*)?|etc|etc/xdg|etc/xdg/autostart(/.*)?|lib|lib/udev|lib/udev/rules.d(/.*)?)$' <<< "$paths")"
+  test -z "$(grep -vE '^/($|opt|opt/zelvor(/.*)?|usr|usr/bin(/.*)?|usr/share|usr/share/applications(/.*)?|usr/share/icons(/.*)?|etc|etc/xdg|etc/xdg/autostart(/.*)?|lib|lib/udev|lib/udev/zelvor-hidraw-units|lib/udev/rules.d(/.*)?)$' <<< "$paths")"
 
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
@@ -68,6 +68,8 @@ check "an autostart entry left after removal starts nothing" \
   grep -qx 'TryExec=/opt/zelvor/zelvor' "$root/etc/xdg/autostart/zelvor.desktop"
 check "the udev rule is the project's" \
   cmp -s "$root/lib/udev/rules.d/70-zelvor-keyboard.rules" "$(dirname "$0")/../../assets/udev/70-zelvor-keyboard.rules"
+check "the udev helper is executable and names a node's units" \
+  test "$("$root/lib/udev/zelvor-hidraw-units" --help | head -c 26)" = "usage: zelvor-hidraw-units"
 check "the packed zelvorctl runs" test "$("$root/opt/zelvor/zelvorctl" --version)" = "zelvorctl $version"
 
 echo "$failures failed"

@@ -182,9 +182,9 @@ TEST(SkinPictures, ButtonsShowTheirHoverPressedAndCheckedLooks) {
           << key.toStdString() << " in " << look.toStdString();
     }
   }
-  // In macro-edit mode the other tabs, Clear and the title take the second macro set.
-  for (const QString key :
-       {"CONTROL_KEY", "CONTROL_MEDIA", "CONTROL_FUNCTION", "CONTROL_CLEAR", "CONTROL_TITLE"}) {
+  // In macro-edit mode the other tabs, Clear, Disable and the title take the second macro set.
+  for (const QString key : {"CONTROL_KEY", "CONTROL_MEDIA", "CONTROL_FUNCTION", "CONTROL_CLEAR",
+                            "CONTROL_DISABLE", "CONTROL_TITLE"}) {
     EXPECT_TRUE(Differs("Composite.ini", key, QStringLiteral("macro2_disable.jpg"),
                         QStringLiteral("key_normal.jpg")))
         << key.toStdString();

@@ -20,6 +20,8 @@ void AddCompositeFrame(std::vector<SkinControl>& out) {
   out.push_back(Control("CONTROL_TITLE", QRect(16, 8, 40, 40), Look::kTitleEmblem));
   out.push_back(Control("KEY_SETTING", QRect(66, 14, 420, 28)));
   out.push_back(
+      Control("CONTROL_DISABLE", QRect(496, 12, 40, 32), Look::kGlyphButton, Glyph::kBan));
+  out.push_back(
       Control("CONTROL_CLEAR", QRect(540, 12, 40, 32), Look::kGlyphButton, Glyph::kEraser));
   out.push_back(
       Control("CONTROL_OSK", QRect(584, 12, 40, 32), Look::kGlyphButton, Glyph::kKeyboard));

@@ -100,10 +100,11 @@ void DrawBackdrop(QPainter& p, const WindowLayout& layout, const SkinControl& ma
 }
 
 // Which look a control of the key set takes in the pictures of another set: in macro-edit mode
-// the dialog gives the three other tabs, Clear and the title the second macro set.
+// the dialog gives the three other tabs, Clear, Disable and the title the second macro set.
 bool TakesMacroEditSet(const SkinControl& c) {
   return c.key == QLatin1String("CONTROL_KEY") || c.key == QLatin1String("CONTROL_MEDIA") ||
          c.key == QLatin1String("CONTROL_FUNCTION") || c.key == QLatin1String("CONTROL_CLEAR") ||
+         c.key == QLatin1String("CONTROL_DISABLE") ||
          c.key == QLatin1String("CONTROL_TITLE");
 }
 

@@ -29,6 +29,7 @@ void ComposeFrame(Scene& s, Page page, bool macroEdit) {
       macroEdit ? QStringLiteral("macro2_disable.jpg") : QStringLiteral("key_normal.jpg");
   s.Button(QStringLiteral("CONTROL_TITLE"), frame);
   s.Button(QStringLiteral("CONTROL_CLEAR"), frame);
+  s.Button(QStringLiteral("CONTROL_DISABLE"), frame);
   s.Button(QStringLiteral("CONTROL_OSK"), QStringLiteral("key_normal.jpg"));
   s.ButtonAt(CompositeApplyButton(), QStringLiteral("key_normal.jpg"));
   s.Caption(CompositeApplyButton(), QStringLiteral("Apply"), kGreyInk);

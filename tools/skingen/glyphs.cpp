@@ -193,6 +193,10 @@ void DrawGlyph(QPainter& painter, Glyph glyph, QPointF centre, double size, cons
     case Glyph::kEraser:
       DrawEraser(p);
       break;
+    case Glyph::kBan:
+      p.drawEllipse(QPointF(12, 12), 8, 8);
+      p.drawLine(QPointF(6.3, 17.7), QPointF(17.7, 6.3));
+      break;
     case Glyph::kKeyboard:
       DrawKeyboard(p);
       break;

@@ -44,6 +44,7 @@ enum class Glyph {
   kFacebook,
   kTwitter,
   kEraser,
+  kBan,
   kKeyboard,
   kPlus,
   kMinus,

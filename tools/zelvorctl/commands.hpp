@@ -17,12 +17,14 @@ inline constexpr int kExitNoLibrary = 3;  // the HID service library cannot be u
 int InfoCommand(const Args& args);
 int ProfileCommand(const Args& args);
 int RateCommand(const Args& args);
+int RunCommand(const Args& args);
 int VkbdCommand(const Args& args);
 int ValidateCommand(const Args& args);
 int ShowCommand(const Args& args);
 int BackupCommand(const Args& args);
 int RestoreCommand(const Args& args);
 int LightingCommand(const Args& args);
+int DoctorCommand(const Args& args);
 int LightingSetCommand(const Args& args);  // "lighting set", from LightingCommand
 
 }  // namespace zelvorctl

@@ -6,8 +6,8 @@
 #include <cstdio>
 
 #include "app/lang_text.hpp"
-#include "model/light_settings.hpp"
 #include "model/lighting_changes.hpp"
+#include "model/lighting_modes.hpp"
 #include "platform/colour_value.hpp"
 
 namespace zelvorctl {
@@ -47,8 +47,15 @@ std::optional<int> ModeOfWord(std::string_view word, std::span<const int> candid
 }
 
 DirectionPair DirectionsOf(int mode) {
-  if (mode == model::kUpDownMode) return {"up", "down"};
-  if (mode == model::kOutwardInwardMode) return {"outward", "inward"};
+  switch (model::LightingModeOf(mode).direction) {
+    case model::DirectionKind::UpDown:
+      return {"up", "down"};
+    case model::DirectionKind::OutwardInward:
+      return {"outward", "inward"};
+    case model::DirectionKind::LeftRight:
+    case model::DirectionKind::None:
+      break;
+  }
   return {"left", "right"};
 }
 

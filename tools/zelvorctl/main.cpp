@@ -23,6 +23,14 @@ constexpr Command kCommands[] = {
      "Without N prints the active profile, 1 to 3. With N makes profile N active on the\n"
      "keyboard, as the window's profile buttons do.\n",
      zelvorctl::ProfileCommand},
+    {"run", "--profile N -- COMMAND...: run a command with profile N active, then restore",
+     "usage: zelvorctl run --profile N -- COMMAND [ARGS]\n\n"
+     "Makes profile N (1 to 3) active, runs COMMAND and, when it ends, makes the profile that\n"
+     "was active before active again, also when the command is killed. Signals sent to\n"
+     "zelvorctl are passed on to the command. The exit code is the command's (128 + the signal\n"
+     "when a signal ended it, 127 when it was not found). For a game's launch options:\n"
+     "  zelvorctl run --profile 2 -- %command%\n",
+     zelvorctl::RunCommand},
     {"rate", "set the USB report rate of a profile: 1000, 500, 250 or 125 Hz",
      "usage: zelvorctl rate [--profile N] HZ\n\n"
      "HZ is 1000, 500, 250 or 125, as the window's report-rate buttons name them. The rate is\n"
@@ -63,6 +71,16 @@ constexpr Command kCommands[] = {
      "usage: zelvorctl backup FILE\n", zelvorctl::BackupCommand},
     {"restore", "FILE: write a profile file's configuration to all profiles of the keyboard",
      "usage: zelvorctl restore FILE\n", zelvorctl::RestoreCommand},
+    {"doctor", "check why the program can or cannot reach the keyboard, and how to mend it",
+     "usage: zelvorctl doctor [--json] [--root DIR]\n\n"
+     "One line per check, ok or what is wrong and the step that mends it: the keyboard's hidraw\n"
+     "nodes and the units each carries, whether you can open the ones the program needs (and\n"
+     "why not), the udev rule, the HID service library, the runtime folder, a running program\n"
+     "and the exchange lock, and the virtual keyboard's server when that library is chosen.\n"
+     "Exit code 0 when all is well, 1 otherwise.\n"
+     "  --json      the same checks as JSON\n"
+     "  --root DIR  read sys/, dev/, run/, etc/ and lib/ below DIR instead of /\n",
+     zelvorctl::DoctorCommand},
 };
 
 int Help(std::ostream& out) {
@@ -76,8 +94,9 @@ int Help(std::ostream& out) {
   return zelvorctl::kExitOk;
 }
 
+// Words after "--" belong to another program (zelvorctl run).
 bool AsksForHelp(const zelvorctl::Args& args) {
-  return std::any_of(args.begin(), args.end(),
+  return std::any_of(args.begin(), std::find(args.begin(), args.end(), "--"),
                      [](const std::string& a) { return a == "--help" || a == "-h"; });
 }
 

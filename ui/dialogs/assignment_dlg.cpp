@@ -108,6 +108,8 @@ void Zelvor_DlgComposite::OnCommand(int id) {
   switch (id) {
     case composite::kClear:
       return Clear();
+    case composite::kDisable:
+      return Disable();
     case composite::kOnScreenKeyboard:
       return frame_->StartOnScreenKeyboard();
     case composite::kKeyboardBox:
@@ -163,9 +165,10 @@ void Zelvor_DlgComposite::Relabel(int languageIndex) {
 }
 
 void Zelvor_DlgComposite::SwitchTab(uint16_t kind) {
-  // The single-key page stands for a key whether or not one is captured yet.
+  // The single-key page stands for a key whether or not one is captured yet, or disabled.
   const bool shown = kind == model::kKindKey
-                         ? pageKind_ == model::kKindKey || pageKind_ == model::kKindDefault
+                         ? pageKind_ == model::kKindKey || pageKind_ == model::kKindDefault ||
+                               pageKind_ == model::kKindDisabled
                          : pageKind_ == kind;
   if (shown) return;
   pageKind_ = kind;
@@ -197,9 +200,18 @@ void Zelvor_DlgComposite::ShowPage(bool initialising) {
 
 void Zelvor_DlgComposite::Clear() {
   SwitchTab(model::kKindKey);
-  if (pageKind_ != model::kKindKey) return;
+  if (pageKind_ == model::kKindDefault) return;
   singleKey_->Clear();
   pageKind_ = model::kKindDefault;
+}
+
+// The single-key page says the key is disabled until a key is captured or a box is clicked.
+void Zelvor_DlgComposite::Disable() {
+  SwitchTab(model::kKindKey);
+  singleKey_->ShowDisabled();
+  if (pageKind_ == model::kKindDisabled) return;
+  pageKind_ = model::kKindDisabled;
+  SetModified(true);
 }
 
 bool Zelvor_DlgComposite::OnKey(const platform::KeyMessage& message) {

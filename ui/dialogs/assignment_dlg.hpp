@@ -69,6 +69,7 @@ class Zelvor_DlgComposite final : public CBaseDialog {
   void SwitchTab(uint16_t kind);
   void ShowPage(bool initialising);
   void Clear();
+  void Disable();
   bool OnKey(const platform::KeyMessage& message);
 
   void Apply();

@@ -28,6 +28,7 @@ std::vector<CompositeControl> BuildControls() {
       {c::kBackdrop, K::Picture, "CONTROL_MASK", Page::Frame, O::Dialog},
       {c::kTitle, K::Picture, "CONTROL_TITLE", Page::Frame, O::Dialog},
       {c::kOnScreenKeyboard, K::Button, "CONTROL_OSK", Page::Frame, O::Dialog},
+      {c::kDisable, K::Button, "CONTROL_DISABLE", Page::Frame, O::Dialog},
       {c::kClear, K::Button, "CONTROL_CLEAR", Page::Frame, O::Dialog},
       {c::kSingleKeyTab, K::Button, "CONTROL_KEY", Page::Frame, O::Dialog},
       {c::kMacroTab, K::Button, "CONTROL_MACRO", Page::Frame, O::Dialog},

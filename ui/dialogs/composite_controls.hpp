@@ -22,6 +22,7 @@ inline constexpr int kMacroTab = 1029;
 inline constexpr int kMediaTab = 1030;
 inline constexpr int kFunctionTab = 1031;
 inline constexpr int kClear = 1032;
+inline constexpr int kDisable = 1034;
 inline constexpr int kBackdrop = 1033;
 inline constexpr int kTitle = 1131;
 inline constexpr int kOnScreenKeyboard = 1132;

@@ -24,7 +24,8 @@ constexpr Tab kTabs[] = {
 
 // The controls the macro-edit mode disables and draws from the second macro pictures.
 constexpr int kMacroEditDisabled[] = {composite::kSingleKeyTab, composite::kMediaTab,
-                                      composite::kFunctionTab, composite::kClear};
+                                      composite::kFunctionTab, composite::kClear,
+                                      composite::kDisable};
 
 struct Caption {
   int id;
@@ -79,6 +80,7 @@ void PageFrame::Relabel(bool macroEditMode) {
     SetDialogCaption(c, command.id, l.Text(command.key), kCaptionPoints);
   }
   SetDialogTooltip(c, composite::kClear, l.Text("COMPOSITE_PROMPT_CLEAR"));
+  SetDialogTooltip(c, composite::kDisable, l.Text("COMPOSITE_PROMPT_DISABLE"));
   SetDialogTooltip(c, composite::kOnScreenKeyboard, l.Text("COMPOSITE_PROMPT_OSK"));
 }
 

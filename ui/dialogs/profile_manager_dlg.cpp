@@ -104,10 +104,11 @@ void CZelvor_DlgProfile::Relabel() {
   for (const Button& b : kButtons) {
     if (b.captionKey) SetDialogCaption(*this, b.id, language_.Text(b.captionKey), kCaptionPoints);
   }
+  list_->Relabel(language_);
 }
 
 void CZelvor_DlgProfile::FillProfileList() {
-  list_->Fill(context_.commands.GetActiveProfile());
+  list_->Fill(context_.commands.GetActiveProfile(), language_);
   EnableApply(false);
 }
 
@@ -137,7 +138,8 @@ void CZelvor_DlgProfile::NewProfile() {
   const std::filesystem::path initial =
       store::CurrentUserPaths().userDir / language_.Text("PROFILE_NEW").toStdString();
   const std::optional<QString> chosen = context_.prompts.SaveFile(
-      this, QString(), QString::fromStdString(initial.string()), kProfileFilter);
+      this, language_.Text("FILE_TITLE_NEW_PROFILE"), QString::fromStdString(initial.string()),
+      kProfileFilter);
   if (!chosen) return;
   const std::filesystem::path file = chosen->toStdString();
   if (!WriteNewProfileFile(file)) {
@@ -154,8 +156,8 @@ void CZelvor_DlgProfile::NewProfile() {
 // The file is neither read nor checked: the row only names it.
 void CZelvor_DlgProfile::LoadProfile() {
   const std::optional<QString> chosen = context_.prompts.OpenFile(
-      this, QString(), QString::fromStdString(store::CurrentUserPaths().userDir.string()),
-      kProfileFilter);
+      this, language_.Text("FILE_TITLE_ADD_PROFILE"),
+      QString::fromStdString(store::CurrentUserPaths().userDir.string()), kProfileFilter);
   if (!chosen) return;
   list_->Append(chosen->toStdString());
   EnableApply(true);

@@ -64,6 +64,10 @@ void SingleKeyPage::ShowRecord(uint16_t kind, uint32_t value) {
 }
 
 void SingleKeyPage::Show(uint16_t pageKind) {
+  if (pageKind == model::kKindDisabled) {
+    ShowDisabled();
+    return;
+  }
   if (pageKind != model::kKindKey || captured_ == model::kNoKey) {
     Choose(true);
     return;
@@ -100,6 +104,14 @@ void SingleKeyPage::Clear() {
   captured_ = model::kNoKey;
   if (auto* box = context_.controls.ControlAs<QLineEdit>(composite::kCaptureBox)) box->clear();
   Choose(true);
+}
+
+void SingleKeyPage::ShowDisabled() {
+  Clear();
+  if (auto* box = context_.controls.ControlAs<QLineEdit>(composite::kCaptureBox)) {
+    box->setText(context_.language.Text("KEY_PROMPT_DISABLED"));
+    box->deselect();
+  }
 }
 
 // The box holds the focus so that the page reads as waiting for a key; its text is not selected,

@@ -21,7 +21,8 @@ class SingleKeyPage {
   // captured.
   void Reset();
   // Shows the page for a record of the page kind: a key (kind 2) in the capture box, or a mouse
-  // function in the mouse list; anything else as nothing captured, with the keyboard box checked.
+  // function in the mouse list; a disabled key (kind 1) as the word for it in the capture box;
+  // anything else as nothing captured, with the keyboard box checked.
   void Show(uint16_t pageKind);
   // Takes the record's value as the captured key, for a key assignment only.
   void ShowRecord(uint16_t kind, uint32_t value);
@@ -32,6 +33,8 @@ class SingleKeyPage {
   void Choose(bool keyboard);
   // Nothing captured, the keyboard box checked.
   void Clear();
+  // Nothing captured, the capture box saying the key is disabled, the keyboard box checked.
+  void ShowDisabled();
   void Focus();
 
   model::KeyCode Captured() const { return captured_; }

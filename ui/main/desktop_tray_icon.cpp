@@ -10,6 +10,12 @@ QIcon IconFile(const std::filesystem::path& folder, int id) {
   return QIcon(QString::fromStdString((folder / (std::to_string(id) + ".png")).string()));
 }
 
+// The second click of a double click comes after the first one's Trigger: the window, already
+// open, is raised once more.
+bool OpensWindow(QSystemTrayIcon::ActivationReason reason) {
+  return reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick;
+}
+
 DesktopTrayIcon::DesktopTrayIcon(std::filesystem::path iconFolder,
                                  std::chrono::milliseconds trayCheckPeriod)
     : iconFolder_(std::move(iconFolder)) {
@@ -103,7 +109,7 @@ void DesktopTrayIcon::ShowIcon() {
   tray_->setToolTip(tooltip_);
   connect(tray_.get(), &QSystemTrayIcon::activated, this,
           [this](QSystemTrayIcon::ActivationReason reason) {
-            if (reason == QSystemTrayIcon::DoubleClick) onCommand_(kCommandOpen);
+            if (OpensWindow(reason)) onCommand_(kCommandOpen);
           });
   tray_->setIcon(IconFile(iconFolder_, iconId_));
   tray_->show();

@@ -19,6 +19,10 @@ namespace ui {
 // The icon of an id: the file "<id>.png" of the folder.
 QIcon IconFile(const std::filesystem::path& folder, int id);
 
+// Whether a click on the icon opens or raises the window: a single or double click of the left
+// button does; the right button keeps the menu, the middle one does nothing.
+bool OpensWindow(QSystemTrayIcon::ActivationReason reason);
+
 class DesktopTrayIcon final : public QObject, public TrayIcon {
  public:
   static constexpr std::chrono::milliseconds kTrayCheckPeriod{2000};

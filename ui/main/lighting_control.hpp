@@ -1,4 +1,5 @@
-// What the keyboard view and the profile bar ask of the lighting panel.
+// What the keyboard view and the profile bar ask of the lighting panel, the one owner of the
+// lighting settings and of what shows them.
 #pragma once
 
 namespace ui {
@@ -20,6 +21,8 @@ class LightingControl {
   virtual void ShowUserModesOf(int profile) = 0;
   // Writes the default lighting to the lighting profile (the default button in the lighting view).
   virtual void RestoreDefaultLighting() = 0;
+  // The report-rate buttons: the lighting profile's block keeps the rate, `index` 0 to 3.
+  virtual void ChangeReportRate(int index) = 0;
   // A key clicked in the lighting view: painted in the per-key mode, nothing in the others.
   virtual void PaintKeyColor(int controlId) = 0;
 };

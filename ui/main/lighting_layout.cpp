@@ -1,59 +1,47 @@
 #include "ui/main/lighting_layout.hpp"
 
-#include <algorithm>
-#include <span>
-
-#include "model/light_settings.hpp"
+#include "model/lighting_modes.hpp"
 #include "ui/main/main_controls.hpp"
 
 namespace ui {
 namespace {
 
-using model::ModeRange;
 namespace c = control;
 
-constexpr ModeRange Only(int mode) {
-  return {mode, mode};
-}
+using model::ColourPlace;
+using model::DirectionKind;
+using model::LightingMode;
 
-// The modes that show each group of controls.
-constexpr ModeRange kModeListModes[] = {model::kEffectModes, Only(model::kPerKeyColourMode)};
-constexpr ModeRange kSpeedModes[] = {{1, 5}, {7, 15}};
-constexpr ModeRange kDirectionModes[] = {
-    {1, 3}, Only(model::kUpDownMode), Only(model::kOutwardInwardMode)};
-constexpr ModeRange kMode17Modes[] = {Only(model::kMode17)};
-constexpr ModeRange kSideColourModes[] = {Only(6), Only(16)};
-constexpr ModeRange kColourModes[] = {{1, 3}, Only(5), {7, 10}, {13, 15}};
-constexpr ModeRange kPerKeyModes[] = {Only(model::kPerKeyColourMode)};
-
-std::span<const ModeRange> ModesShowing(int controlId) {
+// Whether a mode shows a group of controls.
+bool ShowsGroupOf(int controlId, const LightingMode& mode) {
   switch (controlId) {
     case c::kModeList:
+      return mode.written;
     case c::kBrightnessLabel:
     case c::kBrightnessSlider:
-      return kModeListModes;
+      return mode.brightness;
     case c::kSpeedLabel:
     case c::kSpeedSlider:
-      return kSpeedModes;
+      return mode.speed;
     case c::kDirectionLabel:
     case c::kDirectionFirst:
     case c::kDirectionSecond:
-      return kDirectionModes;
+      return mode.direction != DirectionKind::None;
     case c::kMode17Red:
     case c::kMode17Yellow:
     case c::kMode17Green:
     case c::kMode17Blue:
-      return kMode17Modes;
+      return mode.mode17Colour;
     case c::kSideColourLabel:
     case c::kSideColour:
     case c::kSideMulticolour:
     case c::kSideMulticolourLabel:
-      return kSideColourModes;
+      return mode.colour == ColourPlace::Side;
     case c::kColourLabel:
     case c::kColour:
     case c::kMulticolour:
     case c::kMulticolourLabel:
-      return kColourModes;
+      return mode.colour == ColourPlace::Main;
     case c::kPaintColourLabel:
     case c::kPaintColour:
     case c::kBaseColourLabel:
@@ -62,14 +50,21 @@ std::span<const ModeRange> ModesShowing(int controlId) {
     case c::kTool0:
     case c::kTool1:
     case c::kUserModes:
-      return kPerKeyModes;
+      return mode.perKeyColours;
     default:
-      return {};
+      return false;
   }
 }
 
+// Each direction kind's place and pictures; a mode without a direction hides the group where
+// the radiance's stands.
+struct DirectionLook {
+  DirectionPlaces places;
+  DirectionPictures pictures;
+};
+
 constexpr DirectionPlaces kSideBySide{"CONTROL_BLFXStatic2", "CONTROL_BLFXLStaPic2",
-                                      "CONTROL_BLFXRStaPic2"};  // modes 1 to 3
+                                      "CONTROL_BLFXRStaPic2"};
 constexpr DirectionPlaces kUpDownPlaces{"CONTROL_BLFXStatic3", "CONTROL_BLFXLStaPic3",
                                         "CONTROL_BLFXRStaPic3"};
 constexpr DirectionPlaces kOtherPlaces{"CONTROL_BLFXStatic", "CONTROL_BLFXLStaPic",
@@ -81,21 +76,32 @@ constexpr DirectionPictures kUpDown{{"upup.bmp", "updown.bmp"}, {"downup.bmp", "
 constexpr DirectionPictures kOutwardInward{{"kuosan.bmp", "kuosandown.bmp"},
                                            {"julong.bmp", "julongdown.bmp"}};
 
+DirectionLook LookOf(DirectionKind kind) {
+  switch (kind) {
+    case DirectionKind::LeftRight:
+      return {kSideBySide, kLeftRight};
+    case DirectionKind::UpDown:
+      return {kUpDownPlaces, kUpDown};
+    case DirectionKind::OutwardInward:
+      return {kOtherPlaces, kOutwardInward};
+    case DirectionKind::None:
+      break;
+  }
+  return {kOtherPlaces, kLeftRight};
+}
+
 }  // namespace
 
 bool ShownInMode(int controlId, int mode) {
-  return std::ranges::any_of(ModesShowing(controlId),
-                             [mode](const ModeRange& r) { return r.Holds(mode); });
+  return ShowsGroupOf(controlId, model::LightingModeOf(mode));
 }
 
 DirectionPlaces DirectionPlacesOf(int mode) {
-  if (mode >= 1 && mode <= 3) return kSideBySide;
-  return mode == model::kUpDownMode ? kUpDownPlaces : kOtherPlaces;
+  return LookOf(model::LightingModeOf(mode).direction).places;
 }
 
 DirectionPictures DirectionPicturesOf(int mode) {
-  if (mode == model::kUpDownMode) return kUpDown;
-  return mode == model::kOutwardInwardMode ? kOutwardInward : kLeftRight;
+  return LookOf(model::LightingModeOf(mode).direction).pictures;
 }
 
 }  // namespace ui

@@ -2,13 +2,11 @@
 
 #include <QComboBox>
 #include <QKeyEvent>
-#include <algorithm>
 
 #include "app/lang_text.hpp"
 #include "app/language.hpp"
 #include "app/shell/main_messages.hpp"
 #include "device/consumer_codes.hpp"
-#include "device/exchanges.hpp"
 #include "model/light_settings.hpp"
 #include "model/lighting_changes.hpp"
 #include "store/key_colour_switch.hpp"
@@ -22,7 +20,6 @@
 namespace ui {
 namespace {
 
-namespace offset = device::settings_offset;
 using model::kPerKeyColourMode;
 
 struct Label {
@@ -195,14 +192,18 @@ void LightingPanel::ShowUserModesOf(int profile) {
 void LightingPanel::RestoreDefaultLighting() {
   SelectModeEntry(kDefaultMode);
   SelectLightMode();
-  SetDefaultLighting();
+  // Not checked, as every lighting write: the panel shows the defaults anyway.
+  model::RestoreDefaultLighting(context_.lighting, context_.link.Commands());
   effects_.Refresh();
   ShowReportRate();
   const int profile = context_.lighting.lightingProfile;
   if (OffersPerKeyMode()) perKey_.ResetUserModes(profile);
-  // Not checked, as every lighting write: the panel shows the defaults anyway.
-  device::WriteSetting(context_.link.Commands(), profile, offset::kMode,
-                       model::kDefaultLightingBlock);
+}
+
+void LightingPanel::ChangeReportRate(int index) {
+  // Not checked, as every lighting write: the button shows what was asked.
+  model::ChangeReportRate(context_.lighting, context_.link.Commands(), index);
+  ShowReportRate();
 }
 
 void LightingPanel::PaintKeyColor(int controlId) {
@@ -298,16 +299,6 @@ void LightingPanel::ShowReportRate() {
       button->SetChecked(static_cast<int>(r) == context_.lighting.reportRate, true);
     }
   }
-}
-
-// The model takes the default block, as the keyboard is about to, so that later changes compare
-// with what the keyboard holds.
-void LightingPanel::SetDefaultLighting() {
-  model::LightSettings& lighting = context_.lighting;
-  device::SettingsBlock& block = lighting.blocks[static_cast<std::size_t>(
-      std::clamp(lighting.lightingProfile, 0, device::kProfileCount - 1))];
-  std::ranges::copy(model::kDefaultLightingBlock, block.begin());
-  model::DecodeLighting(lighting, lighting.perKeyModeSwitch, /*attachLoad=*/false);
 }
 
 }  // namespace ui

@@ -54,6 +54,7 @@ class LightingPanel final : public LightingControl {
   void RefreshLightingPanel() override;
   void ShowUserModesOf(int profile) override;
   void RestoreDefaultLighting() override;
+  void ChangeReportRate(int index) override;
   void PaintKeyColor(int controlId) override;
 
  private:
@@ -72,7 +73,6 @@ class LightingPanel final : public LightingControl {
   void ShowControlsFor(int mode);
   void HideModeControls();
   void ShowReportRate();
-  void SetDefaultLighting();
 
   const MainContext& context_;
   EffectControls effects_;

@@ -107,7 +107,7 @@ void ProfileBar::OnClick(int id) {
   if (const int profile = IndexOf(kProfileButtons, id); profile >= 0) {
     SelectLightingProfile(profile);
   } else if (const int rate = IndexOf(kReportButtons, id); rate >= 0) {
-    SelectReportRate(rate);
+    lighting_.ChangeReportRate(rate);
   } else if (id == control::kApply) {
     ApplyChanges();
   } else if (id == control::kDefault) {
@@ -159,15 +159,6 @@ bool ProfileBar::SelectProfile(int n) {
   return true;
 }
 
-void ProfileBar::SelectReportRate(int index) {
-  CheckReportButton(index);
-  context_.lighting.reportRate = index;
-  const uint8_t value = static_cast<uint8_t>(index);
-  // Not checked, as every single-setting write of the panel: the button shows what was asked.
-  device::WriteSetting(context_.link.Commands(), context_.lighting.lightingProfile,
-                       device::settings_offset::kReportRate, {&value, 1});
-}
-
 bool ProfileBar::ApplyChanges() {
   animation_.Start();
   const model::ChangesApplied outcome = model::ApplyLedger(
@@ -201,7 +192,8 @@ void ProfileBar::RestoreDefaults() {
 
 void ProfileBar::Backup() {
   const std::optional<QString> file =
-      context_.prompts.SaveFile(&context_.controls.Surface(), QString(), "*.zvp", kProfileFilter);
+      context_.prompts.SaveFile(&context_.controls.Surface(),
+                                context_.language.Text("FILE_TITLE_BACKUP"), "*.zvp", kProfileFilter);
   if (!file) return;
   // The whole configuration as the window holds it, unapplied changes and texts included; it
   // needs no keyboard.
@@ -211,7 +203,8 @@ void ProfileBar::Backup() {
 
 void ProfileBar::Restore() {
   const std::optional<QString> file =
-      context_.prompts.OpenFile(&context_.controls.Surface(), QString(), "*.zvp", kProfileFilter);
+      context_.prompts.OpenFile(&context_.controls.Surface(),
+                                context_.language.Text("FILE_TITLE_RESTORE"), "*.zvp", kProfileFilter);
   if (!file) return;
   const model::RestoreOutcome outcome = [&] {
     auto modelLock = context_.models.LockModel();
@@ -261,12 +254,6 @@ void ProfileBar::UpdateProfileButton() {
 void ProfileBar::CheckProfileButton(int profile) {
   for (std::size_t p = 0; p < kProfileButtons.size(); ++p) {
     SetButtonChecked(context_.controls, kProfileButtons[p], static_cast<int>(p) == profile);
-  }
-}
-
-void ProfileBar::CheckReportButton(int index) {
-  for (std::size_t r = 0; r < kReportButtons.size(); ++r) {
-    SetButtonChecked(context_.controls, kReportButtons[r], static_cast<int>(r) == index);
   }
 }
 

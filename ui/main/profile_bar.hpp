@@ -63,9 +63,7 @@ class ProfileBar {
 
  private:
   void OnClick(int id);
-  void SelectReportRate(int index);
   void CheckProfileButton(int profile);
-  void CheckReportButton(int index);
   void ShowMenu();
   void OpenLink(int id);
   void ShowPending();

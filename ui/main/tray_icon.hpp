@@ -23,7 +23,7 @@ class TrayIcon {
  public:
   virtual ~TrayIcon() = default;
 
-  // Shows the icon with its tooltip. Menu commands and a double click (Open) go to onCommand,
+  // Shows the icon with its tooltip. Menu commands and a single or double click (Open) go to onCommand,
   // on the user-interface thread; menuTexts gives the three items' texts each time the menu
   // opens (Open, About, Exit), Open being the default item.
   virtual void Create(int iconId, const QString& tooltip, std::function<void(int)> onCommand,

@@ -190,6 +190,7 @@ void CZelvorDlg::CloseSecondaryWindows() {
 
 void CZelvorDlg::Relabel(int languageIndex) {
   language_.SetIndex(languageIndex);
+  qtTexts_.Follow(language_.Text("LANGUAGE_LOCALE"));
   setWindowTitle(language_.Text("MAIN_CAPTION"));
   LabelFrameButtons(*this, language_);
   view_->Relabel();

@@ -26,6 +26,7 @@
 #include "ui/main/outside_changes.hpp"
 #include "ui/main/profile_bar.hpp"
 #include "ui/main/profile_manager.hpp"
+#include "ui/main/qt_texts.hpp"
 #include "ui/main/tray_state.hpp"
 #include "ui/main/window_parking.hpp"
 
@@ -84,6 +85,7 @@ class CZelvorDlg final : public CBaseDialog {
   std::atomic<bool> suppressAutoOpen_;
   std::atomic<bool> initDone_{false};
   MainLanguage language_;
+  QtTexts qtTexts_;
   model::Models models_;
   model::KeyboardFacts facts_;
   model::LightSettings lighting_;

@@ -133,8 +133,8 @@ TEST_F(AssignmentDialogTest, OpensOnThePageOfTheRecordsKindWithItsValueChosen) {
 // Kinds without a page of their own open as an unassigned key, and Apply leaves their record
 // (and its text) as it is.
 TEST_F(AssignmentDialogTest, AKindWithoutAPageOpensWithNothingCapturedAndStaysAsItWas) {
-  for (const KeyAssignment record : {KeyAssignment{1, 0, 0}, KeyAssignment{3, 0, 0x1E},
-                                     KeyAssignment{5, 0, 0}, KeyAssignment{6, 0, 0x40}}) {
+  for (const KeyAssignment record :
+       {KeyAssignment{3, 0, 0x1E}, KeyAssignment{5, 0, 0}, KeyAssignment{6, 0, 0x40}}) {
     SCOPED_TRACE(record.kind);
     h_.SetRecord(kRowS, record);
     h_.OpenForKey(kKeyS, [&] {
@@ -244,6 +244,39 @@ TEST_F(AssignmentDialogTest, ClearLeavesTheKeyAtItsDefault) {
     h_.Click(c::kOk);
   });
   EXPECT_EQ(h_.Record(kRowS), (KeyAssignment{}));
+}
+
+TEST_F(AssignmentDialogTest, DisableTurnsTheKeyOffOnTheKeyboardUntilAKeyIsCaptured) {
+  const QString disabled = QString::fromStdString(app::LangText("KEY_PROMPT_DISABLED", 0));
+  h_.SetRecord(kRowS, {2, 0, kKeyB});
+  // From another page too: the single-key page comes back saying so.
+  h_.OpenForKey(kKeyS, [&] {
+    h_.Click(c::kMediaTab);
+    h_.Click(c::kDisable);
+    EXPECT_TRUE(Shown(c::kCaptureBox));
+    EXPECT_EQ(CaptureBox(), disabled);
+    EXPECT_EQ(Dialog().PageKind(), model::kKindDisabled);
+    EXPECT_TRUE(Enabled(c::kApply));
+    h_.Click(c::kSingleKeyTab);  // the page already shown
+    EXPECT_EQ(Dialog().PageKind(), model::kKindDisabled);
+    h_.Click(c::kOk);
+  });
+  EXPECT_EQ(h_.Record(kRowS), (KeyAssignment{model::kKindDisabled, 0, 0}));
+  ASSERT_TRUE(h_.ApplyToKeyboard().Ok());
+  EXPECT_EQ(h_.KeyboardEntry(kKeyS), (Entry{0, 0, 0}));
+  // A disabled key opens saying so; a key captured, or Clear, ends it.
+  h_.OpenForKey(kKeyS, [&] {
+    EXPECT_EQ(CaptureBox(), disabled);
+    EXPECT_EQ(Dialog().PageKind(), model::kKindDisabled);
+    h_.Click(c::kClear);
+    EXPECT_EQ(CaptureBox(), QString());
+    EXPECT_EQ(Dialog().PageKind(), model::kKindDefault);
+    h_.Click(c::kDisable);
+    h_.Press(x11::kB);
+    EXPECT_EQ(CaptureBox(), Name(kKeyB));
+    h_.Click(c::kOk);
+  });
+  EXPECT_EQ(h_.Record(kRowS), (KeyAssignment{2, 0, kKeyB}));
 }
 
 TEST_F(AssignmentDialogTest, TabsSwitchPagesAndEnableApply) {

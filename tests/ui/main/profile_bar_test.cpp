@@ -201,6 +201,14 @@ TEST_F(ProfileBarTest, RestoreWritesAGoodFileEverywhereAndRefusesABadOne) {
   h_.Window().Profiles().Restore();
   EXPECT_EQ(KeyboardRecord(h_, 2, kRowA).kind, model::kKindDefault);
   EXPECT_FALSE(h_.Window().ChangesPending());
+  // The file dialogs say what they are for.
+  std::vector<std::string> titles;
+  for (const auto& asked : h_.Prompts().AskedSoFar()) {
+    if (asked.kind != "message") titles.push_back(asked.caption);
+  }
+  EXPECT_EQ(titles, (std::vector<std::string>{h_.Text("FILE_TITLE_BACKUP"),
+                                              h_.Text("FILE_TITLE_RESTORE"),
+                                              h_.Text("FILE_TITLE_RESTORE")}));
   auto lock = h_.Window().Models().LockModel();
   EXPECT_EQ(h_.Window().Models().Working().image.tables[2][kRowA].kind, model::kKindDefault);
 }

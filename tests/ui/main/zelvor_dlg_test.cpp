@@ -10,6 +10,7 @@
 #include "support/qt_application.hpp"
 #include "ui/controls/png_button.hpp"
 #include "ui/main/about_dialog.hpp"
+#include "ui/main/desktop_tray_icon.hpp"
 #include "ui/main/main_controls.hpp"
 
 namespace {
@@ -100,6 +101,31 @@ TEST(MainWindow, TheTrayMenuIsInTheLanguageAndDoubleClickOpens) {
                                                QString::fromStdString(h.Text("MENU_33"))}));
   EXPECT_EQ(h.Window().Messages().Send(ui::kMessageTray, ui::kTrayIconId, ui::kTrayDoubleClick), 1);
   EXPECT_TRUE(h.Window().isVisible());
+}
+
+// Standard buttons and dialogs take Qt's own texts: setup installs their translations.
+TEST(MainWindow, QtsOwnTextsFollowTheLanguage) {
+  MainWindowHarness h;
+  h.WaitUntilSettled();
+  const auto yes = [] { return QCoreApplication::translate("QPlatformTheme", "&Yes"); };
+  const auto open = [] { return QCoreApplication::translate("QFileDialog", "Open"); };
+  EXPECT_EQ(yes(), QStringLiteral("&Yes"));
+  h.Window().Messages().Send(app::kMessageLanguage, app::kLanguageTag, 1);
+  EXPECT_EQ(yes(), QStringLiteral("&Sim"));
+  EXPECT_EQ(open(), QStringLiteral("Abrir"));
+  h.Window().Messages().Send(app::kMessageLanguage, app::kLanguageTag, 0);
+  EXPECT_EQ(yes(), QStringLiteral("&Yes"));
+}
+
+TEST(TrayIcon, TheLeftButtonOpensTheWindowAndTheOthersDoNot) {
+  const std::pair<QSystemTrayIcon::ActivationReason, bool> clicks[] = {
+      {QSystemTrayIcon::Trigger, true},
+      {QSystemTrayIcon::DoubleClick, true},
+      {QSystemTrayIcon::Context, false},
+      {QSystemTrayIcon::MiddleClick, false},
+      {QSystemTrayIcon::Unknown, false},
+  };
+  for (const auto& [reason, opens] : clicks) EXPECT_EQ(ui::OpensWindow(reason), opens) << reason;
 }
 
 TEST(MainWindow, MessagesWithTheWrongTagAreIgnored) {
