@@ -27,6 +27,7 @@ constexpr const char* kProfileFilter = "(*.zvp) (*.zvp);;(*.*) (*)";
 constexpr const char* kFacebookDefault = "https://www.facebook.com/";
 constexpr const char* kTwitterDefault = "https://twitter.com/";
 constexpr std::string_view kTextChangesNotTaken = "CHANGES_NOT_TAKEN";
+constexpr std::string_view kTextKeyboardNotAnswering = "KEYBOARD_NOT_ANSWERING";
 
 struct Caption {
   int id;
@@ -153,7 +154,10 @@ bool ProfileBar::SelectProfile(int n) {
       context_.models.Changes().Discard(context_.models.Working());
     }
   }
-  context_.link.Commands().SetActiveProfile(profile);
+  if (context_.link.Commands().SetActiveProfile(profile) != device::kOk) {
+    TellNotice({kTextKeyboardNotAnswering, {}});
+    return false;
+  }
   captions_.RefreshKeyButtons();
   UpdateProfileButton();
   return true;
@@ -232,7 +236,8 @@ void ProfileBar::ShowReloaded(const std::optional<std::vector<uint8_t>>& configu
   if (reload.WorkingFileWriteFailed()) {
     TellNotice({"WORKING_FILE_NOT_WRITTEN", reload.workingFile.string()});
   }
-  if (reload.changesKept) TellNotice({changesKeptText, {}});
+  // Said in passing: the read may answer another program, which waits for the window meanwhile.
+  if (reload.changesKept) context_.status.Show(context_.language.Text(changesKeptText));
   const int active = context_.link.Commands().GetActiveProfile();
   if (active >= 0 && active < device::kProfileCount) {
     CheckProfileButton(active);

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QTimer>
 
 #include "app/language.hpp"
 #include "app/shell/main_messages.hpp"
@@ -37,14 +38,16 @@ void CZelvorDlg::ReachKeyboard() {
   store::EnsureUserFolder(store::ResolveUserPaths());
   link_ = services_.linkKeyboard();
   skin_ = MainSkin::Load(services_.paths);
+  status_ = std::make_unique<StatusLine>(*this);
   context_ = std::make_unique<MainContext>(MainContext{*this, *link_, keyboardEvents_, models_,
                                                        facts_, lighting_, platform::Prompts(),
-                                                       language_, services_.paths, skin_});
+                                                       language_, services_.paths, skin_,
+                                                       *status_});
   tray_ = std::make_unique<TrayState>(*context_, *services_.tray,
                                       [this](int command) { OnCommand(command); });
   parking_ = std::make_unique<WindowParking>(*this, *services_.tray);
   presence_ = std::make_unique<KeyboardPresence>(*context_, *tray_, suppressAutoOpen_,
-                                                 [this] { parking_->PutAway(); });
+                                                 [this] { KeyboardWentAway(); });
   presence_->Start();
 }
 
@@ -180,6 +183,19 @@ void CZelvorDlg::OpenMainWindow() {
     return;
   }
   parking_->Open();
+}
+
+// A window on screen says why before it goes: the line stays readable for a moment, and a
+// keyboard back by then keeps the window where it is.
+void CZelvorDlg::KeyboardWentAway() {
+  if (!isVisible()) {
+    parking_->PutAway();
+    return;
+  }
+  status_->Show(language_.Text("KEYBOARD_GONE"));
+  QTimer::singleShot(services_.keyboardGoneNotice, this, [this] {
+    if (presence_->LastDeviceCount() == 0) parking_->PutAway();
+  });
 }
 
 void CZelvorDlg::CloseSecondaryWindows() {

@@ -61,6 +61,7 @@ class CZelvorDlg final : public CBaseDialog {
   device::KeyboardLink& Link() { return *link_; }
   const model::LightSettings& Lighting() const { return lighting_; }
   CAboutDlg* AboutBox() const { return helpAndAbout_->AboutBox(); }
+  const StatusLine& Status() const { return *status_; }
 
  protected:
   void OnInitDialog() override;
@@ -77,6 +78,7 @@ class CZelvorDlg final : public CBaseDialog {
 
   void DeferredInit();
   void OpenMainWindow();
+  void KeyboardWentAway();
   void CloseSecondaryWindows();
   void Relabel(int languageIndex);
   void ExitCommand();
@@ -92,6 +94,7 @@ class CZelvorDlg final : public CBaseDialog {
   KeyboardEvents keyboardEvents_;
   std::unique_ptr<device::KeyboardLink> link_;
   MainSkin skin_;
+  std::unique_ptr<StatusLine> status_;
   std::unique_ptr<MainContext> context_;
 
   std::unique_ptr<TrayState> tray_;

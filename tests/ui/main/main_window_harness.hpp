@@ -69,6 +69,8 @@ struct HarnessOptions {
   bool ownAssignmentDialog = false;
   std::filesystem::path wholeSkin = {};
   std::function<uint64_t()> clock = platform::TickCount;
+  // How long a window on screen says the keyboard went away before it goes.
+  std::chrono::milliseconds keyboardGoneNotice{0};
 };
 
 class MainWindowHarness {

@@ -104,9 +104,12 @@ TEST_F(ProfileBarTest, AKeyboardUnpluggedDuringApplyKeepsTheChangesThroughItsRet
 
   h_.Keyboard().Plug();
   ASSERT_TRUE(WaitUntil([&] { return h_.Tray().IconId() == ui::kIconKeyboard; }));
-  // The arrival reads the keyboard and makes the edit again on top of it, still to be applied.
-  ASSERT_TRUE(WaitUntil([&] { return h_.Prompts().MessagesSoFar().size() == 2; }));
-  EXPECT_EQ(h_.Prompts().MessagesSoFar().back(), h_.Text("CHANGES_KEPT_ARRIVAL"));
+  // The arrival reads the keyboard and makes the edit again on top of it, still to be applied,
+  // and says so in passing.
+  EXPECT_TRUE(WaitUntil([&] {
+    return h_.Window().Status().Text().toStdString() == h_.Text("CHANGES_KEPT_ARRIVAL");
+  }));
+  EXPECT_EQ(h_.Prompts().MessagesSoFar().size(), 1u);
   EXPECT_TRUE(h_.Window().ChangesPending());
   EXPECT_NE(KeyboardRecord(h_, 0, kRowA).value, 0x171u);
   Button(h_, ui::control::kApply).click();
