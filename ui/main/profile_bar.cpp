@@ -7,6 +7,7 @@
 
 #include "app/shell/main_messages.hpp"
 #include "app/skin_layout.hpp"
+#include "device/result_codes.hpp"
 #include "model/apply.hpp"
 #include "model/keyboard_backup.hpp"
 #include "model/ledger_description.hpp"
@@ -122,11 +123,7 @@ void ProfileBar::OnClick(int id) {
 }
 
 void ProfileBar::SelectLightingProfile(int n) {
-  context_.lighting.lightingProfile = n;
-  lighting_.ReadLightingSettings();
-  lighting_.ShowUserModesOf(n);
-  lighting_.RefreshLightingPanel();
-  if (lighting_.LightingViewOn()) lighting_.LeaveLightingView();
+  ShowLightingOf(n);
   if (context_.link.Commands().GetActiveProfile() == n) return;
   if (!SelectProfile(n)) return;
   CheckProfileButton(n);
@@ -146,6 +143,8 @@ bool ProfileBar::SelectProfile(int n) {
         &context_.controls.Surface(), context_.language.Text("PROFILE_SELECT_PROMPT"), QString(),
         platform::PromptButtons::YesNoDefaultNo, platform::PromptIcon::Question);
     askingToApply_ = false;
+    // Closed under the asker (the program ends, the dialog that asked closes): nothing changes.
+    if (answer == platform::PromptAnswer::Cancel) return false;
     if (answer == platform::PromptAnswer::Yes) {
       // What the keyboard did not take stays to be applied, in the profile it was made in.
       if (!ApplyChanges()) return false;
@@ -161,6 +160,26 @@ bool ProfileBar::SelectProfile(int n) {
   captions_.RefreshKeyButtons();
   UpdateProfileButton();
   return true;
+}
+
+bool ProfileBar::SwitchByRule(int n) {
+  device::CommandSet& commands = context_.link.Commands();
+  if (commands.GetActiveProfile() == n) return true;
+  if (opener_.ConfigurationDialogOpen()) return false;
+  if (commands.SetActiveProfile(n) != device::kOk) return false;
+  ShowLightingOf(n);
+  CheckProfileButton(n);
+  captions_.RefreshKeyButtons();
+  UpdateProfileButton();
+  return true;
+}
+
+void ProfileBar::ShowLightingOf(int n) {
+  context_.lighting.lightingProfile = n;
+  lighting_.ReadLightingSettings();
+  lighting_.ShowUserModesOf(n);
+  lighting_.RefreshLightingPanel();
+  if (lighting_.LightingViewOn()) lighting_.LeaveLightingView();
 }
 
 bool ProfileBar::ApplyChanges() {

@@ -43,6 +43,11 @@ class ProfileBar {
   // Makes profile n active (3 and above mean 0; a negative n changes nothing on the keyboard)
   // after asking what becomes of pending changes. False when a configuration dialog is open.
   bool SelectProfile(int n);
+  // The switch the focused application's rule asks for: profile n becomes active and the window
+  // follows, as with the profile buttons, but nothing is asked. Edits not applied stay in the
+  // ledger under their own profile, still pending, for the next Apply. False, changing nothing,
+  // while a configuration dialog is open or when the keyboard refuses.
+  bool SwitchByRule(int n);
   // The ledger's changes go to the working profile file and to every profile they touch; what the
   // keyboard does not take stays, and the user is told. True when nothing is left to apply.
   bool ApplyChanges();
@@ -66,6 +71,7 @@ class ProfileBar {
   void CheckProfileButton(int profile);
   void ShowMenu();
   void OpenLink(int id);
+  void ShowLightingOf(int n);
   void ShowPending();
   void TellNotTaken(const model::ChangesApplied& outcome);
   void TellNotice(const model::Notice& notice);
