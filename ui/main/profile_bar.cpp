@@ -214,9 +214,9 @@ void ProfileBar::RestoreDefaults() {
 }
 
 void ProfileBar::Backup() {
-  const std::optional<QString> file =
-      context_.prompts.SaveFile(&context_.controls.Surface(),
-                                context_.language.Text("FILE_TITLE_BACKUP"), "*.zvp", kProfileFilter);
+  const std::optional<QString> file = context_.prompts.SaveFile(
+      &context_.controls.Surface(), context_.language.Text("FILE_TITLE_BACKUP"), "*.zvp",
+      kProfileFilter);
   if (!file) return;
   // The whole configuration as the window holds it, unapplied changes and texts included; it
   // needs no keyboard.
@@ -225,9 +225,9 @@ void ProfileBar::Backup() {
 }
 
 void ProfileBar::Restore() {
-  const std::optional<QString> file =
-      context_.prompts.OpenFile(&context_.controls.Surface(),
-                                context_.language.Text("FILE_TITLE_RESTORE"), "*.zvp", kProfileFilter);
+  const std::optional<QString> file = context_.prompts.OpenFile(
+      &context_.controls.Surface(), context_.language.Text("FILE_TITLE_RESTORE"), "*.zvp",
+      kProfileFilter);
   if (!file) return;
   const model::RestoreOutcome outcome = [&] {
     auto modelLock = context_.models.LockModel();
@@ -279,6 +279,7 @@ void ProfileBar::CheckProfileButton(int profile) {
   for (std::size_t p = 0; p < kProfileButtons.size(); ++p) {
     SetButtonChecked(context_.controls, kProfileButtons[p], static_cast<int>(p) == profile);
   }
+  if (profileShown_) profileShown_();
 }
 
 void ProfileBar::ShowMenu() {

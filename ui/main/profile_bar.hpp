@@ -4,6 +4,7 @@
 // active profile.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,8 @@ class ProfileBar {
              AssignmentOpener& opener);
 
   void Relabel();
+  // Hears each time the window shows a profile as the active one: a button, a rule, a reload.
+  void OnProfileShown(std::function<void()> shown) { profileShown_ = std::move(shown); }
 
   // The ledger holds changes not yet applied.
   bool ChangesPending() const;
@@ -81,6 +84,7 @@ class ProfileBar {
   KeyCaptions& captions_;
   AssignmentOpener& opener_;
   ApplyAnimation animation_;
+  std::function<void()> profileShown_;
   bool askingToApply_ = false;  // the question is on screen; a second switch does not ask again
   model::Ledger::Subscription ledgerNotices_;
 };
