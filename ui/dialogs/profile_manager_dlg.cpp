@@ -63,8 +63,11 @@ int CZelvor_DlgProfile::Open() {
   return exec();
 }
 
+// While the dialog asks a question, that question is closed and Cancel runs once it has returned.
 void CZelvor_DlgProfile::CloseIfOpen() {
-  if (IsOpen()) reject();
+  platform::CloseAfterQuestions(*this, platform::WhoseQuestions::OfTheWindow, [this] {
+    if (IsOpen()) reject();
+  });
 }
 
 std::optional<std::filesystem::path> CZelvor_DlgProfile::LoadPictures() {
@@ -181,7 +184,9 @@ bool CZelvor_DlgProfile::Apply() {
   // The settings only record the list for the user; a list that cannot be stored does not keep
   // the profile from switching.
   static_cast<void>(store::WriteProfileList(list_->RowPaths()));
-  if (!context_.selectProfile(list_->MarkedRow())) return false;
+  if (!context_.selectProfile(list_->MarkedRow()) || platform::ClosingAfterQuestions(*this)) {
+    return false;
+  }
   context_.reloadProfileFromKeyboard();
   context_.updateProfileButton();
   EnableApply(false);
@@ -191,7 +196,7 @@ bool CZelvor_DlgProfile::Apply() {
 
 void CZelvor_DlgProfile::accept() {
   if (!IsOpen()) return CBaseDialog::accept();
-  if (!Apply()) return;
+  if (!Apply() || platform::ClosingAfterQuestions(*this)) return;
   CloseSteps();
   CBaseDialog::accept();
 }

@@ -34,6 +34,9 @@ struct MainWindowServices {
   bool suppressAutoOpen = false;
   // The named events are "/<prefix>Main_01" and on.
   std::string eventPrefix = "Zelvor_Event_";
+  // Whether the focused window of the desktop is watched, for the profile to follow it; tests
+  // report the focus themselves.
+  bool watchDesktopFocus = false;
   // Ends the process at once (the version check's Cancel).
   std::function<void(int)> endProcess;
   // Ends the window's life: the exit command's last step.

@@ -6,6 +6,7 @@
 
 #include "app/shell/main_messages.hpp"
 #include "app/skin_layout.hpp"
+#include "device/result_codes.hpp"
 #include "model/apply.hpp"
 #include "model/keyboard_backup.hpp"
 #include "model/profile_file.hpp"
@@ -83,6 +84,7 @@ void ProfileBar::Relabel() {
 
 void ProfileBar::SetChangesPending(bool pending) {
   changesPending_ = pending;
+  if (!pending) pendingUnderAnotherProfile_ = false;
   if (QWidget* apply = context_.controls.Control(control::kApply)) apply->setEnabled(pending);
 }
 
@@ -104,11 +106,7 @@ void ProfileBar::OnClick(int id) {
 }
 
 void ProfileBar::SelectLightingProfile(int n) {
-  context_.lighting.lightingProfile = n;
-  lighting_.ReadLightingSettings();
-  lighting_.ShowUserModesOf(n);
-  lighting_.RefreshLightingPanel();
-  if (lighting_.LightingViewOn()) lighting_.LeaveLightingView();
+  ShowLightingOf(n);
   if (context_.link.Commands().GetActiveProfile() == n) return;
   if (!SelectProfile(n)) return;
   CheckProfileButton(n);
@@ -128,6 +126,8 @@ bool ProfileBar::SelectProfile(int n) {
         &context_.controls.Surface(), context_.language.Text("PROFILE_SELECT_PROMPT"), QString(),
         platform::PromptButtons::YesNoDefaultNo, platform::PromptIcon::Question);
     askingToApply_ = false;
+    // Closed under the asker (the program ends, the dialog that asked closes): nothing changes.
+    if (answer == platform::PromptAnswer::Cancel) return false;
     if (answer == platform::PromptAnswer::Yes) {
       ApplyChanges();
     } else {
@@ -141,11 +141,33 @@ bool ProfileBar::SelectProfile(int n) {
   return true;
 }
 
+bool ProfileBar::SwitchByRule(int n) {
+  device::CommandSet& commands = context_.link.Commands();
+  if (commands.GetActiveProfile() == n) return true;
+  if (opener_.ConfigurationDialogOpen()) return false;
+  if (commands.SetActiveProfile(n) != device::kOk) return false;
+  pendingUnderAnotherProfile_ = pendingUnderAnotherProfile_ || changesPending_;
+  ShowLightingOf(n);
+  CheckProfileButton(n);
+  captions_.RefreshKeyButtons();
+  UpdateProfileButton();
+  return true;
+}
+
+void ProfileBar::ShowLightingOf(int n) {
+  context_.lighting.lightingProfile = n;
+  lighting_.ReadLightingSettings();
+  lighting_.ShowUserModesOf(n);
+  lighting_.RefreshLightingPanel();
+  if (lighting_.LightingViewOn()) lighting_.LeaveLightingView();
+}
+
 void ProfileBar::ApplyChanges() {
   animation_.Start();
   if (changesPending_) {
-    const model::SavedApplyOutcome outcome = model::SaveAndApply(
-        context_.models, context_.facts, context_.link.Commands(), /*allProfiles=*/false);
+    const model::SavedApplyOutcome outcome =
+        model::SaveAndApply(context_.models, context_.facts, context_.link.Commands(),
+                            /*allProfiles=*/pendingUnderAnotherProfile_);
     if (outcome.apply.notice) TellNotice(*outcome.apply.notice);
     if (outcome.Ok()) SetChangesPending(false);
   }

@@ -37,6 +37,12 @@ class ProfileBar {
   // Makes profile n active (3 and above mean 0; a negative n changes nothing on the keyboard)
   // after asking what becomes of pending changes. False when a configuration dialog is open.
   bool SelectProfile(int n);
+  // The switch the focused application's rule asks for: profile n becomes active and the window
+  // follows, as with the profile buttons, but nothing is asked. Edits not applied stay in the
+  // working model under their own profile, still pending, and the next Apply writes every
+  // profile. False, changing nothing, while a configuration dialog is open or when the keyboard
+  // refuses.
+  bool SwitchByRule(int n);
   // Pending key changes go to the working profile file and to the keyboard's active profile.
   void ApplyChanges();
   // The default button: asks, resets the shown keys (and the lighting in the lighting view) and
@@ -59,6 +65,7 @@ class ProfileBar {
   void ShowMenu();
   void OpenLink(int id);
   void ReloadWorkingFile();
+  void ShowLightingOf(int n);
   void TellNotice(const model::Notice& notice);
 
   const MainContext& context_;
@@ -67,6 +74,7 @@ class ProfileBar {
   AssignmentOpener& opener_;
   ApplyAnimation animation_;
   bool changesPending_ = false;
+  bool pendingUnderAnotherProfile_ = false;  // a rule switched profiles with edits pending
   bool askingToApply_ = false;  // the question is on screen; a second switch does not ask again
 };
 

@@ -6,6 +6,8 @@
 
 #include "app/language.hpp"
 #include "app/shell/main_messages.hpp"
+#include "platform/atomic_file.hpp"
+#include "platform/registry_store.hpp"
 #include "store/user_folder.hpp"
 #include "ui/main/desktop_tray_icon.hpp"
 #include "ui/main/dialog_assignments.hpp"
@@ -35,7 +37,10 @@ CZelvorDlg::~CZelvorDlg() {
 // it.
 void CZelvorDlg::ReachKeyboard() {
   language_.SetIndex(app::NotificationLanguageIndex(app::CurrentLanguageIndex()));
-  store::EnsureUserFolder(store::ResolveUserPaths());
+  const store::UserPaths userPaths = store::ResolveUserPaths();
+  // What writes of an earlier run that was killed left in the user's folders.
+  store::RemoveAbandonedWrites(userPaths);
+  platform::RemoveAbandonedTemporaries(platform::RegistryStore::ForCurrentUser().File());
   link_ = services_.linkKeyboard();
   skin_ = MainSkin::Load(services_.paths);
   context_ = std::make_unique<MainContext>(MainContext{*this, *link_, keyboardEvents_, models_,
@@ -80,6 +85,8 @@ void CZelvorDlg::CreateParts() {
   captions_ = std::make_unique<KeyCaptions>(*context_, *view_);
   profiles_ =
       std::make_unique<ProfileBar>(*context_, *lightingPanel_, *captions_, *services_.assignments);
+  focus_ = std::make_unique<FocusFollowing>(
+      *context_, [this](int n) { return profiles_->SwitchByRule(n); }, services_.watchDesktopFocus);
   profileManager_ = std::make_unique<ProfileManager>(*context_, *profiles_,
                                                      [this] { lightingPanel_->ReadAndShow(); });
   outsideChanges_ = std::make_unique<OutsideChanges>(
@@ -107,9 +114,12 @@ std::unique_ptr<AssignmentOpener> CZelvorDlg::MakeAssignmentDialog() {
 void CZelvorDlg::HandleMessages() {
   Messages().HandleTagged(app::kMessageInit, app::kTagInit,
                           [this](platform::LParam) { DeferredInit(); });
+  // A launch while a question is up shows the window and asks nothing more: questions never stack.
   Messages().HandleTagged(app::kMessageOpen, app::kTagOpen, [this](platform::LParam) {
+    const bool asking = platform::QuestionsOpen();
     OpenMainWindow();
     tray_->CreateIcon();  // after the first opening, when one was to come
+    if (asking) return;
     if (!CheckFirmwareVersion(*link_, platform::Prompts(), services_.paths.helpDir)) {
       services_.endProcess(0);
     }
@@ -174,6 +184,7 @@ void CZelvorDlg::OnCommand(int command) {
 
 void CZelvorDlg::OpenMainWindow() {
   if (presence_->LastDeviceCount() == 0) {
+    if (platform::QuestionsOpen()) return;
     platform::Prompts().Message(nullptr, language_.Text("MAIN_NO_DEVICE_PROMPT"), QString(),
                                 platform::PromptButtons::Ok, platform::PromptIcon::Information);
     return;
@@ -201,8 +212,13 @@ void CZelvorDlg::Relabel(int languageIndex) {
 }
 
 // The orderly exit: hide, close the other windows, give up the instance, the named events and
-// the tray icon, clear the pending state, free the models, end.
+// the tray icon, clear the pending state, free the models, end. Every question open is closed
+// first, and the exit runs once they have returned to their askers.
 void CZelvorDlg::ExitCommand() {
+  platform::CloseAfterQuestions(*this, platform::WhoseQuestions::All, [this] { ExitSteps(); });
+}
+
+void CZelvorDlg::ExitSteps() {
   parking_->Leave();
   CloseSecondaryWindows();
   services_.instanceLock.reset();

@@ -13,6 +13,7 @@
 #include "model/models.hpp"
 #include "platform/named_events.hpp"
 #include "ui/controls/base_dialog.hpp"
+#include "ui/main/focus_following.hpp"
 #include "ui/main/help_and_about.hpp"
 #include "ui/main/key_captions.hpp"
 #include "ui/main/keyboard_events.hpp"
@@ -54,6 +55,7 @@ class CZelvorDlg final : public CBaseDialog {
   int LanguageIndex() const { return language_.Index(); }
   KeyboardPresence& Presence() { return *presence_; }
   ProfileBar& Profiles() { return *profiles_; }
+  FocusFollowing& Focus() { return *focus_; }
   model::Models& Models() { return models_; }
   KeyCaptions& Captions() { return *captions_; }
   LightingPanel& LightingControls() { return *lightingPanel_; }
@@ -80,6 +82,7 @@ class CZelvorDlg final : public CBaseDialog {
   void CloseSecondaryWindows();
   void Relabel(int languageIndex);
   void ExitCommand();
+  void ExitSteps();
 
   MainWindowServices services_;
   std::atomic<bool> suppressAutoOpen_;
@@ -102,6 +105,7 @@ class CZelvorDlg final : public CBaseDialog {
   std::unique_ptr<KeyboardView> view_;
   std::unique_ptr<KeyCaptions> captions_;
   std::unique_ptr<ProfileBar> profiles_;
+  std::unique_ptr<FocusFollowing> focus_;
   std::unique_ptr<ProfileManager> profileManager_;
   std::unique_ptr<OutsideChanges> outsideChanges_;
   std::unique_ptr<LightingPreviewPainter> previewPainter_;
