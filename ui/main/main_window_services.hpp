@@ -37,6 +37,8 @@ struct MainWindowServices {
   // Whether the focused window of the desktop is watched, for the profile to follow it; tests
   // report the focus themselves.
   bool watchDesktopFocus = false;
+  // Whether the program offers itself on the user's session bus.
+  bool joinSessionBus = false;
   // Ends the process at once (the version check's Cancel).
   std::function<void(int)> endProcess;
   // Ends the window's life: the exit command's last step.

@@ -185,9 +185,9 @@ void ProfileBar::RestoreDefaults() {
 }
 
 void ProfileBar::Backup() {
-  const std::optional<QString> file =
-      context_.prompts.SaveFile(&context_.controls.Surface(),
-                                context_.language.Text("FILE_TITLE_BACKUP"), "*.zvp", kProfileFilter);
+  const std::optional<QString> file = context_.prompts.SaveFile(
+      &context_.controls.Surface(), context_.language.Text("FILE_TITLE_BACKUP"), "*.zvp",
+      kProfileFilter);
   if (!file) return;
   const model::BackupResult result = [&] {
     auto modelLock = context_.models.LockModel();
@@ -202,9 +202,9 @@ void ProfileBar::Backup() {
 }
 
 void ProfileBar::Restore() {
-  const std::optional<QString> file =
-      context_.prompts.OpenFile(&context_.controls.Surface(),
-                                context_.language.Text("FILE_TITLE_RESTORE"), "*.zvp", kProfileFilter);
+  const std::optional<QString> file = context_.prompts.OpenFile(
+      &context_.controls.Surface(), context_.language.Text("FILE_TITLE_RESTORE"), "*.zvp",
+      kProfileFilter);
   if (!file) return;
   const model::RestoreOutcome outcome = [&] {
     auto modelLock = context_.models.LockModel();
@@ -253,6 +253,7 @@ void ProfileBar::CheckProfileButton(int profile) {
   for (std::size_t p = 0; p < kProfileButtons.size(); ++p) {
     SetButtonChecked(context_.controls, kProfileButtons[p], static_cast<int>(p) == profile);
   }
+  if (profileShown_) profileShown_();
 }
 
 void ProfileBar::ShowMenu() {

@@ -4,6 +4,7 @@
 // keyboard's active profile.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -27,6 +28,8 @@ class ProfileBar {
              AssignmentOpener& opener);
 
   void Relabel();
+  // Hears each time the window shows a profile as the active one: a button, a rule, a reload.
+  void OnProfileShown(std::function<void()> shown) { profileShown_ = std::move(shown); }
 
   bool ChangesPending() const { return changesPending_; }
   void SetChangesPending(bool pending);
@@ -73,6 +76,7 @@ class ProfileBar {
   KeyCaptions& captions_;
   AssignmentOpener& opener_;
   ApplyAnimation animation_;
+  std::function<void()> profileShown_;
   bool changesPending_ = false;
   bool pendingUnderAnotherProfile_ = false;  // a rule switched profiles with edits pending
   bool askingToApply_ = false;  // the question is on screen; a second switch does not ask again

@@ -86,11 +86,19 @@ void CZelvorDlg::CreateParts() {
       std::make_unique<ProfileBar>(*context_, *lightingPanel_, *captions_, *services_.assignments);
   focus_ = std::make_unique<FocusFollowing>(
       *context_, [this](int n) { return profiles_->SwitchByRule(n); }, services_.watchDesktopFocus);
+  if (services_.joinSessionBus) {
+    bus_ = std::make_unique<SessionBus>(*context_, *focus_,
+                                        [this](int n) { return profiles_->SwitchByRule(n); });
+    profiles_->OnProfileShown([this] { bus_->Announce(); });
+  }
   profileManager_ = std::make_unique<ProfileManager>(*context_, *profiles_,
                                                      [this] { lightingPanel_->ReadAndShow(); });
   outsideChanges_ = std::make_unique<OutsideChanges>(
       *context_, OutsideChanges::Reloads{[this] { profiles_->ReloadProfileFromKeyboard(); },
-                                         [this] { lightingPanel_->ReadAndShow(); }});
+                                         [this] {
+                                           lightingPanel_->ReadAndShow();
+                                           if (bus_) bus_->Announce();
+                                         }});
   lightingPanel_->SetHooks(
       {.refreshKeyButtons = [this] { captions_->RefreshKeyButtons(); },
        .selectProfile = [this](int n) { return profiles_->SelectProfile(n); }});

@@ -57,12 +57,13 @@ MainWindowHarness::~MainWindowHarness() {
 void MainWindowHarness::StartWindow() {
   ui::MainWindowServices services;
   services.paths = app::ResolveProgramPaths(programDir_);
-  services.linkKeyboard = [host = options_.userKeyboard ? nullptr : host_] {
+  services.linkKeyboard = [host = options_.userKeyboard ? nullptr : host_,
+                           replyTimeout = options_.replyTimeout] {
     hidserv::virt::UseInProcessKeyboard(host);
     const device::HidServApi api = hidserv::virt::ServiceFunctions();
     api.Init(0);
     device::LinkTiming timing;
-    timing.replyTimeout = platform::Milliseconds{300};
+    timing.replyTimeout = replyTimeout;
     auto link = std::make_unique<device::KeyboardLink>(api, timing);
     if (!host) link->Commands().ShareExchanges(device::UserExchangeLock(link->Timing()));
     return link;

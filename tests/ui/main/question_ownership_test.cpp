@@ -230,8 +230,7 @@ const std::vector<Handler>& Questions::Handlers() {
        [](Questions& q) { q.H().Window().Profiles().SetChangesPending(true); },
        [](Questions& q) { q.Click(ui::profile_manager::kOk); }},
       // The main window's Default: "MAIN_PROMPT_DEFAULT", answered No.
-      {"MainWindowDefault", 0,
-       [](Questions& q) { q.H().Prompts().AnswerNext(PromptAnswer::No); },
+      {"MainWindowDefault", 0, [](Questions& q) { q.H().Prompts().AnswerNext(PromptAnswer::No); },
        [](Questions& q) { q.Click(ui::control::kDefault); }},
   };
   return handlers;
@@ -274,8 +273,8 @@ INSTANTIATE_TEST_SUITE_P(
                      testing::Values(Trigger::Unplug, Trigger::Kill, Trigger::SecondLaunch,
                                      Trigger::ScriptsChange)),
     [](const testing::TestParamInfo<std::tuple<int, Trigger>>& info) {
-      return std::string(Questions::Handlers()[static_cast<std::size_t>(std::get<0>(info.param))]
-                             .name) +
+      return std::string(
+                 Questions::Handlers()[static_cast<std::size_t>(std::get<0>(info.param))].name) +
              "_" + NameOf(std::get<1>(info.param));
     });
 
