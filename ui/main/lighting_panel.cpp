@@ -7,6 +7,7 @@
 #include "app/language.hpp"
 #include "app/shell/main_messages.hpp"
 #include "device/consumer_codes.hpp"
+#include "device/result_codes.hpp"
 #include "model/light_settings.hpp"
 #include "model/lighting_changes.hpp"
 #include "store/key_colour_switch.hpp"
@@ -203,8 +204,12 @@ void LightingPanel::RestoreDefaultLighting() {
 }
 
 void LightingPanel::ChangeReportRate(int index) {
-  // Not checked, as every lighting write: the button shows what was asked.
-  model::ChangeReportRate(context_.lighting, context_.link.Commands(), index);
+  // The button shows what was asked; a keyboard that did not take it says so.
+  if (model::ChangeReportRate(context_.lighting, context_.link.Commands(), index) != device::kOk) {
+    context_.prompts.Message(&context_.controls.Surface(),
+                             context_.language.Text("KEYBOARD_NOT_ANSWERING"), QString(),
+                             platform::PromptButtons::Ok, platform::PromptIcon::Warning);
+  }
   ShowReportRate();
 }
 

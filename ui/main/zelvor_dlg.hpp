@@ -65,6 +65,7 @@ class CZelvorDlg final : public CBaseDialog {
   device::KeyboardLink& Link() { return *link_; }
   const model::LightSettings& Lighting() const { return lighting_; }
   CAboutDlg* AboutBox() const { return helpAndAbout_->AboutBox(); }
+  const StatusLine& Status() const { return *status_; }
 
  protected:
   void OnInitDialog() override;
@@ -81,6 +82,7 @@ class CZelvorDlg final : public CBaseDialog {
 
   void DeferredInit();
   void OpenMainWindow();
+  void KeyboardWentAway();
   void CloseSecondaryWindows();
   void Relabel(int languageIndex);
   void ExitCommand();
@@ -97,6 +99,7 @@ class CZelvorDlg final : public CBaseDialog {
   KeyboardEvents keyboardEvents_;
   std::unique_ptr<device::KeyboardLink> link_;
   MainSkin skin_;
+  std::unique_ptr<StatusLine> status_;
   std::unique_ptr<MainContext> context_;
 
   std::unique_ptr<TrayState> tray_;
