@@ -8,6 +8,7 @@
 #include "app/skin_layout.hpp"
 #include "device/result_codes.hpp"
 #include "model/apply.hpp"
+#include "model/configuration_text_files.hpp"
 #include "model/keyboard_backup.hpp"
 #include "model/profile_file.hpp"
 #include "platform/launcher.hpp"
@@ -22,7 +23,8 @@ namespace {
 
 using control::kProfileButtons;
 using control::kReportButtons;
-constexpr const char* kProfileFilter = "(*.zvp) (*.zvp);;(*.*) (*)";
+// Profile files first; configuration texts (JSON) beside them.
+constexpr const char* kProfileFilter = "(*.zvp) (*.zvp);;(*.json) (*.json);;(*.*) (*)";
 constexpr const char* kFacebookDefault = "https://www.facebook.com/";
 constexpr const char* kTwitterDefault = "https://twitter.com/";
 
@@ -191,8 +193,11 @@ void ProfileBar::Backup() {
   if (!file) return;
   const model::BackupResult result = [&] {
     auto modelLock = context_.models.LockModel();
-    return model::BackupKeyboard(context_.link.Commands(), context_.facts, file->toStdString(),
-                                 context_.language.Index());
+    const auto backup = model::IsConfigurationTextFile(file->toStdString())
+                            ? model::BackupKeyboardAsText
+                            : model::BackupKeyboard;
+    return backup(context_.link.Commands(), context_.facts, file->toStdString(),
+                  context_.language.Index());
   }();
   if (result == model::BackupResult::KeyboardNotRead) {
     TellNotice({"BACKUP_NOT_READ", file->toStdString()});
@@ -208,8 +213,11 @@ void ProfileBar::Restore() {
   if (!file) return;
   const model::RestoreOutcome outcome = [&] {
     auto modelLock = context_.models.LockModel();
-    return model::RestoreProfileFile(context_.models, context_.facts, context_.link.Commands(),
-                                     file->toStdString());
+    const auto restore = model::IsConfigurationTextFile(file->toStdString())
+                             ? model::RestoreConfigurationText
+                             : model::RestoreProfileFile;
+    return restore(context_.models, context_.facts, context_.link.Commands(),
+                   file->toStdString());
   }();
   for (const model::Notice& notice : outcome.notices) TellNotice(notice);
   if (!outcome.restored) return;
