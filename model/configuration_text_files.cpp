@@ -23,14 +23,13 @@ bool IsConfigurationTextFile(const std::filesystem::path& path) {
   return path.extension() == ".json";
 }
 
-BackupResult BackupKeyboardAsText(device::CommandSet& commands, const KeyboardFacts& facts,
-                                  const std::filesystem::path& path, int languageIndex) {
-  const std::optional<Model> read = ReadKeyboardConfiguration(commands, facts, languageIndex);
-  if (!read) return BackupResult::KeyboardNotRead;
-  const std::string text = WriteConfigurationText(*read);
+bool SaveModelAsText(Models& models, const std::filesystem::path& path) {
+  const std::string text = [&] {
+    const Models::Lock lock = models.LockModel();
+    return WriteConfigurationText(models.Working());
+  }();
   const std::span bytes(reinterpret_cast<const uint8_t*>(text.data()), text.size());
-  return platform::WriteFileAtomically(path, bytes) ? BackupResult::Written
-                                                    : BackupResult::FileNotWritten;
+  return platform::WriteFileAtomically(path, bytes);
 }
 
 RestoreOutcome RestoreConfigurationText(Models& models, const KeyboardFacts& facts,
@@ -41,13 +40,7 @@ RestoreOutcome RestoreConfigurationText(Models& models, const KeyboardFacts& fac
   const std::string text(std::istreambuf_iterator<char>(in), {});
   TextFormReading reading = ReadConfigurationText(text);
   if (!reading.model) return Refused(path.string() + ": " + reading.error.Line());
-  const Models::Lock lock = models.LockModel();
-  models.Working() = std::move(*reading.model);
-  RestoreOutcome outcome;
-  outcome.restored = true;
-  outcome.apply = SaveAndApply(models, facts, commands, true).apply;
-  if (outcome.apply->notice) outcome.notices.push_back(*outcome.apply->notice);
-  return outcome;
+  return RestoreConfiguration(models, facts, commands, *reading.model, path.filename().string());
 }
 
 }  // namespace model

@@ -184,7 +184,6 @@ bool CZelvor_DlgProfile::Apply() {
   context_.reloadProfileFromKeyboard();
   context_.updateProfileButton();
   EnableApply(false);
-  context_.clearChangesPending();
   return true;
 }
 
