@@ -143,6 +143,8 @@ void CZelvorDlg::HandleMessages() {
   Messages().HandleTagged(app::kMessageReloadProfile, app::kTagProf, [this](platform::LParam) {
     const model::KeyboardArrival arrival = presence_->TakeArrival();
     profiles_->ShowReloaded(arrival.configuration, kTextChangesKeptOnArrival);
+    // Asked once the arrival is taken in: the worker that sent it is not kept waiting.
+    QTimer::singleShot(0, this, [this] { profiles_->ResumeInterruptedWrite(); });
     // A window about to open shows itself before the keyboard takes the user mode's colours.
     lightingPanel_->ShowAttached(
         arrival, suppressAutoOpen_ ? KeyboardColours::Now : KeyboardColours::OnceTheWindowHasDrawn);
