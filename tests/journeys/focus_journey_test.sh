@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The profile follows the focused application on an X server with a window manager that announces
 # the active window (openbox): two small X programs of different window classes, each with a rule,
-# activated in turn; the virtual keyboard's active profile follows each time, and back.
+# activated in turn; the virtual keyboard's active profile follows each time, and back. Paused
+# (over the session bus, when the journey runs under dbus-run-session) it stays.
 source "$(dirname "$0")/journey_lib.sh"
+source "$(dirname "$0")/bus_lib.sh"
 
 command -v openbox >/dev/null || skip "openbox is not installed (scripts/setup installs it)"
 start_display
@@ -51,3 +53,13 @@ for round in 1 2; do
   wait_for 5 profile_is 3 || fail "round $round: XCalc focused, profile $("$DIST/zelvorctl" profile)"
 done
 echo "journey: the profile followed XLogo and XCalc there and back, twice"
+
+[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || exit 0
+wait_for 20 bus_has_program || fail "the program did not appear on the session bus"
+bus_set FollowingPaused boolean:true >/dev/null || fail "following could not be paused"
+activate XLogo
+sleep 1
+profile_is 3 || fail "paused, XLogo focused, profile $("$DIST/zelvorctl" profile)"
+bus_set FollowingPaused boolean:false >/dev/null || fail "following could not be resumed"
+wait_for 5 profile_is 2 || fail "resumed with XLogo focused, profile $("$DIST/zelvorctl" profile)"
+echo "journey: paused, the profile stayed; resumed, it followed the focused XLogo"

@@ -14,6 +14,7 @@ MainWindowServices DesktopServices(const app::ProgramPaths& paths) {
   };
   services.tray = std::make_unique<DesktopTrayIcon>(paths.programDir / "icons");
   services.watchDesktopFocus = true;
+  services.joinSessionBus = true;
   services.endProcess = [](int code) { std::_Exit(code); };
   services.quit = [] { QCoreApplication::exit(0); };
   return services;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -37,10 +38,14 @@ struct MainWindowServices {
   // Whether the focused window of the desktop is watched, for the profile to follow it; tests
   // report the focus themselves.
   bool watchDesktopFocus = false;
+  // Whether the program offers itself on the user's session bus.
+  bool joinSessionBus = false;
   // Ends the process at once (the version check's Cancel).
   std::function<void(int)> endProcess;
   // Ends the window's life: the exit command's last step.
   std::function<void()> quit;
+  // How long a window on screen says the keyboard went away before it is put away.
+  std::chrono::milliseconds keyboardGoneNotice{2500};
 };
 
 // The services of a real run.
