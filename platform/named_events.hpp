@@ -12,6 +12,9 @@ namespace platform {
 class NamedEvents {
  public:
   // Creates "/<prefix>Main_01" … "/<prefix>Main_<count>" (two digits at least), unsignalled.
+  // Events of these names that this user's earlier run left (it was killed before it could remove
+  // them) are removed first; while another run of this user holds them, they are shared as they
+  // stand.
   NamedEvents(const std::string& prefix, int count);
   ~NamedEvents();
   NamedEvents(const NamedEvents&) = delete;
@@ -27,7 +30,11 @@ class NamedEvents {
     std::string name;
     sem_t* handle;
   };
+  bool TakeOwnership(const std::string& firstName);
+  static void RemoveLeftOver(const std::string& name);
+
   std::vector<Event> events_;
+  int ownership_ = -1;  // the first event's file, locked while this run holds the events
 };
 
 }  // namespace platform

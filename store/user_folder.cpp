@@ -1,6 +1,8 @@
 #include "store/user_folder.hpp"
 
+#include <fcntl.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <mutex>
 #include <optional>
@@ -48,12 +50,15 @@ bool CreateUserFolder(const UserPaths& paths) {
       (paths.userDir.parent_path() / ("." + paths.userDir.filename().string() + ".XXXXXX"))
           .string();
   if (!mkdtemp(staging.data())) return false;
-  bool ok = true;
+  // Locked until it is renamed into place, so that it is never swept away as abandoned before.
+  const int lock = open(staging.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  bool ok = lock >= 0 && platform::LockTemporary(lock);
   for (int n = 0; n < kLightingFiles && ok; ++n) {
     ok = WriteText(std::filesystem::path(staging) / paths.LightingFile(n).filename(), text);
   }
   ok = ok && std::rename(staging.c_str(), paths.userDir.c_str()) == 0;
   if (!ok) std::filesystem::remove_all(staging, error);
+  if (lock >= 0) close(lock);  // only read, to hold the lock
   // Another instance may have made the folder meanwhile: it is there, which is what counts.
   return ok || std::filesystem::is_directory(paths.userDir, error);
 }
@@ -99,10 +104,25 @@ bool EnsureUserFolder(const UserPaths& paths) {
   return CreateUserFolder(paths);
 }
 
+std::filesystem::path UserPaths::WorkingProfile() const {
+  return userDir / "$Profile0";
+}
+
 std::filesystem::path WorkingProfilePath(int /*profile: one file holds all three*/) {
   const UserPaths paths = CurrentUserPaths();
   EnsureUserFolder(paths);  // a missing folder shows as a profile file that cannot be opened
-  return paths.userDir / "$Profile0";
+  return paths.WorkingProfile();
+}
+
+int RemoveAbandonedWrites(const UserPaths& paths) {
+  int removed = platform::RemoveAbandonedTemporaries(paths.userDir);  // a first run's folder
+  for (const std::filesystem::path& file : {paths.switchesFile, paths.WorkingProfile()}) {
+    removed += platform::RemoveAbandonedTemporaries(file);
+  }
+  for (int n = 0; n < kLightingFiles; ++n) {
+    removed += platform::RemoveAbandonedTemporaries(paths.LightingFile(n));
+  }
+  return removed;
 }
 
 std::string CopyAsText(std::string_view bytes) {

@@ -15,6 +15,8 @@ struct UserPaths {
 
   // The lighting file of profile number n: UserDengColor_<n>.userd.
   std::filesystem::path LightingFile(int n) const;
+  // The working profile file: userDir/$Profile0.
+  std::filesystem::path WorkingProfile() const;
 };
 
 // The per-user paths under a data folder, with the program's lighting template.
@@ -37,6 +39,11 @@ bool EnsureUserFolder(const UserPaths& paths);
 // The working profile file, the same file for every profile number: userDir/$Profile0. Runs
 // EnsureUserFolder first.
 std::filesystem::path WorkingProfilePath(int profile);
+
+// Removes what writes of the user folder's files (and of the folder itself, on a first run) left
+// when the program writing them was killed; writes still under way in other programs stay.
+// Returns how many were removed.
+int RemoveAbandonedWrites(const UserPaths& paths);
 
 // The template copy rule: the text is taken up to the first 0x1A byte (the old end-of-file mark)
 // and every line end is written as CR LF; all other bytes are kept as they are.

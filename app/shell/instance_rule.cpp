@@ -6,7 +6,10 @@
 namespace app {
 namespace {
 
+// Only an instance holding the lock in this launch's own runtime folder is ours to tell: the
+// user may run the program in another session too, with a runtime folder of its own.
 bool HandOff(const InstanceEnvironment& env, uint32_t message, uint64_t tag) {
+  if (!platform::InstanceLock::HeldElsewhere(kInstanceName, env.folder)) return false;
   const std::vector<pid_t> running = platform::FindRunningInstances(env.ownFileName, env.proc);
   if (running.empty()) return false;
   // A hand-off that finds no listening window still ends the launch.
@@ -29,8 +32,7 @@ InstanceDecision ApplyInstanceRule(const CommandLine& line, const InstanceEnviro
   }
   decision.suppressAutoOpen = line.start;
   decision.lock = platform::InstanceLock::TryAcquire(kInstanceName, env.folder);
-  if (!decision.lock && platform::InstanceLock::HeldElsewhere(kInstanceName, env.folder) &&
-      HandOff(env, kMessageOpen, kTagOpen)) {
+  if (!decision.lock && HandOff(env, kMessageOpen, kTagOpen)) {
     decision.endLaunch = true;
     return decision;
   }
@@ -39,9 +41,7 @@ InstanceDecision ApplyInstanceRule(const CommandLine& line, const InstanceEnviro
 }
 
 bool HandOffToRunningInstance(const CommandLine& line, const InstanceEnvironment& env) {
-  if (line.kill) return HandOff(env, kMessageKill, kTagKill);
-  return platform::InstanceLock::HeldElsewhere(kInstanceName, env.folder) &&
-         HandOff(env, kMessageOpen, kTagOpen);
+  return line.kill ? HandOff(env, kMessageKill, kTagKill) : HandOff(env, kMessageOpen, kTagOpen);
 }
 
 }  // namespace app

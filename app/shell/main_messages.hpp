@@ -22,9 +22,11 @@ inline constexpr uint64_t kTagLed = 0x004C4544;                 // "LED"
 inline constexpr uint32_t kMessageLanguage = kLanguageMessage;  // tag kLanguageTag
 inline constexpr uint32_t kMessageApplyShortcut = 0x1E;         // posted to the queue: runs Apply
 // Another program of the user (zelvorctl) changed the keyboard: read the active profile and the
-// lighting again. Sent over the instance socket; lParam 0.
+// lighting again, and with lParam kSyncConfiguration the configuration too. Sent over the
+// instance socket.
 inline constexpr uint32_t kMessageKeyboardChanged = 21315;
 inline constexpr uint64_t kTagSync = 0x53594E43;  // "SYNC"
+inline constexpr int64_t kSyncConfiguration = 1;  // key assignments or macros were written
 
 // Timers of the main window.
 inline constexpr int kTimerApplyFrames = 1050;     // 50 ms: next progress picture

@@ -199,6 +199,9 @@ bool VkbdServer::Serve(Connection& connection) {
         result = 0;
       }
       break;
+    case wire::Type::ClearFaults:
+      keyboard.ClearFaults();
+      break;
     default:
       result = 0;
       break;
@@ -207,8 +210,10 @@ bool VkbdServer::Serve(Connection& connection) {
   return true;
 }
 
-// A missing or unreadable state file leaves the factory state.
+// A missing or unreadable state file leaves the factory state. What a killed server's save left
+// beside it goes first.
 void VkbdServer::LoadState() {
+  platform::RemoveAbandonedTemporaries(settings_.statePath);
   std::ifstream in(settings_.statePath, std::ios::binary);
   const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
                                    std::istreambuf_iterator<char>());

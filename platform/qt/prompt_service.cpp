@@ -100,7 +100,7 @@ std::atomic<PromptService*>& Current() {
 
 }  // namespace
 
-PromptService& Prompts() {
+PromptService& AnsweringPrompts() {
   return *Current();
 }
 

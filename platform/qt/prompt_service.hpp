@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -31,8 +32,25 @@ class PromptService {
   virtual std::optional<QColor> ChooseColour(QWidget* owner, const QColor& initial) = 0;
 };
 
-// The service in force: the real dialogs unless a test put another in place.
+// The service every question goes through. It keeps track of the questions open and which
+// window each belongs to (its owner, or a window above the owner), then asks the service in
+// force: the real dialogs unless a test put another in place.
 PromptService& Prompts();
+
+// Whose questions a close waits for: the window's own (its owner's and its children's), or every
+// question open, the program's exit.
+enum class WhoseQuestions { OfTheWindow, All };
+
+// A window never closes under a question it asked: `close` runs at once when none of those
+// questions is open, otherwise as soon as the last of them has returned to its asker (queued, so
+// that the asker's handler ends first), and not at all once `window` is gone. Meanwhile those
+// questions are closed and answered Cancel (a file or colour dialog: nothing), and the window is
+// asked nothing more. User-interface thread only.
+void CloseAfterQuestions(QWidget& window, WhoseQuestions whose, std::function<void()> close);
+// Whether a close of the window waits for its questions: a handler that asked one stops there.
+bool ClosingAfterQuestions(const QWidget& window);
+// Whether a question is open (of the window and its children, or any with none).
+bool QuestionsOpen(const QWidget* window = nullptr);
 
 class ScopedPromptService {
  public:

@@ -32,7 +32,8 @@ class ScriptedPrompts final : public platform::PromptService {
     auto lock = Lock();
     files_.push_back(path);
   }
-  // Runs while each message box is up, before it is answered: what the user does meanwhile.
+  // Runs while each question (message box, file or colour dialog) is up, before it is answered:
+  // what the user, the keyboard or another program does meanwhile.
   void WhileAsking(std::function<void()> action) {
     auto lock = Lock();
     whileAsking_ = std::move(action);
@@ -56,12 +57,7 @@ class ScriptedPrompts final : public platform::PromptService {
 
   platform::PromptAnswer Message(QWidget*, const QString& text, const QString& caption,
                                  platform::PromptButtons buttons, platform::PromptIcon) override {
-    std::function<void()> whileAsking;
-    {
-      std::lock_guard lock(mutex_);
-      whileAsking = whileAsking_;
-    }
-    if (whileAsking) whileAsking();
+    RunWhileAsking();
     std::lock_guard lock(mutex_);
     asked_.push_back({"message", text.toStdString(), caption.toStdString(), buttons});
     if (!answers_.empty()) {
@@ -82,6 +78,7 @@ class ScriptedPrompts final : public platform::PromptService {
     return NextFile("save", caption);
   }
   std::optional<QColor> ChooseColour(QWidget*, const QColor&) override {
+    RunWhileAsking();
     std::lock_guard lock(mutex_);
     asked_.push_back({"colour", "", "", platform::PromptButtons::Ok});
     if (colours_.empty()) return std::nullopt;
@@ -92,7 +89,16 @@ class ScriptedPrompts final : public platform::PromptService {
 
  private:
   std::unique_lock<std::mutex> Lock() { return std::unique_lock(mutex_); }
+  void RunWhileAsking() {
+    std::function<void()> whileAsking;
+    {
+      std::lock_guard lock(mutex_);
+      whileAsking = whileAsking_;
+    }
+    if (whileAsking) whileAsking();
+  }
   std::optional<QString> NextFile(const char* kind, const QString& caption) {
+    RunWhileAsking();
     std::lock_guard lock(mutex_);
     asked_.push_back({kind, "", caption.toStdString(), platform::PromptButtons::Ok});
     if (files_.empty()) return std::nullopt;

@@ -23,6 +23,10 @@ int ValidateCommand(const Args& args);
 int ShowCommand(const Args& args);
 int BackupCommand(const Args& args);
 int RestoreCommand(const Args& args);
+int ExportCommand(const Args& args);
+int ImportCommand(const Args& args);
+int AssignCommand(const Args& args);
+int MacroCommand(const Args& args);
 int LightingCommand(const Args& args);
 int DoctorCommand(const Args& args);
 int LightingSetCommand(const Args& args);  // "lighting set", from LightingCommand

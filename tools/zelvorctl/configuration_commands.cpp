@@ -7,6 +7,7 @@
 #include "attached_keyboard.hpp"
 #include "commands.hpp"
 #include "display_names.hpp"
+#include "keyboard_write.hpp"
 #include "model/apply.hpp"
 #include "model/keyboard_backup.hpp"
 #include "model/keyboard_facts.hpp"
@@ -20,22 +21,6 @@ namespace {
 int Usage(std::string_view command) {
   std::cerr << "usage: zelvorctl " << command << " FILE\n";
   return kExitUsage;
-}
-
-// What the program learns at each arrival: without the keyboard's default matrix its key
-// matrices cannot be read or written correctly, and without its information block its macro
-// capacity is unknown.
-bool ReadFacts(device::CommandSet& commands, model::KeyboardFacts& facts) {
-  const model::ArrivalFacts arrival = model::ReadKeyboardFacts(commands, facts);
-  if (!arrival.defaultMatrixRead) {
-    std::cerr << "zelvorctl: the keyboard did not give its default key matrix\n";
-    return false;
-  }
-  if (!arrival.infoRead) {
-    std::cerr << "zelvorctl: the keyboard did not give its information block\n";
-    return false;
-  }
-  return true;
 }
 
 // Says why a backup wrote nothing.
@@ -56,32 +41,6 @@ void PrintBackupFailure(model::BackupResult result, const std::string& path) {
       std::cerr << "zelvorctl: cannot write " << path << ": " << std::strerror(writeError) << '\n';
       return;
   }
-}
-
-// Says why an apply wrote nothing or not everything, where no notice of the program says it.
-void PrintApplyFailure(const model::ApplyOutcome& outcome) {
-  switch (outcome.status) {
-    case model::ApplyStatus::Applied:
-    case model::ApplyStatus::MacrosTooLong:  // the notice says it
-      return;
-    case model::ApplyStatus::NoActiveProfile:
-      std::cerr << "zelvorctl: the keyboard did not say which profile is active; nothing was "
-                   "written\n";
-      return;
-    case model::ApplyStatus::CommitFailed:
-      std::cerr << "zelvorctl: not enough memory to prepare the configuration; nothing was "
-                   "written\n";
-      return;
-    case model::ApplyStatus::WriteFailed:
-      std::cerr << "zelvorctl: the keyboard did not take the configuration: "
-                << ResultText(outcome.deviceResult) << '\n';
-      return;
-  }
-}
-
-void PrintNotice(const model::Notice& notice, const DisplayNames& names) {
-  const std::string text = model::NoticeText(notice, names.LanguageIndex());
-  std::cerr << "zelvorctl: " << (text == "#Error" ? std::string(notice.textKey) : text) << '\n';
 }
 
 }  // namespace

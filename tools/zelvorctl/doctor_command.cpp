@@ -5,7 +5,8 @@
 
 #include "commands.hpp"
 #include "doctor_checks.hpp"
-#include "json_writer.hpp"
+#include "doctor_record.hpp"
+#include "json_output.hpp"
 
 namespace zelvorctl {
 namespace {
@@ -19,17 +20,14 @@ void PrintText(const std::vector<DoctorCheck>& checks) {
 }
 
 void PrintJson(const std::vector<DoctorCheck>& checks, bool allOk) {
-  JsonWriter json(std::cout);
-  json.BeginObject().Member("ok", allOk).Key("checks").BeginArray();
+  nlohmann::ordered_json json = {{"ok", allOk}, {"checks", nlohmann::ordered_json::array()}};
   for (const DoctorCheck& check : checks) {
-    json.BeginObject()
-        .Member("check", check.subject)
-        .Member("ok", check.ok)
-        .Member("finding", check.finding);
-    if (!check.fix.empty()) json.Member("fix", check.fix);
-    json.EndObject();
+    nlohmann::ordered_json entry = {
+        {"check", check.subject}, {"ok", check.ok}, {"finding", check.finding}};
+    if (!check.fix.empty()) entry["fix"] = check.fix;
+    json["checks"].push_back(std::move(entry));
   }
-  json.EndArray().EndObject();
+  PrintJsonDocument(std::cout, json);
 }
 
 }  // namespace
@@ -37,17 +35,21 @@ void PrintJson(const std::vector<DoctorCheck>& checks, bool allOk) {
 int DoctorCommand(const Args& args) {
   bool json = false;
   std::filesystem::path root = "/";
+  std::optional<std::filesystem::path> record;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--json") {
       json = true;
     } else if (args[i] == "--root" && i + 1 < args.size()) {
       root = args[++i];
+    } else if (args[i] == "--record" && i + 1 < args.size()) {
+      record = args[++i];
     } else {
       std::cerr << "zelvorctl doctor: unknown argument '" << args[i]
                 << "' (see zelvorctl doctor --help)\n";
       return kExitUsage;
     }
   }
+  if (record) return RecordKeyboard(root, *record);
   const std::vector<DoctorCheck> checks = RunDoctor(SystemDoctorSetup(root));
   bool allOk = true;
   for (const DoctorCheck& check : checks) allOk = allOk && check.ok;

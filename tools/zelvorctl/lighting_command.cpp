@@ -6,7 +6,7 @@
 #include "command_options.hpp"
 #include "commands.hpp"
 #include "display_names.hpp"
-#include "json_writer.hpp"
+#include "json_output.hpp"
 #include "lighting_words.hpp"
 #include "model/light_settings.hpp"
 #include "model/report_rate.hpp"
@@ -66,57 +66,53 @@ void PrintText(model::LightSettings& settings, const DisplayNames& names) {
   }
 }
 
-void WriteProfileJson(JsonWriter& json, const model::LightSettings& s, const DisplayNames& names) {
+nlohmann::ordered_json ProfileJson(const model::LightSettings& s, const DisplayNames& names) {
   const model::ModeUses uses = model::UsesOfMode(s.mode);
-  json.BeginObject()
-      .Member("profile", s.lightingProfile + 1)
-      .Member("mode", s.mode)
-      .Member("modeName", names.Mode(s.mode))
-      .Member("brightness", s.brightness)
-      .Member("speed", s.speed)
-      .Member("speedSlider", 5 - s.speed)
-      .Member("direction", s.direction)
-      .Member("directionName", DirectionWord(s.direction, s.mode))
-      .Member("colour", ColourWord(s.colour))
-      .Member("multicolour", s.multicolour)
-      .Member("mode17Colour", Mode17Colour(s.mode17Colour))
-      .Member("mode17ColourIndex", s.mode17Colour)
-      .Member("reportRateHz", ReportRateHertz(s.reportRate))
-      .Member("reportRateIndex", s.reportRate)
-      .Member("mode7Switch", s.mode7Switch)
-      .Member("switch19", s.switch19)
-      .Member("secondColour", ColourWord(s.secondColour))
-      .Member("secondColourSwitch", s.secondColourSwitch)
-      .Member("thirdColour", ColourWord(s.thirdColour))
-      .Member("thirdColourSwitch", s.thirdColourSwitch)
-      .Key("modeUses")
-      .BeginObject()
-      .Member("brightness", uses.brightness)
-      .Member("speed", uses.speed)
-      .Member("direction", uses.direction)
-      .Member("colour", uses.colour)
-      .Member("mode17Colour", uses.mode17Colour)
-      .Member("perKeyColours", uses.perKeyColours)
-      .EndObject()
-      .EndObject();
+  return {{"profile", s.lightingProfile + 1},
+          {"mode", s.mode},
+          {"modeName", names.Mode(s.mode)},
+          {"brightness", s.brightness},
+          {"speed", s.speed},
+          {"speedSlider", 5 - s.speed},
+          {"direction", s.direction},
+          {"directionName", DirectionWord(s.direction, s.mode)},
+          {"colour", ColourWord(s.colour)},
+          {"multicolour", s.multicolour},
+          {"mode17Colour", Mode17Colour(s.mode17Colour)},
+          {"mode17ColourIndex", s.mode17Colour},
+          {"reportRateHz", ReportRateHertz(s.reportRate)},
+          {"reportRateIndex", s.reportRate},
+          {"mode7Switch", s.mode7Switch},
+          {"switch19", s.switch19},
+          {"secondColour", ColourWord(s.secondColour)},
+          {"secondColourSwitch", s.secondColourSwitch},
+          {"thirdColour", ColourWord(s.thirdColour)},
+          {"thirdColourSwitch", s.thirdColourSwitch},
+          {"modeUses",
+           {{"brightness", uses.brightness},
+            {"speed", uses.speed},
+            {"direction", uses.direction},
+            {"colour", uses.colour},
+            {"mode17Colour", uses.mode17Colour},
+            {"perKeyColours", uses.perKeyColours}}}};
 }
 
 void PrintJson(model::LightSettings& settings, const DisplayNames& names) {
-  JsonWriter json(std::cout);
-  json.BeginObject().Key("offeredModes").BeginArray();
+  nlohmann::ordered_json json;
+  json["offeredModes"] = nlohmann::ordered_json::array();
   const model::ModeList modes(settings.offeredModes);
   for (int i = 0; i < modes.Size(); ++i) {
     const int mode = modes.ModeNumberAt(i);
-    json.BeginObject().Member("mode", mode).Member("name", names.Mode(mode)).EndObject();
+    json["offeredModes"].push_back({{"mode", mode}, {"name", names.Mode(mode)}});
   }
-  json.EndArray().Member("perKeyColourView", settings.perKeyModeSwitch);
-  json.Key("profiles").BeginArray();
+  json["perKeyColourView"] = settings.perKeyModeSwitch;
+  json["profiles"] = nlohmann::ordered_json::array();
   for (int p = 0; p < device::kProfileCount; ++p) {
     settings.lightingProfile = p;
     model::DecodeLighting(settings, store::ReadKeyColourSwitch(), false);
-    WriteProfileJson(json, settings, names);
+    json["profiles"].push_back(ProfileJson(settings, names));
   }
-  json.EndArray().EndObject();
+  PrintJsonDocument(std::cout, json);
 }
 
 }  // namespace

@@ -56,10 +56,12 @@ constexpr Command kCommands[] = {
      zelvorctl::LightingCommand},
     {"vkbd",
      "control the virtual keyboard: plug, unplug, reset, consumer CODE, dump STORE, fault KIND",
-     "usage: zelvorctl vkbd plug|unplug|reset|consumer CODE|dump STORE|fault KIND [N]\n"
+     "usage: zelvorctl vkbd plug|unplug|reset|consumer CODE|dump STORE|fault KIND [N]|"
+     "fault clear\n"
      "STORE: info, settings, matrix, default-matrix, macros, colors\n"
      "fault: the next N command reports (default 1), of any program, meet KIND: none,\n"
-     "no-reply, late-reply, wrong-echo, refuse-ff, refuse-fe or unplug\n",
+     "no-reply, late-reply, wrong-echo, refuse-ff, refuse-fe or unplug; faults add up\n"
+     "behind those still waiting. fault clear drops the waiting faults and keeps the stores.\n",
      zelvorctl::VkbdCommand},
     {"validate", "FILE: check a profile file as a restore does; exit 0 when valid",
      "usage: zelvorctl validate FILE\n", zelvorctl::ValidateCommand},
@@ -71,15 +73,52 @@ constexpr Command kCommands[] = {
      "usage: zelvorctl backup FILE\n", zelvorctl::BackupCommand},
     {"restore", "FILE: write a profile file's configuration to all profiles of the keyboard",
      "usage: zelvorctl restore FILE\n", zelvorctl::RestoreCommand},
+    {"export", "[--from SOURCE] [FILE]: write a whole configuration as JSON text",
+     "usage: zelvorctl export [--all-keys] [--from keyboard|working|FILE.zvp] [FILE]\n\n"
+     "Writes the configuration of the keyboard (the default), of the working profile file\n"
+     "(working) or of a profile file as JSON text to FILE, or to standard output without FILE\n"
+     "or with -. Only keys that differ from their default are listed, unless --all-keys.\n",
+     zelvorctl::ExportCommand},
+    {"import", "[--to TARGET] FILE: write a configuration's JSON text to the keyboard or a file",
+     "usage: zelvorctl import [--to keyboard|FILE.zvp] FILE\n\n"
+     "Reads the JSON text in FILE (- for standard input) and writes it to every profile of the\n"
+     "keyboard and the working profile file, as the window's Restore does (the default), or to\n"
+     "a profile file. A text with a fault is refused with one line saying where and what, and\n"
+     "exit code 2; nothing is written then.\n",
+     zelvorctl::ImportCommand},
+    {"assign", "[--profile N] KEY TARGET: give a key or G key another assignment",
+     "usage: zelvorctl assign [--profile N] KEY TARGET\n\n"
+     "KEY and TARGET are the names of the JSON text (see the README), e.g.\n"
+     "  zelvorctl assign CapsLock LeftCtrl      zelvorctl assign G1 macro:Greeting\n"
+     "  zelvorctl assign LeftWin disabled       zelvorctl assign F5 default\n"
+     "TARGET: a key name, default, disabled, Fn, macro:NAME, media:NAME, function:NAME,\n"
+     "text:TEXT or program:PATH. Written to profile N (1 to 3; default: the active profile)\n"
+     "and the working profile file, as the window applies.\n",
+     zelvorctl::AssignCommand},
+    {"macro", "add|rename|replace|remove: change the keyboard's macros",
+     "usage: zelvorctl macro add NAME [ACTIONS]\n"
+     "       zelvorctl macro rename NAME NEW\n"
+     "       zelvorctl macro replace NAME ACTIONS\n"
+     "       zelvorctl macro remove NAME\n\n"
+     "ACTIONS is a file (- for standard input) of lines \"press KEY [DELAY]\" and\n"
+     "\"release KEY [DELAY]\", the delay in milliseconds after the action (0 to 40000, a\n"
+     "multiple of 10), KEY a key name of the JSON text. Keys that ran a removed macro go back\n"
+     "to their default.\n",
+     zelvorctl::MacroCommand},
     {"doctor", "check why the program can or cannot reach the keyboard, and how to mend it",
-     "usage: zelvorctl doctor [--json] [--root DIR]\n\n"
+     "usage: zelvorctl doctor [--json] [--root DIR]\n"
+     "       zelvorctl doctor --record FILE [--root DIR]\n\n"
      "One line per check, ok or what is wrong and the step that mends it: the keyboard's hidraw\n"
      "nodes and the units each carries, whether you can open the ones the program needs (and\n"
      "why not), the udev rule, the HID service library, the runtime folder, a running program\n"
      "and the exchange lock, and the virtual keyboard's server when that library is chosen.\n"
      "Exit code 0 when all is well, 1 otherwise.\n"
      "  --json      the same checks as JSON\n"
-     "  --root DIR  read sys/, dev/, run/, etc/ and lib/ below DIR instead of /\n",
+     "  --root DIR  read sys/, dev/, run/, etc/ and lib/ below DIR instead of /\n"
+     "  --record FILE  write the attached keyboard to FILE for a bug report: its hidraw nodes\n"
+     "              (sysfs identity, report descriptors) and its replies to read commands\n"
+     "              (information block, settings, key matrices, default matrix, macros);\n"
+     "              nothing is written to the keyboard\n",
      zelvorctl::DoctorCommand},
 };
 

@@ -15,8 +15,9 @@ constexpr platform::Milliseconds kAnswerWait{2000};
 
 }  // namespace
 
-void TellRunningProgram() {
-  const platform::InstanceRequest request{app::kMessageKeyboardChanged, app::kTagSync, 0};
+void TellRunningProgram(bool configurationWritten) {
+  const platform::InstanceRequest request{app::kMessageKeyboardChanged, app::kTagSync,
+                                          configurationWritten ? app::kSyncConfiguration : 0};
   if (platform::NotifyListeningInstance(app::kInstanceName, request, kAnswerWait)) return;
   if (platform::InstanceLock::HeldElsewhere(app::kInstanceName)) {
     std::cerr << "zelvorctl: the running program did not answer; its window may show the "

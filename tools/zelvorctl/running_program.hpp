@@ -7,6 +7,7 @@ namespace zelvorctl {
 // Tells the user's running program, if any, over its instance socket (same user only), and waits
 // a little for it to have read the keyboard again. A program that runs but does not answer is
 // named on standard error; the change itself stands.
-void TellRunningProgram();
+// With `configurationWritten` it reads the key assignments and macros again too.
+void TellRunningProgram(bool configurationWritten = false);
 
 }  // namespace zelvorctl

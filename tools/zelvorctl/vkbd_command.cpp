@@ -30,7 +30,8 @@ std::optional<long> ParseNumber(const std::string& text, long max) {
 
 int Usage(const std::string& why) {
   std::cerr << "zelvorctl vkbd: " << why << "\n"
-            << "usage: zelvorctl vkbd plug|unplug|reset|consumer CODE|dump STORE|fault KIND [N]\n"
+            << "usage: zelvorctl vkbd plug|unplug|reset|consumer CODE|dump STORE|fault KIND [N]|"
+               "fault clear\n"
             << "STORE: info, settings, matrix, default-matrix, macros, colors\n"
             << "KIND: none, no-reply, late-reply, wrong-echo, refuse-ff, refuse-fe, unplug\n";
   return kExitUsage;
@@ -57,6 +58,10 @@ int VkbdCommand(const Args& args) {
     if (!store) return Usage("dump takes one store");
     type = Type::Dump;
     value = static_cast<int32_t>(*store);
+  } else if (control == "fault" && args.size() >= 2 && args[1] == "clear") {
+    // Only the faults still waiting go; the stores are kept, unlike a reset.
+    if (args.size() != 2) return Usage("fault clear takes no count");
+    type = Type::ClearFaults;
   } else if (control == "fault") {
     // The next N command reports, of whichever program, meet the fault.
     const auto fault = args.size() >= 2 ? hidserv::virt::FaultFromName(args[1]) : std::nullopt;

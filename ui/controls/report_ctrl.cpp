@@ -64,6 +64,18 @@ int CReportCtrl::InsertColumn(int index, const QString& heading, ColumnAlign ali
   return column;
 }
 
+bool CReportCtrl::SetColumnHeading(int column, const QString& heading) {
+  return model_->SetHeading(column, heading);
+}
+
+void CReportCtrl::FitColumns(int stretchColumn) {
+  QHeaderView& header = *horizontalHeader();
+  for (int column = 0; column < ColumnCount(); ++column) {
+    header.setSectionResizeMode(
+        column, column == stretchColumn ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+  }
+}
+
 bool CReportCtrl::DeleteColumn(int column) {
   EndEditBeforeChange();
   return model_->RemoveColumn(column);

@@ -97,6 +97,10 @@ class CReportCtrl : public QTableView {
                    int width = kFitHeading);
   bool DeleteColumn(int column);
   int ColumnCount() const;
+  bool SetColumnHeading(int column, const QString& heading);
+  // From now on every column is as wide as its heading and its widest cell, whatever they become,
+  // except the stretch column, which takes the rest of the list's width.
+  void FitColumns(int stretchColumn);
   void SetGridLines(bool on);
   void SetEditable(bool on);
   bool IsEditable() const { return editable_; }

@@ -80,6 +80,13 @@ int ReportModel::InsertColumn(int index, const QString& heading, ColumnAlign ali
   return at;
 }
 
+bool ReportModel::SetHeading(int column, const QString& heading) {
+  if (column < 0 || column >= columnCount()) return false;
+  columns_[static_cast<size_t>(column)].heading = heading;
+  emit headerDataChanged(Qt::Horizontal, column, column);
+  return true;
+}
+
 bool ReportModel::RemoveColumn(int column) {
   if (column < 0 || column >= columnCount()) return false;
   beginRemoveColumns({}, column, column);

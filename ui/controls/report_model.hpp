@@ -33,6 +33,7 @@ class ReportModel : public QAbstractTableModel {
   // Columns. An index out of range appends. Every row gets a cell with the default colours.
   int InsertColumn(int index, const QString& heading, ColumnAlign align);
   bool RemoveColumn(int column);
+  bool SetHeading(int column, const QString& heading);
   ColumnAlign Alignment(int column) const;
 
   // Rows. An index out of range appends; the new row has a zero data word and default colours.

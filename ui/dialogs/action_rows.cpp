@@ -6,8 +6,6 @@
 namespace ui {
 namespace {
 
-constexpr int kColumnWidth = 63;
-
 // The key and direction columns are written in the desktop's grey-text colour.
 QColor GreyText(const CReportCtrl& list) {
   return list.palette().color(QPalette::Disabled, QPalette::Text);
@@ -31,9 +29,10 @@ const QString& ActionKeyNames::Of(model::KeyCode key) {
 void SetUpActionColumns(CReportCtrl& list, const QString& key, const QString& action,
                         const QString& delay) {
   while (list.ColumnCount() > 0) list.DeleteColumn(0);
-  list.InsertColumn(kKeyColumn, key, ColumnAlign::Left, kColumnWidth);
-  list.InsertColumn(kDirectionColumn, action, ColumnAlign::Left, kColumnWidth);
-  list.InsertColumn(kDelayColumn, delay, ColumnAlign::Left, kColumnWidth);
+  list.InsertColumn(kKeyColumn, key);
+  list.InsertColumn(kDirectionColumn, action);
+  list.InsertColumn(kDelayColumn, delay);
+  list.FitColumns(kKeyColumn);
   list.SetGridLines(true);
   list.SetEditable(true);
 }

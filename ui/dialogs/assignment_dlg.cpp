@@ -55,7 +55,9 @@ int Zelvor_DlgComposite::Open(const AssignmentTarget& target) {
 }
 
 bool Zelvor_DlgComposite::CloseIfOpen() {
-  if (IsOpen()) reject();
+  platform::CloseAfterQuestions(*this, platform::WhoseQuestions::OfTheWindow, [this] {
+    if (IsOpen()) reject();
+  });
   return true;
 }
 
@@ -228,11 +230,11 @@ bool Zelvor_DlgComposite::OnKey(const platform::KeyMessage& message) {
 void Zelvor_DlgComposite::Apply() {
   recorder_->Stop();
   const model::MacroCommitResult commit = macroEditor_->Commit();
+  if (Closing()) return;
   const int profile = context_.commands.GetActiveProfile();
   for (const model::RecordRef& unassigned : commit.unassigned) {
     if (unassigned.table == profile) context_.clearKeyCaption(unassigned.record);
   }
-  if (commit.changesPending) context_.setChangesPending();
   if (!IsProfile(profile)) {
     prompts_.Message(this, language_.Text("APPLY_PROMPT"), QString(), platform::PromptButtons::Ok,
                      platform::PromptIcon::Warning);
@@ -241,7 +243,6 @@ void Zelvor_DlgComposite::Apply() {
   WriteAssignment(profile);
   context_.refreshKeyCaptions();
   SetModified(false);
-  context_.setChangesPending();
 }
 
 void Zelvor_DlgComposite::WriteAssignment(int profile) {
@@ -263,9 +264,11 @@ void Zelvor_DlgComposite::WriteAssignment(int profile) {
   }
 }
 
+// A dialog closed while Apply asked a question is closed by that close, as Cancel.
 void Zelvor_DlgComposite::accept() {
   if (!IsOpen()) return CBaseDialog::accept();
   Apply();
+  if (Closing()) return;
   CloseSteps();
   CBaseDialog::accept();
 }
@@ -273,6 +276,10 @@ void Zelvor_DlgComposite::accept() {
 void Zelvor_DlgComposite::reject() {
   if (IsOpen()) CloseSteps();
   CBaseDialog::reject();
+}
+
+bool Zelvor_DlgComposite::Closing() const {
+  return platform::ClosingAfterQuestions(*this);
 }
 
 void Zelvor_DlgComposite::CloseSteps() {

@@ -38,7 +38,8 @@ class Zelvor_DlgComposite final : public CBaseDialog {
   // Opens the dialog for the target and returns when it has closed: Accepted after OK, Rejected
   // after Cancel, or at once when a picture of the dialog is missing (the user is told which).
   int Open(const AssignmentTarget& target);
-  // Runs Cancel when the dialog is open (the keyboard went away, the program ends).
+  // Runs Cancel when the dialog is open (the keyboard went away, the program ends); while the
+  // dialog asks a question, that question is closed and Cancel runs once it has returned.
   bool CloseIfOpen();
   // Above 0 while the dialog is open.
   int OpenCount() const { return openCount_; }
@@ -74,6 +75,8 @@ class Zelvor_DlgComposite final : public CBaseDialog {
 
   void Apply();
   void WriteAssignment(int profile);
+  // The dialog closes once the question it asked returns: its handler stops there.
+  bool Closing() const;
   void CloseSteps();
   void SetModified(bool on);
   void OpenHelp();

@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QPalette>
 
+#include "app/lang_text.hpp"
 #include "app/skin_layout.hpp"
 #include "device/command_numbers.hpp"
 #include "store/profile_list_row.hpp"
@@ -20,14 +21,21 @@ constexpr int kListId = 1007;
 constexpr int kNameColumn = 1;
 constexpr int kFolderColumn = 2;
 
-// The headings are the same in every language.
+// The headings by their language texts, with the fixed texts every language had before.
 struct Heading {
-  const char* text;
-  int width;
+  const char* key;
+  const char* fixed;
 };
 constexpr QColor kCheckBoxWindow{0x8B, 0x92, 0x9E};
 
-constexpr Heading kHeadings[] = {{"激活", 60}, {"名称", 120}, {"路径", 230}};
+constexpr Heading kHeadings[] = {{"PROFILE_LIST_ACTIVE", "激活"},
+                                 {"PROFILE_LIST_NAME", "名称"},
+                                 {"PROFILE_LIST_FOLDER", "路径"}};
+
+// The profile rows' names: "Profile 1" to "Profile 3".
+QString ProfileName(int profile, const DialogLanguage& language) {
+  return language.Text("PROFILE_" + std::to_string(profile + 1));
+}
 
 }  // namespace
 
@@ -36,10 +44,10 @@ ProfileList::ProfileList(ControlHost& controls, const std::filesystem::path& ski
     : list_(controls.AddControl<CReportCtrl>(kListId)) {
   PlaceControl(list_, skinFile, app::kSkinButtons, "PROGRAM_LIST");
   for (const Heading& heading : kHeadings) {
-    list_.InsertColumn(list_.ColumnCount(), QString::fromUtf8(heading.text), ColumnAlign::Left,
-                       heading.width);
+    list_.InsertColumn(list_.ColumnCount(), QString::fromUtf8(heading.fixed));
   }
   list_.SetGridLines(true);
+  list_.FitColumns(kFolderColumn);
   // The check boxes' edge is drawn a shade darker than the window colour: over the dark skin the
   // empty boxes would not show, so the rows' window colour is the skin's grey. The headings keep
   // the dialog's colours.
@@ -52,10 +60,19 @@ ProfileList::ProfileList(ControlHost& controls, const std::filesystem::path& ski
       [onMarkChange = std::move(onMarkChange)](int, CReportCtrl&) { onMarkChange(); });
 }
 
-void ProfileList::Fill(int activeProfile) {
+void ProfileList::Relabel(const DialogLanguage& language) {
+  for (int column = 0; column < static_cast<int>(std::size(kHeadings)); ++column) {
+    const QString text = language.Text(kHeadings[column].key);
+    const bool missing = text.isEmpty() || text == QLatin1String(app::kLangError);
+    list_.SetColumnHeading(column, missing ? QString::fromUtf8(kHeadings[column].fixed) : text);
+  }
+}
+
+void ProfileList::Fill(int activeProfile, const DialogLanguage& language) {
   list_.DeleteRows(kRowAny);
+  paths_.clear();
   for (int profile = 0; profile < device::kProfileCount; ++profile) {
-    Append(store::WorkingProfilePath(profile));
+    AddRow(ProfileName(profile, language), store::WorkingProfilePath(profile));
   }
   if (activeProfile >= 0 && activeProfile < device::kProfileCount) {
     list_.SetRowState(activeProfile, kRowChecked);
@@ -63,15 +80,22 @@ void ProfileList::Fill(int activeProfile) {
 }
 
 void ProfileList::Append(const std::filesystem::path& file) {
+  AddRow(QString::fromStdString(store::ProfileListRowOf(file).name), file);
+}
+
+void ProfileList::AddRow(const QString& name, const std::filesystem::path& file) {
   const store::ProfileListRow row = store::ProfileListRowOf(file);
   const int index = list_.InsertRow(list_.RowCount(), QString());
-  list_.SetCellText(index, kNameColumn, QString::fromStdString(row.name));
+  list_.SetCellText(index, kNameColumn, name);
   list_.SetCellText(index, kFolderColumn, QString::fromStdString(row.folder));
+  paths_.push_back(store::ProfileListPath(row));
 }
 
 bool ProfileList::DeleteSelected() {
   const int selected = list_.FindNextRow(kRowSelected, -1);
-  return selected >= 0 && list_.DeleteRow(selected, false);
+  if (selected < 0 || !list_.DeleteRow(selected, false)) return false;
+  paths_.erase(paths_.begin() + selected);
+  return true;
 }
 
 int ProfileList::MarkedRow() const {
@@ -79,13 +103,7 @@ int ProfileList::MarkedRow() const {
 }
 
 std::vector<std::string> ProfileList::RowPaths() const {
-  std::vector<std::string> paths;
-  for (int row = 0; row < list_.RowCount(); ++row) {
-    paths.push_back(
-        store::ProfileListPath({.name = list_.CellText(row, kNameColumn).toStdString(),
-                                .folder = list_.CellText(row, kFolderColumn).toStdString()}));
-  }
-  return paths;
+  return paths_;
 }
 
 }  // namespace ui

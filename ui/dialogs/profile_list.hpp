@@ -1,7 +1,7 @@
 // The profile manager's list (control 1007): one row per profile file, by name and folder. The
-// first three rows stand for the keyboard's profiles 1 to 3 and all name the working profile file;
-// rows the user adds follow. At most one row carries the active mark, the row of the profile to
-// make active.
+// first three rows stand for the keyboard's profiles 1 to 3, read as such in the dialog's language,
+// and all keep the working profile file in the settings; rows the user adds follow. At most one
+// row carries the active mark, the row of the profile to make active.
 #pragma once
 
 #include <filesystem>
@@ -14,6 +14,7 @@
 namespace ui {
 
 class ControlHost;
+class DialogLanguage;
 
 class ProfileList {
  public:
@@ -22,9 +23,11 @@ class ProfileList {
   ProfileList(ControlHost& controls, const std::filesystem::path& skinFile,
               std::function<void()> onMarkChange);
 
-  // The three profile rows alone, the mark on the active profile's row (none for a profile out of
-  // range: the keyboard's could not be read).
-  void Fill(int activeProfile);
+  // The headings in the language; a language file without them gets the fixed ones.
+  void Relabel(const DialogLanguage& language);
+  // The three profile rows alone, named in the language, the mark on the active profile's row
+  // (none for a profile out of range: the keyboard's could not be read).
+  void Fill(int activeProfile, const DialogLanguage& language);
   void Append(const std::filesystem::path& file);
   // Removes the selected row; false when none is selected.
   bool DeleteSelected();
@@ -34,7 +37,10 @@ class ProfileList {
   std::vector<std::string> RowPaths() const;
 
  private:
+  void AddRow(const QString& name, const std::filesystem::path& file);
+
   CReportCtrl& list_;
+  std::vector<std::string> paths_;  // what the settings keep for each row, in order
 };
 
 }  // namespace ui

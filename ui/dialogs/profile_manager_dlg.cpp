@@ -59,8 +59,11 @@ int CZelvor_DlgProfile::Open() {
   return exec();
 }
 
+// While the dialog asks a question, that question is closed and Cancel runs once it has returned.
 void CZelvor_DlgProfile::CloseIfOpen() {
-  if (IsOpen()) reject();
+  platform::CloseAfterQuestions(*this, platform::WhoseQuestions::OfTheWindow, [this] {
+    if (IsOpen()) reject();
+  });
 }
 
 std::optional<std::filesystem::path> CZelvor_DlgProfile::LoadPictures() {
@@ -104,10 +107,11 @@ void CZelvor_DlgProfile::Relabel() {
   for (const Button& b : kButtons) {
     if (b.captionKey) SetDialogCaption(*this, b.id, language_.Text(b.captionKey), kCaptionPoints);
   }
+  list_->Relabel(language_);
 }
 
 void CZelvor_DlgProfile::FillProfileList() {
-  list_->Fill(context_.commands.GetActiveProfile());
+  list_->Fill(context_.commands.GetActiveProfile(), language_);
   EnableApply(false);
 }
 
@@ -137,7 +141,8 @@ void CZelvor_DlgProfile::NewProfile() {
   const std::filesystem::path initial =
       store::CurrentUserPaths().userDir / language_.Text("PROFILE_NEW").toStdString();
   const std::optional<QString> chosen = context_.prompts.SaveFile(
-      this, QString(), QString::fromStdString(initial.string()), kProfileFilter);
+      this, language_.Text("FILE_TITLE_NEW_PROFILE"), QString::fromStdString(initial.string()),
+      kProfileFilter);
   if (!chosen) return;
   const std::filesystem::path file = chosen->toStdString();
   if (!WriteNewProfileFile(file)) {
@@ -154,8 +159,8 @@ void CZelvor_DlgProfile::NewProfile() {
 // The file is neither read nor checked: the row only names it.
 void CZelvor_DlgProfile::LoadProfile() {
   const std::optional<QString> chosen = context_.prompts.OpenFile(
-      this, QString(), QString::fromStdString(store::CurrentUserPaths().userDir.string()),
-      kProfileFilter);
+      this, language_.Text("FILE_TITLE_ADD_PROFILE"),
+      QString::fromStdString(store::CurrentUserPaths().userDir.string()), kProfileFilter);
   if (!chosen) return;
   list_->Append(chosen->toStdString());
   EnableApply(true);
@@ -173,17 +178,18 @@ bool CZelvor_DlgProfile::Apply() {
   // The settings only record the list for the user; a list that cannot be stored does not keep
   // the profile from switching.
   static_cast<void>(store::WriteProfileList(list_->RowPaths()));
-  if (!context_.selectProfile(list_->MarkedRow())) return false;
+  if (!context_.selectProfile(list_->MarkedRow()) || platform::ClosingAfterQuestions(*this)) {
+    return false;
+  }
   context_.reloadProfileFromKeyboard();
   context_.updateProfileButton();
   EnableApply(false);
-  context_.clearChangesPending();
   return true;
 }
 
 void CZelvor_DlgProfile::accept() {
   if (!IsOpen()) return CBaseDialog::accept();
-  if (!Apply()) return;
+  if (!Apply() || platform::ClosingAfterQuestions(*this)) return;
   CloseSteps();
   CBaseDialog::accept();
 }

@@ -2,6 +2,7 @@
 
 #include "app/language.hpp"
 #include "platform/launcher.hpp"
+#include "platform/qt/prompt_service.hpp"
 
 namespace ui {
 
@@ -18,7 +19,10 @@ void HelpAndAbout::OpenAboutBox() {
 }
 
 void HelpAndAbout::CloseAboutBox() {
-  if (about_) about_->close();
+  if (!about_) return;
+  platform::CloseAfterQuestions(*about_, platform::WhoseQuestions::OfTheWindow, [about = about_] {
+    if (about) about->close();
+  });
 }
 
 void HelpAndAbout::Relabel(int languageIndex) {

@@ -90,10 +90,17 @@ void KeyboardPresence::HandleCount(int count) {
 void KeyboardPresence::Arrival() {
   const model::ArrivalFacts read =
       model::ReadKeyboardFacts(context_.link.Commands(), context_.facts);
-  // The previous default matrix stays; the user is told and the worker goes on once confirmed.
+  // The previous default matrix stays and the user is told. The worker never waits for the
+  // answer: the changes that follow are the keyboard's, whatever the user is doing.
   if (!read.defaultMatrixRead) {
-    context_.prompts.Message(nullptr, context_.language.Text("MAIN_DEFAULT_MATRIX_PROMPT"),
-                             QString(), platform::PromptButtons::Ok, platform::PromptIcon::Warning);
+    QMetaObject::invokeMethod(
+        &context_.controls.Surface(),
+        [&context = context_] {
+          context.prompts.Message(nullptr, context.language.Text("MAIN_DEFAULT_MATRIX_PROMPT"),
+                                  QString(), platform::PromptButtons::Ok,
+                                  platform::PromptIcon::Warning);
+        },
+        Qt::QueuedConnection);
   }
   // Read here, not when the window takes it in: at start-up the window makes itself meanwhile.
   model::KeyboardArrival arrival = model::ReadKeyboardArrival(

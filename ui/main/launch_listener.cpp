@@ -9,9 +9,11 @@ LaunchListener::LaunchListener(platform::WindowMessages& messages)
   if (!listener_) return;
   launches_ = std::make_unique<QSocketNotifier>(listener_->Fd(), QSocketNotifier::Read);
   QObject::connect(launches_.get(), &QSocketNotifier::activated, &messages, [this, &messages] {
+    // Answered at once and handled afterwards: a launch never waits on what its message leads
+    // to (a question, the exit).
     listener_->Serve([&messages](const platform::InstanceRequest& request) {
-      return static_cast<int64_t>(messages.Send(
-          request.message, static_cast<platform::WParam>(request.wParam), request.lParam));
+      messages.Post(request.message, static_cast<platform::WParam>(request.wParam), request.lParam);
+      return int64_t{1};
     });
   });
 }

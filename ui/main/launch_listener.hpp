@@ -1,5 +1,6 @@
 // A second launch of the program reaches the running window through the instance socket, as the
-// same user only: its message ("OPEN", "KILL") is handled by the window as if sent to it.
+// same user only: its message ("OPEN", "KILL") is answered at once, then handled by the window
+// as if posted to it.
 #pragma once
 
 #include <QSocketNotifier>

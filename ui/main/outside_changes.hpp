@@ -1,7 +1,8 @@
 // Changes another program of the user (zelvorctl) made to the keyboard. That program tells the
 // window over the instance socket when it is done; the window then reads again the active
-// profile, reloading the configuration when the profile changed, and the lighting, so that it
-// never shows a profile or lighting the keyboard no longer has.
+// profile, reloading the configuration when the profile changed or the program wrote key
+// assignments or macros, and the lighting, so that it never shows a profile, assignment or
+// lighting the keyboard no longer has.
 #pragma once
 
 #include <functional>
@@ -22,7 +23,7 @@ class OutsideChanges {
   OutsideChanges(const MainContext& context, Reloads reloads);
 
  private:
-  void KeyboardChangedElsewhere();
+  void KeyboardChangedElsewhere(bool configurationWritten);
 
   const MainContext& context_;
   Reloads reloads_;

@@ -2,9 +2,12 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QTimer>
 
 #include "app/language.hpp"
 #include "app/shell/main_messages.hpp"
+#include "platform/atomic_file.hpp"
+#include "platform/registry_store.hpp"
 #include "store/user_folder.hpp"
 #include "ui/main/desktop_tray_icon.hpp"
 #include "ui/main/dialog_assignments.hpp"
@@ -34,17 +37,22 @@ CZelvorDlg::~CZelvorDlg() {
 // it.
 void CZelvorDlg::ReachKeyboard() {
   language_.SetIndex(app::NotificationLanguageIndex(app::CurrentLanguageIndex()));
-  store::EnsureUserFolder(store::ResolveUserPaths());
+  const store::UserPaths userPaths = store::ResolveUserPaths();
+  // What writes of an earlier run that was killed left in the user's folders.
+  store::RemoveAbandonedWrites(userPaths);
+  platform::RemoveAbandonedTemporaries(platform::RegistryStore::ForCurrentUser().File());
   link_ = services_.linkKeyboard();
   skin_ = MainSkin::Load(services_.paths);
+  status_ = std::make_unique<StatusLine>(*this);
   context_ = std::make_unique<MainContext>(MainContext{*this, *link_, keyboardEvents_, models_,
                                                        facts_, lighting_, platform::Prompts(),
-                                                       language_, services_.paths, skin_});
+                                                       language_, services_.paths, skin_,
+                                                       *status_});
   tray_ = std::make_unique<TrayState>(*context_, *services_.tray,
                                       [this](int command) { OnCommand(command); });
   parking_ = std::make_unique<WindowParking>(*this, *services_.tray);
   presence_ = std::make_unique<KeyboardPresence>(*context_, *tray_, suppressAutoOpen_,
-                                                 [this] { parking_->PutAway(); });
+                                                 [this] { KeyboardWentAway(); });
   presence_->Start();
 }
 
@@ -79,11 +87,24 @@ void CZelvorDlg::CreateParts() {
   captions_ = std::make_unique<KeyCaptions>(*context_, *view_);
   profiles_ =
       std::make_unique<ProfileBar>(*context_, *lightingPanel_, *captions_, *services_.assignments);
+  focus_ = std::make_unique<FocusFollowing>(
+      *context_, [this](int n) { return profiles_->SwitchByRule(n); }, services_.watchDesktopFocus);
+  if (services_.joinSessionBus) {
+    bus_ = std::make_unique<SessionBus>(*context_, *focus_,
+                                        [this](int n) { return profiles_->SwitchByRule(n); });
+    profiles_->OnProfileShown([this] { bus_->Announce(); });
+  }
   profileManager_ = std::make_unique<ProfileManager>(*context_, *profiles_,
                                                      [this] { lightingPanel_->ReadAndShow(); });
   outsideChanges_ = std::make_unique<OutsideChanges>(
-      *context_, OutsideChanges::Reloads{[this] { profiles_->ReloadProfileFromKeyboard(); },
-                                         [this] { lightingPanel_->ReadAndShow(); }});
+      *context_, OutsideChanges::Reloads{[this] {
+                                           profiles_->ReloadProfileFromKeyboard(
+                                               kTextChangesKeptElsewhere);
+                                         },
+                                         [this] {
+                                           lightingPanel_->ReadAndShow();
+                                           if (bus_) bus_->Announce();
+                                         }});
   lightingPanel_->SetHooks(
       {.refreshKeyButtons = [this] { captions_->RefreshKeyButtons(); },
        .selectProfile = [this](int n) { return profiles_->SelectProfile(n); }});
@@ -95,7 +116,6 @@ std::unique_ptr<AssignmentOpener> CZelvorDlg::MakeAssignmentDialog() {
   return std::make_unique<DialogAssignments>(
       *context_,
       DialogAssignments::WindowCalls{
-          .setChangesPending = [this] { profiles_->SetChangesPending(true); },
           .refreshKeyCaptions = [this] { captions_->RefreshKeyCaptions(); },
           .clearKeyCaption = [this](int row) { captions_->ClearKeyCaption(row); },
           .restoreKeyButton = [this](int id) { view_->RestoreKeyLook(id); }},
@@ -106,9 +126,12 @@ std::unique_ptr<AssignmentOpener> CZelvorDlg::MakeAssignmentDialog() {
 void CZelvorDlg::HandleMessages() {
   Messages().HandleTagged(app::kMessageInit, app::kTagInit,
                           [this](platform::LParam) { DeferredInit(); });
+  // A launch while a question is up shows the window and asks nothing more: questions never stack.
   Messages().HandleTagged(app::kMessageOpen, app::kTagOpen, [this](platform::LParam) {
+    const bool asking = platform::QuestionsOpen();
     OpenMainWindow();
     tray_->CreateIcon();  // after the first opening, when one was to come
+    if (asking) return;
     if (!CheckFirmwareVersion(*link_, platform::Prompts(), services_.paths.helpDir)) {
       services_.endProcess(0);
     }
@@ -117,7 +140,7 @@ void CZelvorDlg::HandleMessages() {
                           [this](platform::LParam) { ExitCommand(); });
   Messages().HandleTagged(app::kMessageReloadProfile, app::kTagProf, [this](platform::LParam) {
     const model::KeyboardArrival arrival = presence_->TakeArrival();
-    profiles_->ShowReloaded(arrival.configuration);
+    profiles_->ShowReloaded(arrival.configuration, kTextChangesKeptOnArrival);
     // A window about to open shows itself before the keyboard takes the user mode's colours.
     lightingPanel_->ShowAttached(
         arrival, suppressAutoOpen_ ? KeyboardColours::Now : KeyboardColours::OnceTheWindowHasDrawn);
@@ -173,11 +196,25 @@ void CZelvorDlg::OnCommand(int command) {
 
 void CZelvorDlg::OpenMainWindow() {
   if (presence_->LastDeviceCount() == 0) {
+    if (platform::QuestionsOpen()) return;
     platform::Prompts().Message(nullptr, language_.Text("MAIN_NO_DEVICE_PROMPT"), QString(),
                                 platform::PromptButtons::Ok, platform::PromptIcon::Information);
     return;
   }
   parking_->Open();
+}
+
+// A window on screen says why before it goes: the line stays readable for a moment, and a
+// keyboard back by then keeps the window where it is.
+void CZelvorDlg::KeyboardWentAway() {
+  if (!isVisible()) {
+    parking_->PutAway();
+    return;
+  }
+  status_->Show(language_.Text("KEYBOARD_GONE"));
+  QTimer::singleShot(services_.keyboardGoneNotice, this, [this] {
+    if (presence_->LastDeviceCount() == 0) parking_->PutAway();
+  });
 }
 
 void CZelvorDlg::CloseSecondaryWindows() {
@@ -188,6 +225,7 @@ void CZelvorDlg::CloseSecondaryWindows() {
 
 void CZelvorDlg::Relabel(int languageIndex) {
   language_.SetIndex(languageIndex);
+  qtTexts_.Follow(language_.Text("LANGUAGE_LOCALE"));
   setWindowTitle(language_.Text("MAIN_CAPTION"));
   LabelFrameButtons(*this, language_);
   view_->Relabel();
@@ -198,15 +236,23 @@ void CZelvorDlg::Relabel(int languageIndex) {
 }
 
 // The orderly exit: hide, close the other windows, give up the instance, the named events and
-// the tray icon, clear the pending state, free the models, end.
+// the tray icon, clear the pending state, free the models, end. Every question open is closed
+// first, and the exit runs once they have returned to their askers.
 void CZelvorDlg::ExitCommand() {
+  platform::CloseAfterQuestions(*this, platform::WhoseQuestions::All, [this] { ExitSteps(); });
+}
+
+void CZelvorDlg::ExitSteps() {
   parking_->Leave();
   CloseSecondaryWindows();
   services_.instanceLock.reset();
   launches_->Stop();
   if (namedEvents_.valid()) namedEvents_.get()->Close();
   services_.tray->Remove();
-  profiles_->SetChangesPending(false);
+  {
+    const auto lock = models_.LockModel();
+    models_.Changes().Clear();
+  }
   model::NewModel(models_);  // under the model lock
   Messages().Close();
   presence_->Shutdown();

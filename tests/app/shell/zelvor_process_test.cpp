@@ -25,10 +25,9 @@ class ZelvorProcess : public ::testing::Test {
   void SetUp() override {
     program_ = home_.Root() / "zelvor";
     fs::copy(ZELVOR_DIST_DIR, program_, fs::copy_options::recursive);
-    // The companion notes each start in a file.
-    zelvor_test::WriteFile(
-        program_ / "Pelmora",
-        "#!/bin/sh\necho started >> \"" + (home_.Root() / "companion").string() + "\"\n");
+    // The companion notes each start in a file of the runtime folder it was started in.
+    zelvor_test::WriteFile(program_ / "Pelmora",
+                           "#!/bin/sh\necho started >> \"$XDG_RUNTIME_DIR/companion\"\n");
     fs::permissions(program_ / "Pelmora", fs::perms::owner_all);
     fs::create_directories(home_.Root() / "run");
     fs::permissions(home_.Root() / "run", fs::perms::owner_all);
@@ -41,20 +40,36 @@ class ZelvorProcess : public ::testing::Test {
             {"ZELVOR_VKBD_IDLE_SECONDS", "1"}};
   }
   void TearDown() override {
-    if (running_ > 0) {
-      kill(running_, SIGKILL);
-      waitpid(running_, nullptr, 0);
+    for (pid_t pid : {running_, elsewhere_}) {
+      if (pid <= 0) continue;
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
     }
-    for (int i = 0; i < 100 && fs::exists(home_.Root() / "run" / "zelvor-vkbd.sock"); ++i) {
-      std::this_thread::sleep_for(50ms);
+    for (const char* run : {"run", "run-elsewhere"}) {
+      for (int i = 0; i < 100 && fs::exists(home_.Root() / run / "zelvor-vkbd.sock"); ++i) {
+        std::this_thread::sleep_for(50ms);
+      }
     }
   }
 
   // Starts the running instance and waits until it listens for other launches.
   void StartInstance(std::vector<std::string> args) {
-    running_ = fork();
-    if (running_ == 0) {
+    running_ = Spawn(std::move(args), home_.Root() / "run");
+  }
+
+  // The same user's instance in another session, with a runtime folder of its own, as the one in
+  // a developer's own tray: no launch of this test's session may reach it.
+  void StartInstanceElsewhere() {
+    fs::create_directories(home_.Root() / "run-elsewhere");
+    fs::permissions(home_.Root() / "run-elsewhere", fs::perms::owner_all);
+    elsewhere_ = Spawn({"/Start"}, home_.Root() / "run-elsewhere");
+  }
+
+  pid_t Spawn(std::vector<std::string> args, const fs::path& runtimeDir) {
+    const pid_t pid = fork();
+    if (pid == 0) {
       for (const auto& [name, value] : env_) setenv(name.c_str(), value.c_str(), 1);
+      setenv("XDG_RUNTIME_DIR", runtimeDir.c_str(), 1);
       const std::string zelvor = (program_ / "zelvor").string();
       std::vector<char*> argv{const_cast<char*>(zelvor.c_str())};
       for (std::string& a : args) argv.push_back(a.data());
@@ -63,14 +78,17 @@ class ZelvorProcess : public ::testing::Test {
       execv(zelvor.c_str(), argv.data());
       _exit(127);
     }
-    for (int i = 0; i < 200 && !fs::exists(home_.Root() / "run" / "QT40M17B.sock"); ++i) {
+    for (int i = 0; i < 200 && !fs::exists(runtimeDir / "QT40M17B.sock"); ++i) {
       std::this_thread::sleep_for(25ms);
     }
-    ASSERT_TRUE(fs::exists(home_.Root() / "run" / "QT40M17B.sock"));
+    EXPECT_TRUE(fs::exists(runtimeDir / "QT40M17B.sock"));
     // The instance has found the keyboard and read it by now; before that, an "OPEN" would find
     // no keyboard yet and ask its user about it.
     std::this_thread::sleep_for(1500ms);
+    return pid;
   }
+
+  bool ElsewhereRunsOn() { return waitpid(elsewhere_, nullptr, WNOHANG) == 0; }
 
   zelvor_test::ProcessOutcome Launch(std::vector<std::string> args) {
     return zelvor_test::RunProcess((program_ / "zelvor").string(), args, env_, 20s);
@@ -116,7 +134,7 @@ class ZelvorProcess : public ::testing::Test {
 
   int CompanionStarts() {
     std::this_thread::sleep_for(200ms);  // the companion runs detached
-    std::ifstream in(home_.Root() / "companion");
+    std::ifstream in(home_.Root() / "run" / "companion");
     int starts = 0;
     for (std::string line; std::getline(in, line);) ++starts;
     return starts;
@@ -126,12 +144,34 @@ class ZelvorProcess : public ::testing::Test {
   fs::path program_;
   std::vector<std::pair<std::string, std::string>> env_;
   pid_t running_ = 0;
+  pid_t elsewhere_ = 0;
 };
 
 TEST_F(ZelvorProcess, StartedWithStartItStartsTheCompanionAndStaysInTheTray) {
   StartInstance({"/Start"});
   EXPECT_EQ(InstanceEnded(1500ms), std::nullopt);
   EXPECT_EQ(CompanionStarts(), 1);
+}
+
+// What writes of a run killed by the user left is removed at the next start; only temporaries of
+// the program's own files go.
+TEST_F(ZelvorProcess, AStartRemovesWhatTheWritesOfAKilledRunLeft) {
+  const fs::path userDir = home_.DataHome() / "VX270LX_MQ4417";
+  const std::vector<fs::path> leftOver = {
+      home_.ConfigHome() / "zelvor" / ".registry.reg.k1Ll3d",
+      userDir / ".$Profile0.a8Bc2Q",
+      userDir / ".wskb.ini.zz00ZZ",
+      userDir / ".UserDengColor_2.userd.Q1w2E3",
+      home_.DataHome() / ".VX270LX_MQ4417.0aZ9bY" / "UserDengColor_0.userd",
+      home_.DataHome() / "zelvor-vkbd" / ".keyboard.bin.Mm5Nn6"};
+  const std::vector<fs::path> others = {userDir / ".notes.txt.a8Bc2Q", userDir / "$Profile0.keep",
+                                        home_.ConfigHome() / "zelvor" / ".registry.reg.old"};
+  for (const fs::path& file : leftOver) zelvor_test::WriteFile(file, "half written");
+  for (const fs::path& file : others) zelvor_test::WriteFile(file, "the user's");
+  StartInstance({"/Start"});
+  for (const fs::path& file : leftOver) EXPECT_FALSE(fs::exists(file)) << file;
+  EXPECT_FALSE(fs::exists(home_.DataHome() / ".VX270LX_MQ4417.0aZ9bY"));
+  for (const fs::path& file : others) EXPECT_TRUE(fs::exists(file)) << file;
 }
 
 TEST_F(ZelvorProcess, ASecondLaunchHandsOverAndEndsWithoutStartingTheCompanion) {
@@ -152,9 +192,11 @@ TEST_F(ZelvorProcess, KillEndsTheRunningInstanceInOrder) {
 }
 
 TEST_F(ZelvorProcess, KillWithNoInstanceRunningBecomesTheInstance) {
+  StartInstanceElsewhere();
   StartInstance({"/Kill", "/Start"});
   EXPECT_EQ(InstanceEnded(500ms), std::nullopt);
   EXPECT_EQ(CompanionStarts(), 1);
+  EXPECT_TRUE(ElsewhereRunsOn());
 }
 
 TEST_F(ZelvorProcess, HelpAndVersionPrintAndEndWithoutTouchingTheLockOrTheKeyboard) {
@@ -180,6 +222,7 @@ TEST_F(ZelvorProcess, HelpAndVersionPrintAndEndWithoutTouchingTheLockOrTheKeyboa
 }
 
 TEST_F(ZelvorProcess, WithoutADisplayItSaysSoInOneLineAndEndsWithOne) {
+  StartInstanceElsewhere();
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{}, {"/Start"}, {"/Kill", "/Start"}}) {
     SCOPED_TRACE(::testing::PrintToString(args));
@@ -190,6 +233,7 @@ TEST_F(ZelvorProcess, WithoutADisplayItSaysSoInOneLineAndEndsWithOne) {
     EXPECT_FALSE(fs::exists(home_.Root() / "run" / "QT40M17B.lock"));
   }
   EXPECT_EQ(CompanionStarts(), 0);
+  EXPECT_TRUE(ElsewhereRunsOn());
 }
 
 TEST_F(ZelvorProcess, WithoutADisplayItStillHandsOverToTheRunningInstance) {

@@ -142,6 +142,17 @@ TEST_F(ZelvorctlKeyboard, NoKeyboardOrARefusingOneFailsWithItsReason) {
   EXPECT_EQ(Store("info")[kActiveProfile], 0);  // its write was never sent
 }
 
+TEST_F(ZelvorctlKeyboard, FaultClearDropsTheWaitingFaultsAndKeepsWhatTheKeyboardHolds) {
+  Expect({"profile", "3"}, 0);
+  Expect({"vkbd", "fault", "none", "1"}, 0);
+  Expect({"vkbd", "fault", "refuse-ff", "255"}, 0);
+  Expect({"vkbd", "fault", "clear"}, 0);
+  EXPECT_EQ(Store("info")[kActiveProfile], 2);  // a reset would have made it profile 1
+  Expect({"profile", "2"}, 0);                  // every command goes through again
+  Expect({"rate", "250"}, 0);
+  EXPECT_EQ(Store("info")[kActiveProfile], 1);
+}
+
 TEST_F(ZelvorctlKeyboard, EachCommandExplainsItselfWithHelp) {
   for (const std::vector<std::string>& args : {std::vector<std::string>{"profile", "--help"},
                                                {"rate", "--help"},

@@ -68,6 +68,7 @@ TEST_F(Zelvorctl, WrongCommandLinesAndUnusableLibrariesFailClearly) {
       {{"vkbd", "dump", "nothing"}, "libHidServVirtual.so", 2, "dump takes one store"},
       {{"vkbd", "consumer", "70000"}, "libHidServVirtual.so", 2, "consumer takes one code"},
       {{"vkbd", "consumer", "0x02FF"}, "libHidServVirtual.so", 0, ""},
+      {{"vkbd", "fault", "clear", "2"}, "libHidServVirtual.so", 2, "fault clear takes no count"},
       {{"info"},
        "libHidServNowhere.so",
        3,

@@ -49,7 +49,7 @@ TEST_F(LightingPanelTest, AModeIsWrittenAloneOrWithTheMulticolourSwitchInOneExch
   }
 }
 
-TEST_F(LightingPanelTest, AModeTheProgramDoesNotKnowIsNeverWrittenAndShowsNoControls) {
+TEST_F(LightingPanelTest, AModeTheProgramDoesNotKnowIsNeverWrittenAndShowsOnlyTheModeList) {
   const uint8_t unknown = 21;
   h_.Keyboard().Keyboard().Patch(hidserv::virt::Store::Info, kOfferedModesAt + kOfferedSlot19,
                                  {&unknown, 1});
@@ -62,8 +62,24 @@ TEST_F(LightingPanelTest, AModeTheProgramDoesNotKnowIsNeverWrittenAndShowsNoCont
   EXPECT_EQ(Settings()[0], 1);
   for (const ui::MainControl& control : ui::MainControls()) {
     if (control.owner != ui::ControlOwner::LightingPanel) continue;
-    const bool bothViews = control.id == c::kLightingLabel || control.id == c::kLightingSwitch;
-    EXPECT_EQ(Shown(control.id), bothViews) << control.id;
+    const bool shown = control.id == c::kLightingLabel || control.id == c::kLightingSwitch ||
+                       control.id == c::kModeList;
+    EXPECT_EQ(Shown(control.id), shown) << control.id;
+  }
+}
+
+// A keyboard left in a mode the list does not offer (by another program, or firmware of its own)
+// keeps the list shown, and a mode chosen there is written.
+TEST_F(LightingPanelTest, AKeyboardInAModeOutsideTheListCanBeGivenOneFromIt) {
+  EnterLightingView();
+  for (const uint8_t outside : {uint8_t{0}, uint8_t{19}, uint8_t{33}}) {
+    h_.Keyboard().Keyboard().Patch(hidserv::virt::Store::Settings, 0, {&outside, 1});
+    h_.Keyboard().SendConsumerCode(device::kConsumerLightingChanged);  // read again
+    ASSERT_TRUE(WaitUntil([&] { return Control<QComboBox>(c::kModeList).currentIndex() == -1; }))
+        << int{outside};
+    EXPECT_TRUE(Shown(c::kModeList)) << int{outside};
+    SelectMode(5);
+    EXPECT_EQ(Settings()[0], 5) << int{outside};
   }
 }
 

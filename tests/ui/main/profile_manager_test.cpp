@@ -7,7 +7,11 @@
 #include <QRawFont>
 #include <QTimer>
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 
+#include "app/lang_text.hpp"
+#include "app/shell/main_messages.hpp"
 #include "main_window_harness.hpp"
 #include "model/device_matrix.hpp"
 #include "model/models.hpp"
@@ -47,7 +51,6 @@ model::KeyAssignment WorkingRecord(MainWindowHarness& h, int profile, int record
 // As the assignment dialog's Apply leaves things: A of profile 1 does a left click, pending.
 void EditAInTheFirstProfile(MainWindowHarness& h) {
   model::SetAssignment(h.Window().Models(), 0, kRowA, model::kKindKey, 0, 0x171);
-  h.Window().Profiles().SetChangesPending(true);
 }
 
 std::optional<std::string> StoredSetting(std::string_view name) {
@@ -97,7 +100,8 @@ TEST_F(ProfileManagerTest, OpensWithTheThreeProfileRowsAndTheActiveProfilesMarke
       CReportCtrl& list = List(dialog);
       ASSERT_EQ(list.RowCount(), 3);
       for (int row = 0; row < 3; ++row) {
-        EXPECT_EQ(list.CellText(row, kNameColumn).toStdString(), "$Profile0");
+        EXPECT_EQ(list.CellText(row, kNameColumn).toStdString(),
+                  h_.Text(("PROFILE_" + std::to_string(row + 1)).c_str()));
         EXPECT_EQ(list.CellText(row, kFolderColumn).toStdString(), UserFolder());
         EXPECT_EQ(list.GetRowState(row) & ui::kRowChecked ? 1 : 0, row == 1 ? 1 : 0) << row;
       }
@@ -108,20 +112,53 @@ TEST_F(ProfileManagerTest, OpensWithTheThreeProfileRowsAndTheActiveProfilesMarke
   }
 }
 
-TEST_F(ProfileManagerTest, TheFixedHeadingsHaveAFontThatDrawsThem) {
+TEST_F(ProfileManagerTest, HeadingsAndProfileRowsFollowTheLanguageAndShowWhole) {
+  const char* const headingKeys[] = {"PROFILE_LIST_ACTIVE", "PROFILE_LIST_NAME",
+                                     "PROFILE_LIST_FOLDER"};
+  const std::filesystem::path longName = "/tmp/a profile with a rather long name for its row.zvp";
+  for (int language : {1, 0}) {
+    SCOPED_TRACE(language);
+    h_.Window().Messages().Send(app::kMessageLanguage, app::kLanguageTag, language);
+    h_.Prompts().ChooseFileNext(QString::fromStdString(longName.string()));
+    WithManager([&](CZelvor_DlgProfile& dialog) {
+      Click(dialog, pm::kLoad);
+      CReportCtrl& list = List(dialog);
+      const QAbstractItemModel& headings = *list.model();
+      int widths = 0;
+      for (int column = 0; column < 3; ++column) {
+        const QString heading = headings.headerData(column, Qt::Horizontal).toString();
+        EXPECT_EQ(heading.toStdString(), app::LangText(headingKeys[column], language));
+        EXPECT_GE(list.columnWidth(column), list.fontMetrics().horizontalAdvance(heading));
+        widths += list.columnWidth(column);
+      }
+      for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(list.CellText(row, kNameColumn).toStdString(),
+                  app::LangText("PROFILE_" + std::to_string(row + 1), language));
+      }
+      EXPECT_GE(list.columnWidth(kNameColumn),
+                list.fontMetrics().horizontalAdvance(list.CellText(3, kNameColumn)));
+      EXPECT_GE(widths, list.viewport()->width());  // no room left empty
+    });
+  }
+}
+
+TEST_F(ProfileManagerTest, ALanguageFileWithoutHeadingsShowsTheFixedOnesInAFontThatDrawsThem) {
+  std::ifstream in(h_.ProgramDir() / "Lang0409.ini", std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), {}), kept;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("PROFILE_LIST_", 0) != 0) kept += line + "\n";
+  }
+  std::ofstream(h_.ProgramDir() / "Lang0409.ini", std::ios::binary) << kept;
   WithManager([&](CZelvor_DlgProfile& dialog) {
     const QAbstractItemModel& headings = *List(dialog).model();
-    const struct {
-      const char* text;
-      int width;
-    } expected[] = {{"激活", 60}, {"名称", 120}, {"路径", 230}};
+    const char* const expected[] = {"激活", "名称", "路径"};
     ASSERT_EQ(headings.columnCount(), 3);
     QString all;
     for (int column = 0; column < 3; ++column) {
       EXPECT_EQ(headings.headerData(column, Qt::Horizontal).toString(),
-                QString::fromUtf8(expected[column].text));
-      EXPECT_EQ(List(dialog).columnWidth(column), expected[column].width);
-      all += QString::fromUtf8(expected[column].text);
+                QString::fromUtf8(expected[column]));
+      all += QString::fromUtf8(expected[column]);
     }
     // The desktop's font falls back to an installed font that has the characters (setup
     // installs one); without such a font the headings would show empty boxes.
@@ -135,8 +172,25 @@ TEST_F(ProfileManagerTest, TheFixedHeadingsHaveAFontThatDrawsThem) {
   });
 }
 
+TEST_F(ProfileManagerTest, FileDialogsHaveTitlesInTheLanguage) {
+  h_.Window().Messages().Send(app::kMessageLanguage, app::kLanguageTag, 1);
+  WithManager([&](CZelvor_DlgProfile& dialog) {
+    Click(dialog, pm::kNew);
+    Click(dialog, pm::kLoad);
+  });
+  const auto asked = h_.Prompts().AskedSoFar();
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(asked[0].caption, app::LangText("FILE_TITLE_NEW_PROFILE", 1));
+  EXPECT_EQ(asked[1].caption, app::LangText("FILE_TITLE_ADD_PROFILE", 1));
+  EXPECT_FALSE(asked[0].caption.empty());
+}
+
 TEST_F(ProfileManagerTest, ApplyWithNoMarkKeepsTheListAndReloadsButKeepsTheProfile) {
-  model::SetAssignment(h_.Window().Models(), 0, kRowA, model::kKindKey, 0, 0x171);
+  {
+    // A model the keyboard no longer matches, with nothing pending.
+    auto lock = h_.Window().Models().LockModel();
+    h_.Window().Models().Working().image.tables[0][kRowA] = {model::kKindKey, 0, 0x171};
+  }
   WithManager([&](CZelvor_DlgProfile& dialog) {
     ASSERT_TRUE(List(dialog).SetRowState(0, ui::kRowUnchecked));
     EXPECT_TRUE(ApplyEnabled(dialog));
@@ -183,7 +237,6 @@ TEST_F(ProfileManagerTest, OkWithTheThirdRowMarkedMakesProfileThreeActive) {
     EXPECT_FALSE(MainButton(h_, ui::control::kProfile1).IsChecked());
     EXPECT_EQ(h_.Window().Lighting().lightingProfile, 2);
     // The choice is the working model's: a later Apply writes nothing back.
-    h_.Window().Profiles().SetChangesPending(true);
     MainButton(h_, ui::control::kApply).click();
     EXPECT_EQ(KeyboardRecord(h_, 0, kRowA).value, c.editOnKeyboard);
   }

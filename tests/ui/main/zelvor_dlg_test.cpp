@@ -103,6 +103,20 @@ TEST(MainWindow, TheTrayMenuIsInTheLanguageAndDoubleClickOpens) {
   EXPECT_TRUE(h.Window().isVisible());
 }
 
+// Standard buttons and dialogs take Qt's own texts: setup installs their translations.
+TEST(MainWindow, QtsOwnTextsFollowTheLanguage) {
+  MainWindowHarness h;
+  h.WaitUntilSettled();
+  const auto yes = [] { return QCoreApplication::translate("QPlatformTheme", "&Yes"); };
+  const auto open = [] { return QCoreApplication::translate("QFileDialog", "Open"); };
+  EXPECT_EQ(yes(), QStringLiteral("&Yes"));
+  h.Window().Messages().Send(app::kMessageLanguage, app::kLanguageTag, 1);
+  EXPECT_EQ(yes(), QStringLiteral("&Sim"));
+  EXPECT_EQ(open(), QStringLiteral("Abrir"));
+  h.Window().Messages().Send(app::kMessageLanguage, app::kLanguageTag, 0);
+  EXPECT_EQ(yes(), QStringLiteral("&Yes"));
+}
+
 TEST(TrayIcon, TheLeftButtonOpensTheWindowAndTheOthersDoNot) {
   const std::pair<QSystemTrayIcon::ActivationReason, bool> clicks[] = {
       {QSystemTrayIcon::Trigger, true},

@@ -1,0 +1,51 @@
+// A whole configuration as JSON text a person can read, diff and keep in version control: the
+// three profiles' assignments by key name, the texts of program-launch and text assignments, and
+// the macros. It holds what a profile file holds; docs/configuration.schema.json describes it.
+//
+// Members come in a fixed order, one to a line, and each assignment and macro action takes one
+// line, so that a change to one key shows as one changed line.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "model/model.hpp"
+
+namespace model {
+
+inline constexpr std::string_view kConfigurationFormat = "zelvor-configuration";
+inline constexpr int kConfigurationVersion = 1;
+
+struct TextFormOptions {
+  // Every named key and G key of the three profiles, "default" ones too; otherwise only the
+  // records that differ from a cleared table.
+  bool allKeys = false;
+};
+
+// The text of the model. The text offsets in its records are not written: they are packed afresh
+// whenever the model is written as a profile file.
+std::string WriteConfigurationText(const Model& model, const TextFormOptions& options = {});
+
+// Why a text was refused: where (line and column, or the member as "profiles.1.CapsLock") and
+// what is wrong.
+struct TextFormError {
+  std::string where;
+  std::string what;
+
+  std::string Line() const { return where + ": " + what; }
+};
+
+struct TextFormReading {
+  std::optional<Model> model;  // none when refused
+  TextFormError error;
+};
+
+// The model a text describes: a fresh model (cleared tables, no macros) with the text's
+// assignments and macros. Refused when the text is not JSON, is not this format or version, or
+// names a key, macro, media or function that does not exist, gives a value of the wrong type or
+// out of range, or holds more than a profile file can (100 macros, 2000 actions each, names of
+// 249 characters).
+TextFormReading ReadConfigurationText(std::string_view text);
+
+}  // namespace model

@@ -1,0 +1,414 @@
+// Reading the text form: nlohmann's JSON parser (which gives the byte of a syntax error), then a
+// walk over the document that checks every member and builds the model.
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "device/command_numbers.hpp"
+#include "model/configuration_text.hpp"
+#include "model/configuration_text_rules.hpp"
+#include "model/profile_header.hpp"
+#include "model/key_identifiers.hpp"
+#include "model/utf16_text.hpp"
+
+namespace model {
+namespace {
+
+using Json = nlohmann::json;
+
+// Thrown inside the reader only, to end the walk at the first fault.
+struct Refusal {
+  TextFormError error;
+};
+
+[[noreturn]] void Refuse(const std::string& where, std::string what) {
+  throw Refusal{{where.empty() ? "the document" : where, std::move(what)}};
+}
+
+std::string Quoted(std::string_view text) {
+  return Json(std::string(text)).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::string TypeName(const Json& value) {
+  if (value.is_number_integer() || value.is_number_unsigned()) return "a whole number";
+  if (value.is_number()) return "a number with a fraction";
+  if (value.is_string()) return "a string";
+  if (value.is_object()) return "an object";
+  if (value.is_array()) return "an array";
+  if (value.is_boolean()) return "true or false";
+  return "null";
+}
+
+[[noreturn]] void WrongType(const std::string& where, const Json& value, std::string_view wanted) {
+  Refuse(where, "is " + TypeName(value) + "; " + std::string(wanted) + " is wanted");
+}
+
+uint32_t Number(const Json& value, const std::string& where, uint32_t min, uint32_t max) {
+  if (!value.is_number_integer()) WrongType(where, value, "a whole number");
+  if (value.is_number_unsigned()) {
+    const uint64_t number = value.get<uint64_t>();
+    if (number >= min && number <= max) return static_cast<uint32_t>(number);
+    Refuse(where, std::to_string(number) + " is out of range (" + std::to_string(min) + " to " +
+                      std::to_string(max) + ")");
+  }
+  Refuse(where, std::to_string(value.get<int64_t>()) + " is out of range (" +
+                    std::to_string(min) + " to " + std::to_string(max) + ")");
+}
+
+const std::string& String(const Json& value, const std::string& where) {
+  if (!value.is_string()) WrongType(where, value, "a string");
+  return value.get_ref<const std::string&>();
+}
+
+const Json& Object(const Json& value, const std::string& where,
+                   std::initializer_list<std::string_view> known) {
+  if (!value.is_object()) WrongType(where, value, "an object");
+  for (const auto& [name, member] : value.items()) {
+    if (std::find(known.begin(), known.end(), name) == known.end()) {
+      Refuse(where.empty() ? name : where + "." + name, "is not a member this format knows");
+    }
+  }
+  return value;
+}
+
+const Json* Member(const Json& object, std::string_view name) {
+  const auto it = object.find(std::string(name));
+  return it == object.end() ? nullptr : &*it;
+}
+
+std::string At(const std::string& where, std::string_view name) {
+  return where.empty() ? std::string(name) : where + "." + std::string(name);
+}
+
+std::string At(const std::string& where, std::size_t index) {
+  return where + "[" + std::to_string(index) + "]";
+}
+
+KeyCode KeyNamed(const Json& value, const std::string& where) {
+  const std::string& name = String(value, where);
+  if (const std::optional<KeyCode> code = KeyOfIdentifier(name)) return *code;
+  Refuse(where, "unknown key name " + Quoted(name));
+}
+
+class DocumentReader {
+ public:
+  Model Read(const Json& document) {
+    Object(document, "", {"format", "version", "profiles", "fourthTable", "macros"});
+    CheckFormat(document);
+    model_ = NewModel();
+    for (int p = 1; p < device::kProfileCount; ++p) model_.image.tables[p] = ClearedKeyMatrix();
+    if (const Json* macros = Member(document, "macros")) ReadMacros(*macros);
+    if (const Json* profiles = Member(document, "profiles")) ReadProfiles(*profiles);
+    if (const Json* fourth = Member(document, "fourthTable")) {
+      ReadTable(*fourth, kUnusedTable, "fourthTable");
+    }
+    WriteHeader(model_.image, static_cast<uint16_t>(model_.macros.size()), model_.texts.Total(),
+                0);
+    return std::move(model_);
+  }
+
+ private:
+  static void CheckFormat(const Json& document) {
+    const Json* format = Member(document, "format");
+    if (!format) Refuse("format", "is missing: this is not a configuration text");
+    if (String(*format, "format") != kConfigurationFormat) {
+      Refuse("format", Quoted(format->get<std::string>()) + " is not " +
+                           Quoted(kConfigurationFormat));
+    }
+    const Json* version = Member(document, "version");
+    if (!version) Refuse("version", "is missing");
+    const uint32_t number = Number(*version, "version", 0, UINT32_MAX);
+    if (number != kConfigurationVersion) {
+      Refuse("version", std::to_string(number) + " is not a version this program reads (" +
+                            std::to_string(kConfigurationVersion) + ")");
+    }
+  }
+
+  void ReadMacros(const Json& list) {
+    if (!list.is_array()) WrongType("macros", list, "an array");
+    if (list.size() > kMaxMacros) {
+      Refuse("macros", "holds " + std::to_string(list.size()) + " macros; at most " +
+                           std::to_string(kMaxMacros) + " fit the keyboard");
+    }
+    std::set<uint32_t> ids;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      if (const Json* id = list[i].is_object() ? Member(list[i], "id") : nullptr) {
+        const uint32_t number = Number(*id, At(At("macros", i), "id"), 1, 0xFFFF);
+        if (!ids.insert(number).second) {
+          Refuse(At(At("macros", i), "id"), std::to_string(number) + " is another macro's id too");
+        }
+      }
+    }
+    for (std::size_t i = 0; i < list.size(); ++i) model_.macros.push_back(ReadMacro(list[i], i, ids));
+  }
+
+  // A macro without an id gets the lowest one no macro has.
+  MacroRecord ReadMacro(const Json& value, std::size_t index, std::set<uint32_t>& ids) {
+    const std::string where = At("macros", index);
+    Object(value, where, {"name", "id", "plays", "newMacro", "actions"});
+    MacroRecord macro;
+    const Json* name = Member(value, "name");
+    if (!name) Refuse(At(where, "name"), "is missing");
+    const std::u16string text = Utf8ToUtf16(String(*name, At(where, "name")));
+    if (text.size() > static_cast<std::size_t>(kMaxMacroNameChars)) {
+      Refuse(At(where, "name"), "is " + std::to_string(text.size()) + " characters long; at most " +
+                                    std::to_string(kMaxMacroNameChars) + " fit");
+    }
+    macro.SetName(text);
+    if (const Json* id = Member(value, "id")) {
+      macro.id = static_cast<uint16_t>(Number(*id, At(where, "id"), 1, 0xFFFF));
+    } else {
+      uint32_t free = 1;
+      while (ids.contains(free)) ++free;
+      ids.insert(free);
+      macro.id = static_cast<uint16_t>(free);
+    }
+    if (const Json* plays = Member(value, "plays")) {
+      macro.loopCount = static_cast<uint8_t>(Number(*plays, At(where, "plays"), 1, 255));
+    }
+    if (const Json* flag = Member(value, "newMacro")) {
+      macro.newMacro = static_cast<uint16_t>(Number(*flag, At(where, "newMacro"), 0, 0xFFFF));
+    }
+    if (const Json* actions = Member(value, "actions")) ReadActions(*actions, At(where, "actions"), macro);
+    return macro;
+  }
+
+  static void ReadActions(const Json& list, const std::string& where, MacroRecord& macro) {
+    if (!list.is_array()) WrongType(where, list, "an array");
+    if (list.size() > kMaxMacroActions) {
+      Refuse(where, "holds " + std::to_string(list.size()) + " actions; at most " +
+                        std::to_string(kMaxMacroActions) + " fit a macro");
+    }
+    macro.actionCount = static_cast<uint16_t>(list.size());
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      macro.actions[i] = ReadAction(list[i], At(where, i));
+    }
+  }
+
+  static MacroAction ReadAction(const Json& value, const std::string& where) {
+    Object(value, where, {kMemberPress, kMemberRelease, kMemberType, kMemberDelay});
+    const Json* press = Member(value, kMemberPress);
+    const Json* release = Member(value, kMemberRelease);
+    if ((press == nullptr) == (release == nullptr)) {
+      Refuse(where, "needs one of \"press\" and \"release\"");
+    }
+    MacroAction action;
+    action.type = press ? kActionPress : kActionRelease;
+    action.key = KeyNamed(press ? *press : *release, At(where, press ? kMemberPress : kMemberRelease));
+    if (const Json* type = Member(value, kMemberType)) {
+      action.type = static_cast<uint16_t>(Number(*type, At(where, kMemberType), 0, 0xFFFF));
+    }
+    if (const Json* delay = Member(value, kMemberDelay)) {
+      action.delay = Number(*delay, At(where, kMemberDelay), 0, kMaxMacroDelayMs);
+    }
+    return action;
+  }
+
+  void ReadProfiles(const Json& profiles) {
+    Object(profiles, "profiles", {"1", "2", "3"});
+    for (int p = 0; p < device::kProfileCount; ++p) {
+      const std::string name = std::to_string(p + 1);
+      if (const Json* table = Member(profiles, name)) ReadTable(*table, p, At("profiles", name));
+    }
+  }
+
+  void ReadTable(const Json& table, int index, const std::string& where) {
+    if (!table.is_object()) WrongType(where, table, "an object of key names");
+    for (const auto& [name, value] : table.items()) {
+      const std::optional<int> record = RecordOfIdentifier(name);
+      if (!record) Refuse(where, "unknown key name " + Quoted(name));
+      ReadAssignment(value, index, *record, At(where, name));
+    }
+  }
+
+  void ReadAssignment(const Json& value, int table, int record, const std::string& where) {
+    KeyAssignment a = ClearedRecord(table, record);
+    std::u16string text;
+    if (value.is_string()) {
+      a = ReadWord(value.get<std::string>(), a, where);
+    } else if (value.is_object()) {
+      ReadObject(value, a, text, where);
+    } else {
+      WrongType(where, value, "a key name, \"default\", \"disabled\", \"Fn\" or an object");
+    }
+    KeyAssignment& target = model_.image.tables[table][record];
+    target = a;
+    const int slot = TextSlotOf(table, record);
+    model_.texts.Free(slot);
+    if (KindHasText(a.kind) && Member(value, KindMember(a.kind))) model_.texts.Set(slot, text);
+  }
+
+  static std::string_view KindMember(uint16_t kind) {
+    return kind == kKindProgram ? kMemberProgram : kMemberText;
+  }
+
+  static KeyAssignment ReadWord(const std::string& word, KeyAssignment a, const std::string& where) {
+    if (word == kWordDefault) {
+      a.kind = kKindDefault;
+    } else if (word == kWordDisabled) {
+      a.kind = kKindDisabled;
+    } else if (word == kWordFn) {
+      a.kind = kKindFn;
+    } else if (const std::optional<KeyCode> code = KeyOfIdentifier(word)) {
+      a.kind = kKindKey;
+      a.value = *code;
+    } else {
+      Refuse(where, "unknown key name " + Quoted(word));
+    }
+    return a;
+  }
+
+  void ReadObject(const Json& value, KeyAssignment& a, std::u16string& text,
+                  const std::string& where) {
+    Object(value, where,
+           {kMemberKey, kMemberMacro, kMemberMedia, kMemberFunction, kMemberProgram, kMemberText,
+            kMemberKind, kMemberValue, kMemberAux, kMemberMark, kMemberReserved});
+    constexpr std::string_view kWhats[] = {kMemberKey,     kMemberMacro,   kMemberMedia,
+                                           kMemberFunction, kMemberProgram, kMemberText,
+                                           kMemberKind};
+    const auto whats = std::count_if(std::begin(kWhats), std::end(kWhats),
+                                     [&](std::string_view m) { return Member(value, m); });
+    if (whats != 1) {
+      Refuse(where, "needs exactly one of \"key\", \"macro\", \"media\", \"function\", "
+                    "\"program\", \"text\" and \"kind\"");
+    }
+    if (Member(value, kMemberValue) && !Member(value, kMemberKind)) {
+      Refuse(At(where, kMemberValue), "goes only with \"kind\"");
+    }
+    if (const Json* key = Member(value, kMemberKey)) {
+      a.kind = kKindKey;
+      a.value = KeyNamed(*key, At(where, kMemberKey));
+    } else if (const Json* macro = Member(value, kMemberMacro)) {
+      a.kind = kKindMacro;
+      a.value = MacroId(*macro, At(where, kMemberMacro));
+    } else if (const Json* media = Member(value, kMemberMedia)) {
+      a.kind = kKindMedia;
+      const std::string& name = String(*media, At(where, kMemberMedia));
+      const std::optional<uint32_t> index = MediaOfIdentifier(name);
+      if (!index) Refuse(At(where, kMemberMedia), "unknown media function " + Quoted(name));
+      a.value = *index;
+    } else if (const Json* function = Member(value, kMemberFunction)) {
+      a.kind = kKindFunction;
+      const std::string& name = String(*function, At(where, kMemberFunction));
+      const std::optional<uint32_t> number = FunctionOfIdentifier(name);
+      if (!number) Refuse(At(where, kMemberFunction), "unknown keyboard function " + Quoted(name));
+      a.value = *number;
+    } else if (const Json* program = Member(value, kMemberProgram)) {
+      a.kind = kKindProgram;
+      text = Utf8ToUtf16(String(*program, At(where, kMemberProgram)));
+    } else if (const Json* words = Member(value, kMemberText)) {
+      a.kind = kKindText;
+      text = Utf8ToUtf16(String(*words, At(where, kMemberText)));
+    } else {
+      a.kind = static_cast<uint16_t>(Number(value[kMemberKind], At(where, kMemberKind), 0, 0xFFFF));
+      a.value = 0;
+      if (const Json* number = Member(value, kMemberValue)) {
+        a.value = Number(*number, At(where, kMemberValue), 0, UINT32_MAX);
+      }
+    }
+    if (const Json* aux = Member(value, kMemberAux)) {
+      a.aux = static_cast<uint16_t>(Number(*aux, At(where, kMemberAux), 0, 0xFFFF));
+    }
+    if (const Json* mark = Member(value, kMemberMark)) {
+      a.mark = Number(*mark, At(where, kMemberMark), 0, UINT32_MAX);
+    }
+    if (const Json* reserved = Member(value, kMemberReserved)) {
+      a.reserved = Number(*reserved, At(where, kMemberReserved), 0, UINT32_MAX);
+    }
+  }
+
+  // A macro by its name, which must be one macro's alone, or by its id, which a key may keep
+  // after its macro is gone (the keyboard then runs the first macro, as the window writes it).
+  uint32_t MacroId(const Json& value, const std::string& where) const {
+    if (value.is_number()) return Number(value, where, 0, UINT32_MAX);
+    const std::u16string name = Utf8ToUtf16(String(value, where));
+    uint32_t id = 0;
+    int found = 0;
+    for (const MacroRecord& macro : model_.macros) {
+      if (macro.Name() != name) continue;
+      id = macro.id;
+      ++found;
+    }
+    if (found == 0) Refuse(where, "the macro " + Quoted(value.get<std::string>()) + " does not exist");
+    if (found > 1) {
+      Refuse(where, "more than one macro is named " + Quoted(value.get<std::string>()) +
+                        "; give its id instead");
+    }
+    return id;
+  }
+
+  Model model_;
+};
+
+// Where a byte lies, as "line L, column C" (both from 1; the column counts bytes).
+std::string LineAndColumn(std::string_view text, std::size_t byte) {
+  const std::size_t end = std::min(byte, text.size());
+  const std::size_t lineStart = text.rfind('\n', end == 0 ? 0 : end - 1);
+  const std::size_t line = 1 + std::count(text.begin(), text.begin() + end, '\n');
+  const std::size_t column = lineStart == std::string_view::npos ? end : end - lineStart - 1;
+  return "line " + std::to_string(line) + ", column " + std::to_string(column == 0 ? 1 : column);
+}
+
+// nlohmann's message without its own prefix and position.
+std::string SyntaxError(const std::string& message) {
+  const std::size_t at = message.find(": ");
+  std::string what = at == std::string::npos ? message : message.substr(at + 2);
+  if (!what.empty() && what.back() == '.') what.pop_back();
+  return what;
+}
+
+// Object members given twice: the parser keeps only the last, which would hide a mistake.
+class DuplicateFinder {
+ public:
+  bool operator()(int, Json::parse_event_t event, const Json& parsed) {
+    switch (event) {
+      case Json::parse_event_t::object_start:
+        open_.emplace_back();
+        break;
+      case Json::parse_event_t::object_end:
+        if (!open_.empty()) open_.pop_back();
+        break;
+      case Json::parse_event_t::key:
+        if (!open_.empty() && !open_.back().insert(parsed.get<std::string>()).second &&
+            duplicate_.empty()) {
+          duplicate_ = parsed.get<std::string>();
+        }
+        break;
+      default:
+        break;
+    }
+    return true;
+  }
+
+  const std::string& Duplicate() const { return duplicate_; }
+
+ private:
+  std::vector<std::set<std::string>> open_;
+  std::string duplicate_;
+};
+
+}  // namespace
+
+TextFormReading ReadConfigurationText(std::string_view text) {
+  Json document;
+  DuplicateFinder duplicates;
+  try {
+    document = Json::parse(text.begin(), text.end(), std::ref(duplicates));
+  } catch (const Json::parse_error& e) {
+    return {std::nullopt, {LineAndColumn(text, e.byte), SyntaxError(e.what())}};
+  }
+  if (!duplicates.Duplicate().empty()) {
+    return {std::nullopt,
+            {Quoted(duplicates.Duplicate()), "is given twice in one object; give each once"}};
+  }
+  try {
+    return {DocumentReader().Read(document), {}};
+  } catch (const Refusal& refusal) {
+    return {std::nullopt, refusal.error};
+  }
+}
+
+}  // namespace model

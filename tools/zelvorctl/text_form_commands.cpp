@@ -1,0 +1,160 @@
+// zelvorctl export and import: whole configurations as JSON text, from and to the keyboard,
+// profile files and the working profile file.
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <iostream>
+
+#include "attached_keyboard.hpp"
+#include "command_options.hpp"
+#include "commands.hpp"
+#include "display_names.hpp"
+#include "keyboard_write.hpp"
+#include "model/configuration_text.hpp"
+#include "model/keyboard_backup.hpp"
+#include "model/macro_image.hpp"
+#include "model/profile_file.hpp"
+#include "platform/atomic_file.hpp"
+#include "profile_file_problem.hpp"
+#include "running_program.hpp"
+#include "store/user_folder.hpp"
+#include "text_form_input.hpp"
+
+namespace zelvorctl {
+namespace {
+
+constexpr std::string_view kKeyboard = "keyboard";
+constexpr std::string_view kWorkingFile = "working";
+constexpr std::string_view kStandardStream = "-";
+constexpr std::string_view kAllKeys = "--all-keys";
+
+// The words of the command line without the switch; whether it was there.
+bool TakeSwitch(Args& args, std::string_view name) {
+  const auto it = std::find(args.begin(), args.end(), name);
+  if (it == args.end()) return false;
+  args.erase(it);
+  return true;
+}
+
+// The configuration of a profile file; nothing after saying why it cannot be had.
+std::optional<model::Model> FromProfileFile(const std::filesystem::path& path) {
+  model::Models models;
+  if (const auto problem = model::LoadProfileFile(models, path);
+      problem != model::ProfileFileProblem::None) {
+    std::cerr << "zelvorctl: " << path.string() << " " << ProblemText(problem, path) << '\n';
+    return std::nullopt;
+  }
+  const auto lock = models.LockModel();
+  return models.Working();
+}
+
+std::optional<model::Model> FromKeyboard(int& exitCode) {
+  auto session = OpenAttachedKeyboard(exitCode);
+  if (!session) return std::nullopt;
+  exitCode = kExitFailed;
+  model::KeyboardFacts facts;
+  if (!ReadFacts(session->Commands(), facts)) return std::nullopt;
+  const DisplayNames names;
+  std::optional<model::Model> read =
+      model::ReadKeyboardConfiguration(session->Commands(), facts, names.LanguageIndex());
+  if (!read) {
+    std::cerr << "zelvorctl: the keyboard's configuration could not be read\n";
+    return std::nullopt;
+  }
+  exitCode = kExitOk;
+  return read;
+}
+
+bool WriteText(const std::string& target, const std::string& text) {
+  if (target == kStandardStream) {
+    std::cout << text << std::flush;
+    return static_cast<bool>(std::cout);
+  }
+  const std::span bytes(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+  if (platform::WriteFileAtomically(target, bytes)) return true;
+  std::cerr << "zelvorctl: cannot write " << target << ": " << std::strerror(errno) << '\n';
+  return false;
+}
+
+// The whole configuration of a text onto the keyboard, as the window's restore writes it: the
+// working model, the working profile file (where it exists) and every profile of the keyboard.
+int ImportToKeyboard(const std::string& source, model::Model model) {
+  int exitCode = kExitOk;
+  auto session = OpenAttachedKeyboard(exitCode);
+  if (!session) return exitCode;
+  model::KeyboardFacts facts;
+  if (!ReadFacts(session->Commands(), facts)) return kExitFailed;
+  if (const std::string problem = CapacityProblem(model, facts); !problem.empty()) {
+    return RefuseInput(source, {"macros", problem});
+  }
+  model::Models models;
+  {
+    const auto lock = models.LockModel();
+    models.Working() = std::move(model);
+  }
+  store::ResolveUserPaths();
+  const model::SavedApplyOutcome outcome =
+      model::SaveAndApply(models, facts, session->Commands(), true);
+  const DisplayNames names;
+  if (outcome.apply.notice) PrintNotice(*outcome.apply.notice, names);
+  if (!outcome.apply.Ok()) {
+    PrintApplyFailure(outcome.apply);
+    return kExitFailed;
+  }
+  TellRunningProgram(true);
+  std::cout << "The keyboard holds the configuration of " << source << '\n';
+  return kExitOk;
+}
+
+int ImportToProfileFile(const std::string& source, model::Model model,
+                        const std::filesystem::path& target) {
+  const std::optional<std::vector<uint8_t>> bytes = model::EncodeProfileFile(model);
+  if (!bytes) return RefuseInput(source, {"the document", "is more than a profile file holds"});
+  if (!model::WriteProfileFile(target, *bytes)) {
+    std::cerr << "zelvorctl: cannot write " << target.string() << ": " << std::strerror(errno)
+              << '\n';
+    return kExitFailed;
+  }
+  std::cout << target.string() << " holds the configuration of " << source << '\n';
+  return kExitOk;
+}
+
+}  // namespace
+
+int ExportCommand(const Args& given) {
+  Args args = given;
+  const bool allKeys = TakeSwitch(args, kAllKeys);
+  const auto options = ParseOptions("export", args, {"--from"});
+  if (!options) return kExitUsage;
+  if (options->words.size() > 1) return UsageError("export", "give at most one output file");
+  const std::string from = options->Value("--from").value_or(std::string(kKeyboard));
+  const std::string target =
+      options->words.empty() ? std::string(kStandardStream) : options->words[0];
+  std::optional<model::Model> model;
+  int exitCode = kExitFailed;
+  if (from == kKeyboard) {
+    model = FromKeyboard(exitCode);
+  } else {
+    store::ResolveUserPaths();
+    model = FromProfileFile(from == kWorkingFile ? store::WorkingProfilePath(0)
+                                                 : std::filesystem::path(from));
+  }
+  if (!model) return exitCode;
+  return WriteText(target, model::WriteConfigurationText(*model, {.allKeys = allKeys}))
+             ? kExitOk
+             : kExitFailed;
+}
+
+int ImportCommand(const Args& args) {
+  const auto options = ParseOptions("import", args, {"--to"});
+  if (!options) return kExitUsage;
+  if (options->words.size() != 1) return UsageError("import", "give the one file to import");
+  const std::string& source = options->words[0];
+  std::optional<model::Model> model = ReadTextInput(source);
+  if (!model) return kExitUsage;
+  const std::string to = options->Value("--to").value_or(std::string(kKeyboard));
+  if (to == kKeyboard) return ImportToKeyboard(source, std::move(*model));
+  return ImportToProfileFile(source, std::move(*model), to);
+}
+
+}  // namespace zelvorctl
