@@ -53,6 +53,8 @@ int TransactionEngine::Transact(const uint8_t* request, int requestLength, uint8
                             reply[report_offset::kStatus] == kStatusRefusedBusy);
       if (!refused || attempt == kTransactAttempts) {
         *receivedLength = received;
+        if (observer_)
+          observer_(local, std::span<const uint8_t>(reply, static_cast<std::size_t>(received)));
         return kOk;
       }
     } else if (attempt == kTransactAttempts) {

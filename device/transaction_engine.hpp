@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <mutex>
+#include <span>
 
 #include "device/hidserv_api.hpp"
 #include "device/link_timing.hpp"
@@ -36,6 +38,13 @@ class TransactionEngine {
 
   const LinkTiming& Timing() const { return timing_; }
 
+  // Sees each exchange that got its reply: the request report as sent and the reply as received
+  // (zelvorctl doctor --record keeps them). Set before the first exchange; runs on the caller's
+  // thread.
+  using ExchangeObserver =
+      std::function<void(std::span<const uint8_t> request, std::span<const uint8_t> reply)>;
+  void ObserveExchanges(ExchangeObserver observer) { observer_ = std::move(observer); }
+
  private:
   // The one place a reply is delivered. The mutex is the hand-off between the callback thread
   // and the waiting caller: a reply is copied only while the slot is busy, and the caller clears
@@ -58,6 +67,7 @@ class TransactionEngine {
   HidServApi api_;
   LinkTiming timing_;
   ReplySlot slot_;
+  ExchangeObserver observer_;
 };
 
 }  // namespace device

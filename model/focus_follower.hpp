@@ -50,6 +50,9 @@ class FocusFollower {
   // not settled, when nothing changed since the last settled focus, or when the keyboard already
   // has it. A focus is taken at most once.
   std::optional<int> Due(Clock::time_point now, int activeProfile);
+  // The switch Due gave could not be made: the next focus, even of the same application, asks
+  // for it again.
+  void SwitchNotMade() { lastTarget_.reset(); }
   // When a settled focus waits to be taken.
   std::optional<Clock::time_point> Deadline() const { return deadline_; }
   const std::optional<FocusedApplication>& Current() const { return current_; }

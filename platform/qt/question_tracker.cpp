@@ -39,25 +39,21 @@ bool QuestionsOpen(const QWidget* window) {
 
 PromptAnswer QuestionTracker::Message(QWidget* owner, const QString& text, const QString& caption,
                                       PromptButtons buttons, PromptIcon icon) {
-  return Track(owner, PromptAnswer::Cancel, [&] {
-    return AnsweringPrompts().Message(owner, text, caption, buttons, icon);
-  });
+  return Track(owner, PromptAnswer::Cancel,
+               [&] { return AnsweringPrompts().Message(owner, text, caption, buttons, icon); });
 }
 
 std::optional<QString> QuestionTracker::OpenFile(QWidget* owner, const QString& caption,
-                                                 const QString& directory,
-                                                 const QString& filter) {
-  return Track(owner, std::optional<QString>(), [&] {
-    return AnsweringPrompts().OpenFile(owner, caption, directory, filter);
-  });
+                                                 const QString& directory, const QString& filter) {
+  return Track(owner, std::optional<QString>(),
+               [&] { return AnsweringPrompts().OpenFile(owner, caption, directory, filter); });
 }
 
 std::optional<QString> QuestionTracker::SaveFile(QWidget* owner, const QString& caption,
                                                  const QString& initialPath,
                                                  const QString& filter) {
-  return Track(owner, std::optional<QString>(), [&] {
-    return AnsweringPrompts().SaveFile(owner, caption, initialPath, filter);
-  });
+  return Track(owner, std::optional<QString>(),
+               [&] { return AnsweringPrompts().SaveFile(owner, caption, initialPath, filter); });
 }
 
 std::optional<QColor> QuestionTracker::ChooseColour(QWidget* owner, const QColor& initial) {
@@ -145,7 +141,8 @@ void QuestionTracker::PostReadyCloses() {
                                    [&close](const Question& q) { return Covers(close, q.owner); });
     if (waits) continue;
     close.posted = true;
-    QMetaObject::invokeMethod(qApp, [this, id = close.id] { RunClose(id); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp, [this, id = close.id] { RunClose(id); }, Qt::QueuedConnection);
   }
 }
 

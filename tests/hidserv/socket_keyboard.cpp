@@ -15,7 +15,11 @@
 namespace hidserv::hidraw::testing {
 
 SocketKeyboard::SocketKeyboard(FakeDeviceTree& tree)
-    : tree_(tree), stopFd_(::eventfd(0, EFD_CLOEXEC)) {
+    : SocketKeyboard(
+          tree, [this](std::span<const uint8_t> report) { return keyboard_.Respond(report); }) {}
+
+SocketKeyboard::SocketKeyboard(FakeDeviceTree& tree, Responder responder)
+    : tree_(tree), responder_(std::move(responder)), stopFd_(::eventfd(0, EFD_CLOEXEC)) {
   // A write to a socket whose device side has closed raises SIGPIPE; a real hidraw node answers
   // such a write with an error instead, which is what the library is tested on.
   std::signal(SIGPIPE, SIG_IGN);
@@ -105,7 +109,7 @@ void SocketKeyboard::Serve(Connection* connection) {
       outputArrived_.notify_all();
       continue;
     }
-    const virt::Response response = keyboard_.Respond(report);
+    const virt::Response response = responder_(report);
     if (response.unplug) {
       // Pulled out in the middle of the transfer: the node leaves sysfs and its file ends.
       tree_.RemoveNode(connection->name);

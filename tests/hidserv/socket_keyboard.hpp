@@ -6,6 +6,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -23,8 +24,12 @@ class FakeDeviceTree;
 
 class SocketKeyboard {
  public:
+  // What answers a command report: the virtual keyboard, or a recorded one.
+  using Responder = std::function<virt::Response(std::span<const uint8_t> report)>;
+
   // `tree` loses the node's entries when a fault unplugs the keyboard mid-transfer.
   explicit SocketKeyboard(FakeDeviceTree& tree);
+  SocketKeyboard(FakeDeviceTree& tree, Responder responder);
   ~SocketKeyboard();
   SocketKeyboard(const SocketKeyboard&) = delete;
   SocketKeyboard& operator=(const SocketKeyboard&) = delete;
@@ -60,6 +65,7 @@ class SocketKeyboard {
 
   FakeDeviceTree& tree_;
   virt::VirtualKeyboard keyboard_;
+  const Responder responder_;
   const int stopFd_;
   std::mutex mutex_;
   std::condition_variable outputArrived_;

@@ -25,6 +25,8 @@ int BackupCommand(const Args& args);
 int RestoreCommand(const Args& args);
 int ExportCommand(const Args& args);
 int ImportCommand(const Args& args);
+int AssignCommand(const Args& args);
+int MacroCommand(const Args& args);
 int LightingCommand(const Args& args);
 int DoctorCommand(const Args& args);
 int LightingSetCommand(const Args& args);  // "lighting set", from LightingCommand

@@ -5,6 +5,7 @@
 
 #include "commands.hpp"
 #include "doctor_checks.hpp"
+#include "doctor_record.hpp"
 #include "json_output.hpp"
 
 namespace zelvorctl {
@@ -34,17 +35,21 @@ void PrintJson(const std::vector<DoctorCheck>& checks, bool allOk) {
 int DoctorCommand(const Args& args) {
   bool json = false;
   std::filesystem::path root = "/";
+  std::optional<std::filesystem::path> record;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--json") {
       json = true;
     } else if (args[i] == "--root" && i + 1 < args.size()) {
       root = args[++i];
+    } else if (args[i] == "--record" && i + 1 < args.size()) {
+      record = args[++i];
     } else {
       std::cerr << "zelvorctl doctor: unknown argument '" << args[i]
                 << "' (see zelvorctl doctor --help)\n";
       return kExitUsage;
     }
   }
+  if (record) return RecordKeyboard(root, *record);
   const std::vector<DoctorCheck> checks = RunDoctor(SystemDoctorSetup(root));
   bool allOk = true;
   for (const DoctorCheck& check : checks) allOk = allOk && check.ok;

@@ -17,6 +17,7 @@ class KeyboardSession {
 
   bool KeyboardPresent() { return link_->DeviceCount() > 0; }
   device::CommandSet& Commands() { return link_->Commands(); }
+  device::TransactionEngine& Engine() { return link_->Engine(); }
 
  private:
   explicit KeyboardSession(std::unique_ptr<device::KeyboardLink> link) : link_(std::move(link)) {}

@@ -86,15 +86,39 @@ constexpr Command kCommands[] = {
      "a profile file. A text with a fault is refused with one line saying where and what, and\n"
      "exit code 2; nothing is written then.\n",
      zelvorctl::ImportCommand},
+    {"assign", "[--profile N] KEY TARGET: give a key or G key another assignment",
+     "usage: zelvorctl assign [--profile N] KEY TARGET\n\n"
+     "KEY and TARGET are the names of the JSON text (see the README), e.g.\n"
+     "  zelvorctl assign CapsLock LeftCtrl      zelvorctl assign G1 macro:Greeting\n"
+     "  zelvorctl assign LeftWin disabled       zelvorctl assign F5 default\n"
+     "TARGET: a key name, default, disabled, Fn, macro:NAME, media:NAME, function:NAME,\n"
+     "text:TEXT or program:PATH. Written to profile N (1 to 3; default: the active profile)\n"
+     "and the working profile file, as the window applies.\n",
+     zelvorctl::AssignCommand},
+    {"macro", "add|rename|replace|remove: change the keyboard's macros",
+     "usage: zelvorctl macro add NAME [ACTIONS]\n"
+     "       zelvorctl macro rename NAME NEW\n"
+     "       zelvorctl macro replace NAME ACTIONS\n"
+     "       zelvorctl macro remove NAME\n\n"
+     "ACTIONS is a file (- for standard input) of lines \"press KEY [DELAY]\" and\n"
+     "\"release KEY [DELAY]\", the delay in milliseconds after the action (0 to 40000, a\n"
+     "multiple of 10), KEY a key name of the JSON text. Keys that ran a removed macro go back\n"
+     "to their default.\n",
+     zelvorctl::MacroCommand},
     {"doctor", "check why the program can or cannot reach the keyboard, and how to mend it",
-     "usage: zelvorctl doctor [--json] [--root DIR]\n\n"
+     "usage: zelvorctl doctor [--json] [--root DIR]\n"
+     "       zelvorctl doctor --record FILE [--root DIR]\n\n"
      "One line per check, ok or what is wrong and the step that mends it: the keyboard's hidraw\n"
      "nodes and the units each carries, whether you can open the ones the program needs (and\n"
      "why not), the udev rule, the HID service library, the runtime folder, a running program\n"
      "and the exchange lock, and the virtual keyboard's server when that library is chosen.\n"
      "Exit code 0 when all is well, 1 otherwise.\n"
      "  --json      the same checks as JSON\n"
-     "  --root DIR  read sys/, dev/, run/, etc/ and lib/ below DIR instead of /\n",
+     "  --root DIR  read sys/, dev/, run/, etc/ and lib/ below DIR instead of /\n"
+     "  --record FILE  write the attached keyboard to FILE for a bug report: its hidraw nodes\n"
+     "              (sysfs identity, report descriptors) and its replies to read commands\n"
+     "              (information block, settings, key matrices, default matrix, macros);\n"
+     "              nothing is written to the keyboard\n",
      zelvorctl::DoctorCommand},
 };
 

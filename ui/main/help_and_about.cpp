@@ -20,10 +20,9 @@ void HelpAndAbout::OpenAboutBox() {
 
 void HelpAndAbout::CloseAboutBox() {
   if (!about_) return;
-  platform::CloseAfterQuestions(*about_, platform::WhoseQuestions::OfTheWindow,
-                                [about = about_] {
-                                  if (about) about->close();
-                                });
+  platform::CloseAfterQuestions(*about_, platform::WhoseQuestions::OfTheWindow, [about = about_] {
+    if (about) about->close();
+  });
 }
 
 void HelpAndAbout::Relabel(int languageIndex) {

@@ -12,8 +12,7 @@ LaunchListener::LaunchListener(platform::WindowMessages& messages)
     // Answered at once and handled afterwards: a launch never waits on what its message leads
     // to (a question, the exit).
     listener_->Serve([&messages](const platform::InstanceRequest& request) {
-      messages.Post(request.message, static_cast<platform::WParam>(request.wParam),
-                    request.lParam);
+      messages.Post(request.message, static_cast<platform::WParam>(request.wParam), request.lParam);
       return int64_t{1};
     });
   });

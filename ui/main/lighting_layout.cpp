@@ -15,8 +15,8 @@ using model::LightingMode;
 // Whether a mode shows a group of controls.
 bool ShowsGroupOf(int controlId, const LightingMode& mode) {
   switch (controlId) {
-    case c::kModeList:
-      return mode.written;
+    case c::kModeList:  // in every mode, so that one the list lacks can be left for another
+      return true;
     case c::kBrightnessLabel:
     case c::kBrightnessSlider:
       return mode.brightness;

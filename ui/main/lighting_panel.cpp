@@ -7,9 +7,11 @@
 #include "app/language.hpp"
 #include "app/shell/main_messages.hpp"
 #include "device/consumer_codes.hpp"
+#include "device/result_codes.hpp"
 #include "model/light_settings.hpp"
 #include "model/lighting_changes.hpp"
 #include "store/key_colour_switch.hpp"
+#include "store/user_folder.hpp"
 #include "ui/controls/color_static.hpp"
 #include "ui/controls/png_button.hpp"
 #include "ui/main/key_frames.hpp"
@@ -74,11 +76,12 @@ class ArrowKeyFilter final : public QObject {
 LightingPanel::LightingPanel(const MainContext& context)
     : context_(WithControls(context)),
       effects_(context),
-      perKey_(context, [this] { return ShowsKeyColours(); }) {
+      perKey_(context, [this] { return ShowsKeyColours(); }),
+      files_(context) {
   ForEachModeControl([&](int id) {
     if (QWidget* control = context.controls.Control(id)) control->hide();
   });
-  ShowPanelPicture(context, control::kLightingSwitch, kLightingViewOff);
+  ShowPanelPicture(context, control::kLightingSwitch, kLightingViewOff, false);
   if (auto* list = context.controls.ControlAs<QComboBox>(control::kModeList)) {
     list->installEventFilter(new ArrowKeyFilter(list));
     QObject::connect(list, &QComboBox::activated, list, [this] { SelectLightMode(); });
@@ -153,9 +156,9 @@ void LightingPanel::ToggleLightingView() {
 
 void LightingPanel::LeaveLightingView() {
   // A switch that cannot be stored only makes the next start open in the lighting view.
-  store::WriteKeyColourSwitch(false);
+  SaveSwitch(false);
   context_.lighting.perKeyModeSwitch = false;
-  ShowPanelPicture(context_, control::kLightingSwitch, kLightingViewOff);
+  ShowPanelPicture(context_, control::kLightingSwitch, kLightingViewOff, false);
   ClearKeyColors(context_.controls);
   if (hooks_.refreshKeyButtons) hooks_.refreshKeyButtons();
   HideModeControls();
@@ -175,10 +178,10 @@ void LightingPanel::RefreshLightingPanel() {
   SelectModeEntry(mode);
   if (!LightingViewOn()) {
     HideModeControls();
-    ShowPanelPicture(context_, control::kLightingSwitch, kLightingViewOff);
+    ShowPanelPicture(context_, control::kLightingSwitch, kLightingViewOff, false);
     return;
   }
-  ShowPanelPicture(context_, control::kLightingSwitch, kLightingViewOn);
+  ShowPanelPicture(context_, control::kLightingSwitch, kLightingViewOn, true);
   ShowControlsFor(mode);
   if (mode == kPerKeyColourMode) {
     ShowProfileKeyColors(context_.controls, KeyColours(), context_.lighting.lightingProfile);
@@ -201,8 +204,12 @@ void LightingPanel::RestoreDefaultLighting() {
 }
 
 void LightingPanel::ChangeReportRate(int index) {
-  // Not checked, as every lighting write: the button shows what was asked.
-  model::ChangeReportRate(context_.lighting, context_.link.Commands(), index);
+  // The button shows what was asked; a keyboard that did not take it says so.
+  if (model::ChangeReportRate(context_.lighting, context_.link.Commands(), index) != device::kOk) {
+    context_.prompts.Message(&context_.controls.Surface(),
+                             context_.language.Text("KEYBOARD_NOT_ANSWERING"), QString(),
+                             platform::PromptButtons::Ok, platform::PromptIcon::Warning);
+  }
   ShowReportRate();
 }
 
@@ -226,9 +233,9 @@ void LightingPanel::OnClick(int controlId) {
 void LightingPanel::EnterLightingView() {
   if (hooks_.selectProfile) hooks_.selectProfile(context_.link.Commands().GetActiveProfile());
   // A switch that cannot be stored only makes the next start open in the assignment view.
-  store::WriteKeyColourSwitch(true);
+  SaveSwitch(true);
   context_.lighting.perKeyModeSwitch = true;
-  ShowPanelPicture(context_, control::kLightingSwitch, kLightingViewOn);
+  ShowPanelPicture(context_, control::kLightingSwitch, kLightingViewOn, true);
   ClearKeyColors(context_.controls);
   const int mode = context_.lighting.mode;
   if (mode == kPerKeyColourMode) {
@@ -290,6 +297,10 @@ void LightingPanel::HideModeControls() {
   ForEachModeControl([&](int id) {
     if (QWidget* control = context_.controls.Control(id)) control->hide();
   });
+}
+
+void LightingPanel::SaveSwitch(bool on) {
+  files_.Written(store::WriteKeyColourSwitch(on), store::CurrentUserPaths().switchesFile);
 }
 
 // The report rate belongs to the lighting profile's settings: its button shows it.

@@ -73,10 +73,13 @@ class LightingPanel final : public LightingControl {
   void ShowControlsFor(int mode);
   void HideModeControls();
   void ShowReportRate();
+  // The view switch to the per-user switches; a failure is told once.
+  void SaveSwitch(bool on);
 
   const MainContext& context_;
   EffectControls effects_;
   PerKeyColouring perKey_;
+  LightingFileNotices files_;
   Hooks hooks_;
   std::function<void()> modeSelected_;
 };

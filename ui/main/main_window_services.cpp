@@ -13,6 +13,8 @@ MainWindowServices DesktopServices(const app::ProgramPaths& paths) {
     return device::KeyboardLink::BindOrExit(programDir, device::LinkTiming{});
   };
   services.tray = std::make_unique<DesktopTrayIcon>(paths.programDir / "icons");
+  services.watchDesktopFocus = true;
+  services.joinSessionBus = true;
   services.endProcess = [](int code) { std::_Exit(code); };
   services.quit = [] { QCoreApplication::exit(0); };
   return services;

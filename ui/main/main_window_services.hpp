@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -34,10 +35,17 @@ struct MainWindowServices {
   bool suppressAutoOpen = false;
   // The named events are "/<prefix>Main_01" and on.
   std::string eventPrefix = "Zelvor_Event_";
+  // Whether the focused window of the desktop is watched, for the profile to follow it; tests
+  // report the focus themselves.
+  bool watchDesktopFocus = false;
+  // Whether the program offers itself on the user's session bus.
+  bool joinSessionBus = false;
   // Ends the process at once (the version check's Cancel).
   std::function<void(int)> endProcess;
   // Ends the window's life: the exit command's last step.
   std::function<void()> quit;
+  // How long a window on screen says the keyboard went away before it is put away.
+  std::chrono::milliseconds keyboardGoneNotice{2500};
 };
 
 // The services of a real run.

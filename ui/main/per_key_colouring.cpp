@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "device/result_codes.hpp"
 #include "model/key_positions.hpp"
+#include "model/notice.hpp"
 #include "model/preview/preview_keys.hpp"
 #include "model/user_mode_colours.hpp"
 #include "ui/controls/after_first_paint.hpp"
@@ -42,11 +44,12 @@ void OnPicked(ControlHost& controls, int id, std::function<void(uint32_t)> picke
 }  // namespace
 
 PerKeyColouring::PerKeyColouring(const MainContext& context, std::function<bool()> showsColours)
-    : context_(context), showsColours_(std::move(showsColours)) {
+    : context_(context), showsColours_(std::move(showsColours)), files_(context) {
   OnPicked(context.controls, control::kPaintColour, [this](uint32_t c) { PickPaintColour(c); });
   OnPicked(context.controls, control::kBaseColour, [this](uint32_t c) { PickBaseColour(c); });
   if (auto* list = context.controls.ControlAs<QComboBox>(control::kUserModes)) {
     list->setInsertPolicy(QComboBox::NoInsert);  // Enter keeps the ten modes as they are
+    list->setCompleter(nullptr);                 // the name is what is typed, never another mode's
     QObject::connect(list, &QComboBox::activated, list, [this] { SelectUserMode(); });
     QObject::connect(list->lineEdit(), &QLineEdit::textEdited, list,
                      [this](const QString& text) { RenameUserMode(text); });
@@ -62,16 +65,15 @@ void PerKeyColouring::PaintKeyColor(int controlId) {
   flags_.Set(profile, controlId, followsBase);
   SetKeyFrame(context_.controls, controlId, colour);
   colours_.SetKeyColor(profile, led, colour);
-  // The lighting writes are not checked: the key, the table and the file show the colour anyway.
-  model::WriteKeyColorToKeyboard(context_.link.Commands(), colours_, profile, led);
-  // A file that cannot be written loses the colour at the next start; the keyboard has it now.
-  store::WriteKeyColour(profile, userMode_, led, colour, followsBase);
+  KeyboardTook([&] {
+    return model::WriteKeyColorToKeyboard(context_.link.Commands(), colours_, profile, led);
+  });
+  Saved(store::WriteKeyColour(profile, userMode_, led, colour, followsBase), profile);
 }
 
 void PerKeyColouring::ApplyBaseColor(uint32_t colour) {
   const std::vector<store::LedColour> saved = RecolourFollowers(colour);
-  // All in one writing of the file; one that fails leaves the keys as they were saved last.
-  store::WriteKeyColours(Profile(), userMode_, saved);
+  Saved(store::WriteKeyColours(Profile(), userMode_, saved), Profile());
   UploadKeyColors();
 }
 
@@ -83,7 +85,9 @@ void PerKeyColouring::ShowUserModesOf(int profile) {
   ShowUserModes(model::ReadProfileUserModes(profile), KeyboardColours::Now);
 }
 
-void PerKeyColouring::ShowUserModes(const model::ProfileUserModes& modes, KeyboardColours when) {
+void PerKeyColouring::ShowUserModes(const model::ProfileUserModes& read, KeyboardColours when) {
+  model::ProfileUserModes modes = read;
+  PutKeptInto(modes);
   if (auto* list = context_.controls.ControlAs<QComboBox>(control::kUserModes)) {
     const QSignalBlocker quiet(list);
     list->clear();
@@ -102,7 +106,11 @@ void PerKeyColouring::ShowUserModes(const model::ProfileUserModes& modes, Keyboa
 
 void PerKeyColouring::ResetUserModes(int profile) {
   // A copy that fails leaves the old user modes, which are then shown again.
-  store::ResetUserModes(profile);
+  if (files_.UserModesWritten(store::ResetUserModes(profile), profile)) {
+    std::erase_if(keptModes_, [profile](const auto& kept) { return kept.first.first == profile; });
+    std::erase_if(keptNames_, [profile](const auto& kept) { return kept.first.first == profile; });
+    keptCurrent_.erase(profile);
+  }
   ShowUserModesOf(profile);
 }
 
@@ -128,25 +136,38 @@ void PerKeyColouring::Refresh() {
   SetSwatch(context_.controls, control::kPaintColour, tools_.paintColour);
   SetSwatch(context_.controls, control::kBaseColour, tools_.baseColour);
   const bool baseTool = tools_.tool == store::kToolBase;
-  ShowPanelPicture(context_, control::kTool0, baseTool ? "user1up.bmp" : "user1down.bmp");
-  ShowPanelPicture(context_, control::kTool1, baseTool ? "user2down.bmp" : "user2up.bmp");
+  ShowPanelPicture(context_, control::kTool0, baseTool ? "user1up.bmp" : "user1down.bmp",
+                   !baseTool);
+  ShowPanelPicture(context_, control::kTool1, baseTool ? "user2down.bmp" : "user2up.bmp",
+                   baseTool);
 }
 
 void PerKeyColouring::SelectUserMode() {
   auto* list = context_.controls.ControlAs<QComboBox>(control::kUserModes);
   if (list == nullptr || list->currentIndex() < 0) return;
   const int profile = Profile();
-  // A current mode that cannot be recorded is only forgotten at the next start.
-  store::WriteCurrentUserMode(profile, list->currentIndex());
+  if (!files_.UserModesWritten(store::WriteCurrentUserMode(profile, list->currentIndex()),
+                               profile) ||
+      keptCurrent_.contains(profile)) {
+    keptCurrent_[profile] = list->currentIndex();
+  }
   LoadUserMode(profile, list->currentIndex());
 }
 
 void PerKeyColouring::RenameUserMode(const QString& text) {
   if (auto* list = context_.controls.ControlAs<QComboBox>(control::kUserModes)) {
+    // Setting the entry's text puts it into the field again: the cursor stays where it was.
+    const int cursor = list->lineEdit()->cursorPosition();
     list->setItemText(userMode_, text);
+    list->lineEdit()->setCursorPosition(cursor);
   }
-  // A name the file cannot hold, or a file that cannot be written, keeps the name it had there.
-  store::WriteUserModeName(Profile(), userMode_, text.toStdString());
+  const int profile = Profile();
+  const std::string name = text.toStdString();
+  const std::pair<int, int> mode{profile, userMode_};
+  if (!files_.UserModesWritten(store::WriteUserModeName(profile, userMode_, name), profile) ||
+      keptNames_.contains(mode)) {
+    keptNames_[mode] = name;
+  }
 }
 
 void PerKeyColouring::PickPaintColour(uint32_t colour) {
@@ -159,8 +180,7 @@ void PerKeyColouring::PickBaseColour(uint32_t colour) {
   if (colour == tools_.baseColour) return;
   tools_.baseColour = colour;
   const std::vector<store::LedColour> saved = RecolourFollowers(colour);
-  // One that fails leaves the tools and keys as they were saved last.
-  store::WriteToolsAndKeyColours(Profile(), userMode_, tools_, saved);
+  Saved(store::WriteToolsAndKeyColours(Profile(), userMode_, tools_, saved), Profile());
   UploadKeyColors();
 }
 
@@ -180,7 +200,7 @@ std::vector<store::LedColour> PerKeyColouring::RecolourFollowers(uint32_t colour
 }
 
 void PerKeyColouring::LoadUserMode(int profile, int mode) {
-  TakeUserMode(profile, model::ReadUserModeColours(profile, mode));
+  TakeUserMode(profile, UserModeOf(profile, mode));
   UploadKeyColorsOf(profile);
 }
 
@@ -197,17 +217,67 @@ void PerKeyColouring::TakeUserMode(int profile, const model::UserModeColours& lo
 }
 
 void PerKeyColouring::UploadKeyColorsOf(int profile) {
-  // Not checked, as every lighting write: the table stays what the user chose.
-  model::UploadKeyColors(context_.link.Commands(), colours_, profile);
+  KeyboardTook([&] { return model::UploadKeyColors(context_.link.Commands(), colours_, profile); });
 }
 
 void PerKeyColouring::SaveTools() {
-  // A file that cannot be written keeps the tools it had; the panel shows the new ones.
-  store::WriteUserModeTools(Profile(), userMode_, tools_);
+  Saved(store::WriteUserModeTools(Profile(), userMode_, tools_), Profile());
 }
 
 int PerKeyColouring::Profile() const {
   return context_.lighting.lightingProfile;
+}
+
+void PerKeyColouring::Saved(bool written, int profile) {
+  const std::pair<int, int> mode{profile, userMode_};
+  if (!files_.UserModesWritten(written, profile) || keptModes_.contains(mode)) {
+    keptModes_[mode] = ShownUserMode(profile);
+  }
+}
+
+model::UserModeColours PerKeyColouring::ShownUserMode(int profile) const {
+  model::UserModeColours shown;
+  shown.mode = userMode_;
+  shown.tools = tools_;
+  const auto take = [&](int controlId, int led) {
+    shown.colours[static_cast<std::size_t>(led)] = colours_.KeyColor(profile, led);
+    shown.followsBase[static_cast<std::size_t>(led)] = flags_.Follows(profile, controlId);
+  };
+  for (const model::KeyPosition& key : model::KeyPositionTable) take(key.ControlId, key.Led);
+  take(model::kFnButtonControl, model::kFnLed);
+  return shown;
+}
+
+model::UserModeColours PerKeyColouring::UserModeOf(int profile, int mode) const {
+  const auto kept = keptModes_.find({profile, mode});
+  return kept != keptModes_.end() ? kept->second : model::ReadUserModeColours(profile, mode);
+}
+
+void PerKeyColouring::PutKeptInto(model::ProfileUserModes& modes) const {
+  for (const auto& [mode, name] : keptNames_) {
+    if (mode.first == modes.profile) modes.names[static_cast<std::size_t>(mode.second)] = name;
+  }
+  const auto current = keptCurrent_.find(modes.profile);
+  const int mode = current != keptCurrent_.end() ? current->second : modes.current.mode;
+  if (mode != modes.current.mode || keptModes_.contains({modes.profile, mode})) {
+    modes.current = UserModeOf(modes.profile, mode);
+  }
+}
+
+// Without a keyboard there is nothing to tell: its arrival gives it the colours again.
+void PerKeyColouring::KeyboardTook(const std::function<int()>& write) {
+  if (write() == device::kOk || write() == device::kOk) {
+    refusalTold_ = false;
+    if (std::exchange(coloursOwed_, false)) UploadKeyColors();
+    return;
+  }
+  coloursOwed_ = true;
+  if (refusalTold_ || context_.link.DeviceCount() == 0) return;
+  refusalTold_ = true;
+  context_.prompts.Message(&context_.controls.Surface(),
+                           QString::fromStdString(model::NoticeText({"KEY_COLOURS_NOT_TAKEN", {}},
+                                                                    context_.language.Index())),
+                           QString(), platform::PromptButtons::Ok, platform::PromptIcon::Warning);
 }
 
 }  // namespace ui

@@ -1,17 +1,21 @@
 // The per-key colour mode of the lighting panel: the colour of every key of the lighting profile,
 // the paint and base colours, the painting tool, the base-colour flags and the ten named user
 // lighting modes of each profile, kept in the profiles' user lighting files. Its controls are the
-// paint and base colour swatches, the two tool pictures and the user-mode list.
+// paint and base colour swatches, the two tool pictures and the user-mode list. What a file could
+// not take is told once and kept here for the run, so the user modes still show it.
 #pragma once
 
 #include <QString>
 #include <functional>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "model/key_color_table.hpp"
 #include "model/user_mode_colours.hpp"
 #include "store/user_lighting_file.hpp"
 #include "ui/main/base_colour_flags.hpp"
+#include "ui/main/lighting_file_notices.hpp"
 #include "ui/main/main_context.hpp"
 
 namespace ui {
@@ -65,12 +69,29 @@ class PerKeyColouring {
   void SaveTools();
   int Profile() const;
 
+  // After a write of the current user mode: one that failed keeps the mode as shown, and so does
+  // every later one of a mode kept already (its file lacks what failed).
+  void Saved(bool written, int profile);
+  model::UserModeColours ShownUserMode(int profile) const;
+  model::UserModeColours UserModeOf(int profile, int mode) const;
+  void PutKeptInto(model::ProfileUserModes& modes) const;
+  // A write of colours the keyboard refused is sent once more; a second refusal is told once,
+  // until the keyboard takes colours again, and the next write it takes is followed by all of
+  // them.
+  void KeyboardTook(const std::function<int()>& write);
+
   const MainContext& context_;
   std::function<bool()> showsColours_;
   model::KeyColorTable colours_;
   BaseColourFlags flags_;
   int userMode_ = 0;
   store::UserModeTools tools_;
+  LightingFileNotices files_;
+  std::map<std::pair<int, int>, model::UserModeColours> keptModes_;  // by profile and mode
+  std::map<std::pair<int, int>, std::string> keptNames_;
+  std::map<int, int> keptCurrent_;  // by profile
+  bool refusalTold_ = false;
+  bool coloursOwed_ = false;  // the keyboard may hold other colours than the table
 };
 
 }  // namespace ui

@@ -1,12 +1,15 @@
 // The lower part of the window: the profile buttons, the report rate, the default button, the
-// backup and restore menu, the links, and Apply with its progress animation. It owns the
-// changes-pending state, which is the Apply button's enabled state, and the switch of the
-// keyboard's active profile.
+// backup and restore menu, the links, and Apply with its progress animation. Apply is enabled
+// while the ledger holds changes, and writes them; the bar owns the switch of the keyboard's
+// active profile.
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <string_view>
 #include <vector>
 
+#include "model/apply.hpp"
 #include "model/notice.hpp"
 #include "ui/main/apply_animation.hpp"
 #include "ui/main/assignment_opener.hpp"
@@ -20,6 +23,10 @@ namespace ui {
 inline constexpr int kCommandRestore = 32776;
 inline constexpr int kCommandBackup = 32777;
 
+// What the user is told when a configuration read afresh keeps their unapplied changes on top.
+inline constexpr std::string_view kTextChangesKeptOnArrival = "CHANGES_KEPT_ARRIVAL";
+inline constexpr std::string_view kTextChangesKeptElsewhere = "CHANGES_KEPT_ELSEWHERE";
+
 class ProfileBar {
  public:
   // Creates the bar's controls; Apply starts disabled.
@@ -27,9 +34,11 @@ class ProfileBar {
              AssignmentOpener& opener);
 
   void Relabel();
+  // Hears each time the window shows a profile as the active one: a button, a rule, a reload.
+  void OnProfileShown(std::function<void()> shown) { profileShown_ = std::move(shown); }
 
-  bool ChangesPending() const { return changesPending_; }
-  void SetChangesPending(bool pending);
+  // The ledger holds changes not yet applied.
+  bool ChangesPending() const;
 
   // The profile buttons: the lighting profile becomes n and, unless it is already, the
   // keyboard's active profile too.
@@ -37,19 +46,26 @@ class ProfileBar {
   // Makes profile n active (3 and above mean 0; a negative n changes nothing on the keyboard)
   // after asking what becomes of pending changes. False when a configuration dialog is open.
   bool SelectProfile(int n);
-  // Pending key changes go to the working profile file and to the keyboard's active profile.
-  void ApplyChanges();
+  // The switch the focused application's rule asks for: profile n becomes active and the window
+  // follows, as with the profile buttons, but nothing is asked. Edits not applied stay in the
+  // ledger under their own profile, still pending, for the next Apply. False, changing nothing,
+  // while a configuration dialog is open or when the keyboard refuses.
+  bool SwitchByRule(int n);
+  // The ledger's changes go to the working profile file and to every profile they touch; what the
+  // keyboard does not take stays, and the user is told. True when nothing is left to apply.
+  bool ApplyChanges();
   // The default button: asks, resets the shown keys (and the lighting in the lighting view) and
   // applies.
   void RestoreDefaults();
   void Backup();
   void Restore();
-  // A keyboard arrived, or its profile was switched: its configuration becomes the working model,
-  // nothing is pending, and the profile buttons and the lighting profile follow the keyboard's
-  // active profile.
-  void ReloadProfileFromKeyboard();
+  // A keyboard arrived, or its profile was switched: its configuration becomes the working model
+  // with the ledger's changes made again on top (the user is told with the text when there were
+  // any), and the profile buttons and the lighting profile follow the keyboard's active profile.
+  void ReloadProfileFromKeyboard(std::string_view changesKeptText);
   // The same with the configuration read already (model::ReadConfigurationBytes).
-  void ShowReloaded(const std::optional<std::vector<uint8_t>>& configuration);
+  void ShowReloaded(const std::optional<std::vector<uint8_t>>& configuration,
+                    std::string_view changesKeptText);
   // The profiles button names the working profile file, or says there is no keyboard.
   void UpdateProfileButton();
 
@@ -58,7 +74,9 @@ class ProfileBar {
   void CheckProfileButton(int profile);
   void ShowMenu();
   void OpenLink(int id);
-  void ReloadWorkingFile();
+  void ShowLightingOf(int n);
+  void ShowPending();
+  void TellNotTaken(const model::ChangesApplied& outcome);
   void TellNotice(const model::Notice& notice);
 
   const MainContext& context_;
@@ -66,8 +84,9 @@ class ProfileBar {
   KeyCaptions& captions_;
   AssignmentOpener& opener_;
   ApplyAnimation animation_;
-  bool changesPending_ = false;
+  std::function<void()> profileShown_;
   bool askingToApply_ = false;  // the question is on screen; a second switch does not ask again
+  model::Ledger::Subscription ledgerNotices_;
 };
 
 }  // namespace ui

@@ -13,6 +13,7 @@
 #include "model/models.hpp"
 #include "platform/named_events.hpp"
 #include "ui/controls/base_dialog.hpp"
+#include "ui/main/focus_following.hpp"
 #include "ui/main/help_and_about.hpp"
 #include "ui/main/key_captions.hpp"
 #include "ui/main/keyboard_events.hpp"
@@ -27,6 +28,7 @@
 #include "ui/main/profile_bar.hpp"
 #include "ui/main/profile_manager.hpp"
 #include "ui/main/qt_texts.hpp"
+#include "ui/main/session_bus.hpp"
 #include "ui/main/tray_state.hpp"
 #include "ui/main/window_parking.hpp"
 
@@ -54,6 +56,8 @@ class CZelvorDlg final : public CBaseDialog {
   int LanguageIndex() const { return language_.Index(); }
   KeyboardPresence& Presence() { return *presence_; }
   ProfileBar& Profiles() { return *profiles_; }
+  FocusFollowing& Focus() { return *focus_; }
+  SessionBus* Bus() { return bus_.get(); }
   model::Models& Models() { return models_; }
   KeyCaptions& Captions() { return *captions_; }
   LightingPanel& LightingControls() { return *lightingPanel_; }
@@ -61,6 +65,7 @@ class CZelvorDlg final : public CBaseDialog {
   device::KeyboardLink& Link() { return *link_; }
   const model::LightSettings& Lighting() const { return lighting_; }
   CAboutDlg* AboutBox() const { return helpAndAbout_->AboutBox(); }
+  const StatusLine& Status() const { return *status_; }
 
  protected:
   void OnInitDialog() override;
@@ -77,6 +82,7 @@ class CZelvorDlg final : public CBaseDialog {
 
   void DeferredInit();
   void OpenMainWindow();
+  void KeyboardWentAway();
   void CloseSecondaryWindows();
   void Relabel(int languageIndex);
   void ExitCommand();
@@ -93,6 +99,7 @@ class CZelvorDlg final : public CBaseDialog {
   KeyboardEvents keyboardEvents_;
   std::unique_ptr<device::KeyboardLink> link_;
   MainSkin skin_;
+  std::unique_ptr<StatusLine> status_;
   std::unique_ptr<MainContext> context_;
 
   std::unique_ptr<TrayState> tray_;
@@ -103,6 +110,8 @@ class CZelvorDlg final : public CBaseDialog {
   std::unique_ptr<KeyboardView> view_;
   std::unique_ptr<KeyCaptions> captions_;
   std::unique_ptr<ProfileBar> profiles_;
+  std::unique_ptr<FocusFollowing> focus_;
+  std::unique_ptr<SessionBus> bus_;
   std::unique_ptr<ProfileManager> profileManager_;
   std::unique_ptr<OutsideChanges> outsideChanges_;
   std::unique_ptr<LightingPreviewPainter> previewPainter_;

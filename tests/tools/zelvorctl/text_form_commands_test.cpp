@@ -156,4 +156,79 @@ TEST_F(ZelvorctlTextForm, BadDocumentsAreRefusedWithOneLineAndNothingWritten) {
   EXPECT_EQ(zelvor_test::ReadFile(target), file);
 }
 
+// assign and the macro commands, each checked by what the keyboard then holds, read back as text.
+TEST_F(ZelvorctlTextForm, AssignAndMacroCommandsChangeOneThingEach) {
+  zelvor_test::WriteFile(Path("hi.txt"), "# Greeting\npress H 20\nrelease H\npress I\nrelease I 10\n");
+  zelvor_test::WriteFile(Path("bye.txt"), "press B\nrelease B\n");
+  const std::string profile1 = "    \"1\": {\n";
+  const struct {
+    std::vector<std::string> args;
+    std::string output;
+    std::string shows;  // a piece of the exported text afterwards
+  } steps[] = {
+      {{"assign", "CapsLock", "LeftCtrl"}, "Profile 1: CapsLock is LeftCtrl\n",
+       profile1 + "      \"CapsLock\": \"LeftCtrl\"\n"},
+      {{"macro", "add", "Greeting", Path("hi.txt")}, "The keyboard holds the macro \"Greeting\"\n",
+       "        {\"press\": \"H\", \"delay\": 20},\n        {\"release\": \"H\", \"delay\": 0},\n"
+       "        {\"press\": \"I\", \"delay\": 0},\n        {\"release\": \"I\", \"delay\": 10}\n"},
+      {{"assign", "G1", "macro:Greeting"}, "Profile 1: G1 is macro:Greeting\n",
+       "      \"G1\": {\"macro\": \"Greeting\"}\n"},
+      {{"assign", "--profile", "3", "LeftWin", "disabled"}, "Profile 3: LeftWin is disabled\n",
+       "    \"3\": {\n      \"LeftWin\": \"disabled\"\n"},
+      {{"assign", "--profile", "2", "F5", "media:VolumeUp"}, "Profile 2: F5 is media:VolumeUp\n",
+       "    \"2\": {\n      \"F5\": {\"media\": \"VolumeUp\"}\n"},
+      {{"assign", "--profile", "2", "F5", "default"}, "Profile 2: F5 is default\n",
+       "    \"2\": {},\n"},
+      {{"macro", "rename", "Greeting", "Hello"},
+       "The macro \"Greeting\" is now \"Hello\"\n", "      \"G1\": {\"macro\": \"Hello\"}\n"},
+      {{"macro", "replace", "Hello", Path("bye.txt")},
+       "The macro \"Hello\" holds the actions of " + Path("bye.txt") + "\n",
+       "      \"actions\": [\n        {\"press\": \"B\", \"delay\": 0},\n"},
+      {{"macro", "remove", "Hello"},
+       "The macro \"Hello\" is removed; keys that ran it are back to their default\n",
+       profile1 + "      \"CapsLock\": \"LeftCtrl\"\n    },\n"},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.args[0] + " " + step.args[1]);
+    const ProcessOutcome run = Run(step.args);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.output, step.output);
+    Ok({"export", Path("now.json")});
+    const std::string text = zelvor_test::ReadFile(Path("now.json"));
+    EXPECT_NE(text.find(step.shows), std::string::npos) << text;
+  }
+}
+
+TEST_F(ZelvorctlTextForm, BadAssignAndMacroWordsWriteNothing) {
+  Ok({"macro", "add", "Greeting"});
+  zelvor_test::WriteFile(Path("bad.txt"), "press H\nhold H 20\n");
+  zelvor_test::WriteFile(Path("odd.txt"), "press H 25\n");
+  const struct {
+    std::vector<std::string> args;
+    std::string output;
+  } cases[] = {
+      {{"assign", "CapsLok", "LeftCtrl"}, "zelvorctl assign: unknown key name \"CapsLok\""},
+      {{"assign", "CapsLock", "LeftCtl"}, "zelvorctl assign: unknown key name \"LeftCtl\""},
+      {{"assign", "G1", "macro:Nope"}, "zelvorctl assign: the macro \"Nope\" does not exist"},
+      {{"assign", "F5", "media:Loud"}, "zelvorctl assign: unknown media function \"Loud\""},
+      {{"assign", "--profile", "4", "F5", "default"}, "zelvorctl assign: the profile is 1, 2 or 3"},
+      {{"macro", "add", "Greeting"}, "zelvorctl macro: a macro is named \"Greeting\" already"},
+      {{"macro", "replace", "Greeting", Path("bad.txt")},
+       "zelvorctl macro: " + Path("bad.txt") +
+           ": line 2: is not \"press KEY [DELAY]\" or \"release KEY [DELAY]\""},
+      {{"macro", "replace", "Greeting", Path("odd.txt")},
+       "zelvorctl macro: " + Path("odd.txt") +
+           ": line 1: the delay 25 is not a multiple of 10 from 0 to 40000 ms"},
+      {{"macro", "remove", "Nope"}, "zelvorctl macro: the macro \"Nope\" does not exist"},
+  };
+  const std::string keyboard = Stores();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.output);
+    const ProcessOutcome run = Run(c.args);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.output.starts_with(c.output + " (see zelvorctl ")) << run.output;
+  }
+  EXPECT_EQ(Stores(), keyboard);
+}
+
 }  // namespace

@@ -195,7 +195,7 @@ TEST_F(MacroRecorderTest, ARecordingThatIsNotAppliedChangesNothing) {
     EXPECT_EQ(QWidget::keyboardGrabber(), nullptr);
     EXPECT_EQ(RowsOf(ModelMacro(0)), (std::vector<Row>{{kA, 0, 10}}));
   }
-  EXPECT_EQ(h_.changesPendingCalls, 0);
+  EXPECT_EQ(h_.LedgerEntries(), 0u);
   EXPECT_TRUE(h_.Keyboard().Requests().empty());
 }
 

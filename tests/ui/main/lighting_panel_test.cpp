@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QLineEdit>
 
+#include "app/lang_text.hpp"
 #include "device/consumer_codes.hpp"
 #include "lighting_fixture.hpp"
 #include "model/models.hpp"
@@ -49,7 +51,7 @@ TEST_F(LightingPanelTest, AModeIsWrittenAloneOrWithTheMulticolourSwitchInOneExch
   }
 }
 
-TEST_F(LightingPanelTest, AModeTheProgramDoesNotKnowIsNeverWrittenAndShowsNoControls) {
+TEST_F(LightingPanelTest, AModeTheProgramDoesNotKnowIsNeverWrittenAndShowsOnlyTheModeList) {
   const uint8_t unknown = 21;
   h_.Keyboard().Keyboard().Patch(hidserv::virt::Store::Info, kOfferedModesAt + kOfferedSlot19,
                                  {&unknown, 1});
@@ -62,8 +64,24 @@ TEST_F(LightingPanelTest, AModeTheProgramDoesNotKnowIsNeverWrittenAndShowsNoCont
   EXPECT_EQ(Settings()[0], 1);
   for (const ui::MainControl& control : ui::MainControls()) {
     if (control.owner != ui::ControlOwner::LightingPanel) continue;
-    const bool bothViews = control.id == c::kLightingLabel || control.id == c::kLightingSwitch;
-    EXPECT_EQ(Shown(control.id), bothViews) << control.id;
+    const bool shown = control.id == c::kLightingLabel || control.id == c::kLightingSwitch ||
+                       control.id == c::kModeList;
+    EXPECT_EQ(Shown(control.id), shown) << control.id;
+  }
+}
+
+// A keyboard left in a mode the list does not offer (by another program, or firmware of its own)
+// keeps the list shown, and a mode chosen there is written.
+TEST_F(LightingPanelTest, AKeyboardInAModeOutsideTheListCanBeGivenOneFromIt) {
+  EnterLightingView();
+  for (const uint8_t outside : {uint8_t{0}, uint8_t{19}, uint8_t{33}}) {
+    h_.Keyboard().Keyboard().Patch(hidserv::virt::Store::Settings, 0, {&outside, 1});
+    h_.Keyboard().SendConsumerCode(device::kConsumerLightingChanged);  // read again
+    ASSERT_TRUE(WaitUntil([&] { return Control<QComboBox>(c::kModeList).currentIndex() == -1; }))
+        << int{outside};
+    EXPECT_TRUE(Shown(c::kModeList)) << int{outside};
+    SelectMode(5);
+    EXPECT_EQ(Settings()[0], 5) << int{outside};
   }
 }
 
@@ -135,6 +153,47 @@ TEST_F(LightingPanelTest, DraggingTheBrightnessWritesEachNewPositionOnce) {
   EXPECT_EQ(CommandsSent().size(), 3 * expected.size());  // each in an exchange of its own
   EXPECT_EQ(Settings()[1], 5);
   EXPECT_EQ(PictureOfWidget(slider), "5.bmp");
+}
+
+// What a screen reader hears and does: the switch and the choices say whether they are on, the
+// slider its value and range, and their actions change what the keyboard holds.
+TEST_F(LightingPanelTest, AScreenReaderHearsRolesStatesAndValuesAndActsThroughThem) {
+  const auto reader = [&](int id) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&Control<QWidget>(id));
+    EXPECT_NE(face, nullptr) << id;
+    return face;
+  };
+  QAccessibleInterface* lighting = reader(c::kLightingSwitch);
+  EXPECT_EQ(lighting->role(), QAccessible::CheckBox);
+  EXPECT_FALSE(lighting->state().checked);
+  EXPECT_EQ(lighting->text(QAccessible::Name).toStdString(), app::LangLight("Deng", 0));
+  lighting->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  EXPECT_TRUE(lighting->state().checked);
+
+  SelectMode(1);
+  QAccessibleInterface* brightness = reader(c::kBrightnessSlider);
+  EXPECT_EQ(brightness->role(), QAccessible::Slider);
+  QAccessibleValueInterface* value = brightness->valueInterface();
+  ASSERT_NE(value, nullptr);
+  EXPECT_EQ(value->minimumValue().toInt(), 0);
+  EXPECT_EQ(value->maximumValue().toInt(), 5);
+  EXPECT_EQ(value->currentValue().toInt(), Settings()[1]);
+  value->setCurrentValue(2);
+  EXPECT_TRUE(WaitUntil([&] { return Settings()[1] == 2; }));
+  EXPECT_EQ(value->currentValue().toInt(), 2);
+
+  QAccessibleInterface* first = reader(c::kDirectionFirst);
+  QAccessibleInterface* second = reader(c::kDirectionSecond);
+  EXPECT_EQ(first->role(), QAccessible::RadioButton);
+  second->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  EXPECT_FALSE(first->state().checked);
+  EXPECT_TRUE(second->state().checked);
+
+  QAccessibleInterface* rate = reader(c::kReport2);
+  EXPECT_EQ(rate->role(), QAccessible::RadioButton);
+  EXPECT_NE(rate->text(QAccessible::Name).indexOf(QStringLiteral("500")), -1);
+  rate->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  EXPECT_TRUE(WaitUntil([&] { return rate->state().checked; }));
 }
 
 TEST_F(LightingPanelTest, TheSpeedIsFiveLessTheSlidersPosition) {

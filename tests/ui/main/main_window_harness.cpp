@@ -57,12 +57,13 @@ MainWindowHarness::~MainWindowHarness() {
 void MainWindowHarness::StartWindow() {
   ui::MainWindowServices services;
   services.paths = app::ResolveProgramPaths(programDir_);
-  services.linkKeyboard = [host = options_.userKeyboard ? nullptr : host_] {
+  services.linkKeyboard = [host = options_.userKeyboard ? nullptr : host_,
+                           replyTimeout = options_.replyTimeout] {
     hidserv::virt::UseInProcessKeyboard(host);
     const device::HidServApi api = hidserv::virt::ServiceFunctions();
     api.Init(0);
     device::LinkTiming timing;
-    timing.replyTimeout = platform::Milliseconds{300};
+    timing.replyTimeout = replyTimeout;
     auto link = std::make_unique<device::KeyboardLink>(api, timing);
     if (!host) link->Commands().ShareExchanges(device::UserExchangeLock(link->Timing()));
     return link;
@@ -81,6 +82,7 @@ void MainWindowHarness::StartWindow() {
   services.eventPrefix = EventPrefix();
   services.endProcess = [this](int code) { endedWith_ = code; };
   services.quit = [this] { quit_ = true; };
+  services.keyboardGoneNotice = options_.keyboardGoneNotice;
   window_ = std::make_unique<ui::CZelvorDlg>(std::move(services));
   // Watching before the window does: the window's own work after its first paint (its tray icon,
   // the keyboard's colours) is queued before this.

@@ -88,6 +88,29 @@ TEST_F(WindowAndScript, TheRunningWindowShowsAProfileSwitchedFromTheCommandLine)
   EXPECT_EQ(h.Window().Lighting().reportRate, 2);
 }
 
+// assign and the macro commands write the configuration: the window takes it in by the time
+// zelvorctl ends, so what it shows and would apply next is the keyboard's.
+TEST_F(WindowAndScript, TheRunningWindowFollowsKeysAndMacrosChangedFromTheCommandLine) {
+  MainWindowHarness& h = Window();
+  const auto working = [&] {
+    auto lock = h.Window().Models().LockModel();
+    return h.Window().Models().Working();
+  };
+  ProcessOutcome run = ZelvorctlBesideTheWindow({"assign", "CapsLock", "LeftCtrl"});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.output, "Profile 1: CapsLock is LeftCtrl\n");  // the window answered in time
+  EXPECT_EQ(working().image.tables[0][model::KeyCodeToRow(0x03A)].kind, model::kKindKey);
+  EXPECT_EQ(working().image.tables[0][model::KeyCodeToRow(0x03A)].value, model::kKeyCtrl);
+
+  run = ZelvorctlBesideTheWindow({"macro", "add", "Greeting"});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  ASSERT_EQ(working().macros.size(), 1u);
+  EXPECT_EQ(working().macros[0].Name(), u"Greeting");
+  run = ZelvorctlBesideTheWindow({"assign", "G1", "macro:Greeting"});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(working().image.tables[0][model::kFirstGKeyRecord].kind, model::kKindMacro);
+}
+
 TEST_F(WindowAndScript, BothExchangeWithTheKeyboardAtOnceWithoutInterleaving) {
   MainWindowHarness& h = Window();
   // The script changes the lighting again and again; each change makes the window read it.

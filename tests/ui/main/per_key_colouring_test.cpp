@@ -9,8 +9,11 @@
 
 #include "lighting_fixture.hpp"
 #include "model/light_settings.hpp"
+#include "model/notice.hpp"
 #include "platform/ini_file.hpp"
+#include "store/user_folder.hpp"
 #include "store/user_lighting_file.hpp"
+#include "support/file_size_limit.hpp"
 #include "support/qt_application.hpp"
 #include "ui/controls/bitmap_slider.hpp"
 #include "ui/controls/png_button.hpp"
@@ -44,6 +47,8 @@ constexpr int kLedsPerChunk = 18;
 
 class PerKeyColouringTest : public zelvor_test::LightingTest {
  protected:
+  explicit PerKeyColouringTest(zelvor_test::HarnessOptions options = {})
+      : LightingTest(std::move(options)) {}
   void SetUp() override {
     LightingTest::SetUp();
     EnterLightingView();
@@ -166,6 +171,106 @@ TEST_F(PerKeyColouringTest, AUserModeIsLoadedAndUploadedWhenSelectedAndKeepsItsN
   Control<ui::CPngButton>(c::kProfile2).click();
   EXPECT_EQ(list.itemText(kTemplateUserMode), "Gamma");
   EXPECT_EQ(store::ReadUserModeName(0, kTemplateUserMode), "Night");
+}
+
+// Typing and deleting happen where the cursor is, and the name saved is the one shown; another
+// mode's name is never completed into the field.
+TEST_F(PerKeyColouringTest, ANameIsEditedAtTheCursorAndSavedAsShown) {
+  auto& list = Control<QComboBox>(c::kUserModes);
+  SelectUserMode(kTemplateUserMode);
+  TypeName("Rainbow");
+  NameBox().setCursorPosition(4);
+  SendKey(NameBox(), 0, "X");
+  SendKey(NameBox(), 0, "Y");
+  EXPECT_EQ(NameBox().cursorPosition(), 6);
+  SendKey(NameBox(), Qt::Key_Backspace);
+  SendKey(NameBox(), Qt::Key_Delete);
+  EXPECT_EQ(NameBox().text(), "RainXow");
+  EXPECT_EQ(list.itemText(kTemplateUserMode), "RainXow");
+  EXPECT_EQ(store::ReadUserModeName(0, kTemplateUserMode), "RainXow");
+
+  SelectUserMode(1);
+  TypeName("A");  // mode 0 is "Alpha"
+  EXPECT_EQ(NameBox().text(), "A");
+  EXPECT_EQ(store::ReadUserModeName(0, 1), "A");
+  EXPECT_EQ(list.currentIndex(), 1);
+  EXPECT_EQ(list.itemText(0), "Alpha");
+}
+
+// On a full disk the user is told once, naming the file; painting, colours, tools, the name and
+// the current mode stay as edited while the program runs, and the keyboard has the colours.
+TEST_F(PerKeyColouringTest, ALightingFileThatCannotBeWrittenIsToldOnceAndTheEditsAreKept) {
+  const std::string file = store::CurrentUserPaths().LightingFile(0).string();
+  const std::string before = FileKeyColour(0, 4, kLedA);
+  {
+    const zelvor_test::FileSizeLimit full(8);
+    ASSERT_TRUE(full.Ok());
+    SelectUserMode(4);
+    TypeName("Four");
+    ClickPicture(c::kTool0);
+    PickColour(c::kPaintColour, kGreen);
+    Paint(kKeyA);
+    PickColour(c::kBaseColour, kBlue);  // every key but A
+    SelectUserMode(0);
+    SelectUserMode(4);
+    ClickPicture(c::kLightingSwitch);  // the view's switch, in a file of its own
+    ClickPicture(c::kLightingSwitch);
+  }
+  const int language = h_.Window().LanguageIndex();
+  EXPECT_EQ(
+      h_.Prompts().MessagesSoFar(),
+      (std::vector<std::string>{model::NoticeText({"LIGHTING_FILE_NOT_WRITTEN", file}, language),
+                                model::NoticeText({"LIGHTING_FILE_NOT_WRITTEN",
+                                                   store::CurrentUserPaths().switchesFile.string()},
+                                                  language)}));
+  auto& list = Control<QComboBox>(c::kUserModes);
+  EXPECT_EQ(list.currentIndex(), 4);
+  EXPECT_EQ(list.itemText(4), "Four");
+  EXPECT_EQ(Frame(kKeyA), QColor(0, 255, 0));
+  EXPECT_EQ(Frame(kKeyD), QColor(0, 0, 255));
+  EXPECT_EQ(Control<ui::CSkinColorBtn>(c::kBaseColour).Color(), QColor(0, 0, 255));
+  EXPECT_EQ(KeyboardColour(0, kLedA), kGreen);
+  EXPECT_EQ(KeyboardColour(0, kLedD), kBlue);
+  // The file holds what it held.
+  EXPECT_EQ(FileKeyColour(0, 4, kLedA), before);
+  EXPECT_EQ(store::ReadUserModeName(0, 4), "0");
+}
+
+// A colour write the keyboard does not take is sent again; lost twice, the user is told, once, and
+// the next write the keyboard takes brings it all the colours the window shows.
+// The lost replies are waited for briefly.
+class LostColoursTest : public PerKeyColouringTest {
+ protected:
+  LostColoursTest() : PerKeyColouringTest({.replyTimeout = platform::Milliseconds{20}}) {}
+};
+
+TEST_F(LostColoursTest, KeyColoursTheKeyboardDoesNotTakeAreSentAgainOrToldAndSentLater) {
+  hidserv::virt::VirtualKeyboard& keyboard = h_.Keyboard().Keyboard();
+  const auto refuseOneWrite = [&] {  // the exchange begins and ends, its colour write is lost
+    keyboard.InjectFault(hidserv::virt::FaultKind::None, 1);
+    keyboard.InjectFault(hidserv::virt::FaultKind::NoReply, 3);
+    keyboard.InjectFault(hidserv::virt::FaultKind::None, 1);
+  };
+  ClickPicture(c::kTool0);
+  PickColour(c::kPaintColour, kGreen);
+  refuseOneWrite();
+  Paint(kKeyA);
+  EXPECT_EQ(KeyboardColour(0, kLedA), kGreen);
+  EXPECT_TRUE(h_.Prompts().MessagesSoFar().empty());
+
+  PickColour(c::kPaintColour, kWhite);
+  for (int key : {kKeyA, kKeyS}) {
+    refuseOneWrite();
+    refuseOneWrite();
+    Paint(key);
+  }
+  EXPECT_EQ(KeyboardColour(0, kLedA), kGreen);
+  EXPECT_EQ(h_.Prompts().MessagesSoFar(),
+            std::vector<std::string>{
+                model::NoticeText({"KEY_COLOURS_NOT_TAKEN", {}}, h_.Window().LanguageIndex())});
+  Paint(kKeyD);
+  for (int led : {kLedA, kLedS, kLedD}) EXPECT_EQ(KeyboardColour(0, led), kWhite) << led;
+  EXPECT_EQ(h_.Prompts().MessagesSoFar().size(), 1u);
 }
 
 TEST_F(PerKeyColouringTest, ARestartRestoresTheLightingViewTheUserModeAndTheFlags) {

@@ -1,0 +1,91 @@
+#include "ui/main/focus_following.hpp"
+
+#include <unistd.h>
+
+#include <algorithm>
+
+namespace ui {
+namespace {
+
+using Clock = model::FocusFollower::Clock;
+
+model::FocusedApplication ApplicationOf(const platform::ActiveWindow& window) {
+  return {window.windowClass, window.instance, platform::ExecutableName(window.pid)};
+}
+
+}  // namespace
+
+FocusFollowing::FocusFollowing(const MainContext& context, std::function<bool(int)> switchTo,
+                               bool watchDesktop, std::chrono::milliseconds settleTime)
+    : context_(context),
+      switchTo_(std::move(switchTo)),
+      follower_(store::ReadFocusRules(), settleTime) {
+  settle_.setSingleShot(true);
+  settle_.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&settle_, &QTimer::timeout, &context.controls.Surface(), [this] { Settle(); });
+  if (watchDesktop) WatchX11();
+}
+
+FocusFollowing::~FocusFollowing() = default;
+
+void FocusFollowing::ReportFocus(model::FocusedApplication app, pid_t pid) {
+  if (pid == getpid()) return;
+  follower_.Focused(std::move(app), Clock::now());
+  ScheduleSettle();
+}
+
+bool FocusFollowing::SetRules(store::FocusRules rules) {
+  const bool stored = store::WriteFocusRules(rules);
+  follower_.SetRules(std::move(rules), Clock::now());
+  ScheduleSettle();
+  return stored;
+}
+
+bool FocusFollowing::SetPaused(bool paused) {
+  store::FocusRules rules = follower_.Rules();
+  rules.paused = paused;
+  return SetRules(std::move(rules));
+}
+
+// Without an X server (a Wayland desktop without XWayland) only the desktop's reports come.
+void FocusFollowing::WatchX11() {
+  x11_ = platform::X11ActiveWindow::Connect();
+  if (!x11_) return;
+  x11Events_ = std::make_unique<QSocketNotifier>(x11_->Fd(), QSocketNotifier::Read);
+  QObject::connect(x11Events_.get(), &QSocketNotifier::activated, &context_.controls.Surface(),
+                   [this] { X11Changed(); });
+  if (const std::optional<platform::ActiveWindow> window = x11_->Read()) {
+    ReportFocus(ApplicationOf(*window), window->pid);
+  }
+}
+
+void FocusFollowing::X11Changed() {
+  if (const std::optional<platform::ActiveWindow> window = x11_->TakeChange()) {
+    ReportFocus(ApplicationOf(*window), window->pid);
+  }
+  if (x11_->Lost()) {
+    x11Events_.reset();  // the server is gone; its descriptor would stay readable for ever
+    x11_.reset();
+  }
+}
+
+// A switch the profile bar could not make (a configuration dialog open, no keyboard) is tried
+// again at the next activation.
+void FocusFollowing::Settle() {
+  const int active = context_.link.Commands().GetActiveProfile();
+  const std::optional<int> profile = follower_.Due(Clock::now(), active);
+  if (profile && !switchTo_(*profile)) follower_.SwitchNotMade();
+  ScheduleSettle();
+}
+
+void FocusFollowing::ScheduleSettle() {
+  const std::optional<Clock::time_point> deadline = follower_.Deadline();
+  if (!deadline) {
+    settle_.stop();
+    return;
+  }
+  const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*deadline - Clock::now());
+  settle_.start(std::max(wait, std::chrono::milliseconds(0)));
+}
+
+}  // namespace ui

@@ -1,0 +1,54 @@
+// The keyboard's active profile following the focused application. The desktop tells of each
+// window activated (the X server's active window here; a desktop script or extension through
+// ReportFocus); the rules decide, once the focus has settled, and the switch goes through the
+// profile bar without a question. Nothing runs between two activations: the X server's
+// connection is watched for reading and the settling is one single-shot timer.
+#pragma once
+
+#include <QSocketNotifier>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "model/focus_follower.hpp"
+#include "platform/focus/x11_active_window.hpp"
+#include "ui/main/main_context.hpp"
+
+namespace ui {
+
+class FocusFollowing {
+ public:
+  // `switchTo` makes a profile active and says whether it did. With `watchDesktop` the X server's
+  // active window is followed, where there is an X server.
+  FocusFollowing(const MainContext& context, std::function<bool(int)> switchTo, bool watchDesktop,
+                 std::chrono::milliseconds settleTime = model::kFocusSettleTime);
+  ~FocusFollowing();
+
+  // A window of an application has the focus (a desktop script's report, or the X server's).
+  // The program's own windows are left out: the user is then choosing the profile by hand.
+  void ReportFocus(model::FocusedApplication app, pid_t pid = 0);
+
+  // The rules window's and the tray's changes: stored, then followed at once.
+  const store::FocusRules& Rules() const { return follower_.Rules(); }
+  bool SetRules(store::FocusRules rules);
+  bool Paused() const { return follower_.Rules().paused; }
+  bool SetPaused(bool paused);
+
+  // Whether the X server's active window is followed (there is an X server).
+  bool WatchesX11() const { return x11_ != nullptr; }
+
+ private:
+  void WatchX11();
+  void X11Changed();
+  void Settle();
+  void ScheduleSettle();
+
+  const MainContext& context_;
+  std::function<bool(int)> switchTo_;
+  model::FocusFollower follower_;
+  QTimer settle_;
+  std::unique_ptr<platform::X11ActiveWindow> x11_;
+  std::unique_ptr<QSocketNotifier> x11Events_;
+};
+
+}  // namespace ui
