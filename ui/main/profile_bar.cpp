@@ -65,11 +65,12 @@ void SetButtonChecked(ControlHost& controls, int id, bool on) {
 }  // namespace
 
 ProfileBar::ProfileBar(const MainContext& context, LightingControl& lighting, KeyCaptions& captions,
-                       AssignmentOpener& opener)
+                       AssignmentOpener& opener, UndoRedo& undoRedo)
     : context_(context),
       lighting_(lighting),
       captions_(captions),
       opener_(opener),
+      undoRedo_(undoRedo),
       animation_(context),
       ledgerNotices_(context.models.Changes().Listen([this](model::LedgerEvent) { ShowPending(); })) {
   CreateMainControls(context.controls, context.skin,
@@ -296,6 +297,8 @@ void ProfileBar::ShowMenu() {
                    [this] { Restore(); });
   QObject::connect(menu->addAction(context_.language.Text("MENU_2")), &QAction::triggered, menu,
                    [this] { Backup(); });
+  menu->addSeparator();
+  undoRedo_.AddMenuEntries(*menu);
   menu->popup(QCursor::pos());
 }
 
