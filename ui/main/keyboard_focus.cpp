@@ -58,7 +58,12 @@ void OrderMainFocus(ControlHost& controls, QObject& owner) {
   }
   std::vector<QWidget*> order;
   for (const std::vector<QWidget*>& region : regions) {
-    const std::vector<QWidget*> read = InReadingOrder(region);
+    std::vector<QWidget*> read = InReadingOrder(region);
+    // In the lighting panel the switch and the lists of modes come first: the rest follows them.
+    std::stable_partition(read.begin(), read.end(), [&controls](const QWidget* w) {
+      return w == controls.Control(c::kLightingSwitch) || w == controls.Control(c::kModeList) ||
+             w == controls.Control(c::kUserModes);
+    });
     order.insert(order.end(), read.begin(), read.end());
   }
   ChainTabOrder(order);
