@@ -48,11 +48,10 @@ void FillWithMacros(MainWindowHarness& h, model::Models& models) {
 }
 
 void AssignEveryKey(model::Models& models, int round) {
-  auto lock = models.LockModel();
   int i = 0;
   for (const model::KeyPosition& key : model::KeyPositionTable) {
-    models.Working().image.tables[0][model::KeyCodeToRow(key.Code)] = {
-        model::kKindMacro, 1, static_cast<uint32_t>(1 + (i++ + round) % model::kMaxMacros), 0, 0};
+    model::SetAssignment(models, 0, model::KeyCodeToRow(key.Code), model::kKindMacro, 1,
+                         static_cast<uint32_t>(1 + (i++ + round) % model::kMaxMacros));
   }
 }
 
@@ -72,7 +71,6 @@ void ApplyRounds(benchmark::State& state, bool everything) {
     } else {
       model::SetAssignment(models, 0, kRowA, model::kKindKey, 0, 0x171 + (++round % 2));
     }
-    h.Window().Profiles().SetChangesPending(true);
     h.Keyboard().Keyboard().ClearRequestLog();
     state.ResumeTiming();
     const auto start = std::chrono::steady_clock::now();

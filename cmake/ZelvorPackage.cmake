@@ -1,6 +1,7 @@
 # The program folder as a Debian package (scripts/package runs cpack with this): the folder under
 # /opt/zelvor, launchers on the PATH, the menu and autostart entries, the icon, the keyboard's
-# udev rule, and the packages it needs declared, so that apt-get installs them with it.
+# udev rule, the metainfo, manual pages and completions, and the packages it needs declared, so
+# that apt-get installs them with it.
 
 set(ZELVOR_PACKAGE_PREFIX /opt/zelvor)
 set(ZELVOR_APPLICATION_ICON_SIZE 256)  # icons/zelvor.png, as the skin generator draws it
@@ -33,6 +34,16 @@ install(FILES "${CMAKE_SOURCE_DIR}/assets/udev/70-zelvor-keyboard.rules"
         DESTINATION "lib/udev/rules.d")
 # The rule's helper, where udev runs the programs its rules name without a path.
 install(PROGRAMS "${ZELVOR_DIST_DIR}/zelvor-hidraw-units" DESTINATION "lib/udev")
+# What software centres show, the manual pages and zelvorctl's completions, where Debian's
+# tools look for them.
+set(share "${ZELVOR_DIST_DIR}/share")
+install(FILES "${share}/metainfo/org.zelvor.Zelvor.metainfo.xml" DESTINATION "usr/share/metainfo")
+install(FILES "${staged}/man/zelvor.1.gz" "${staged}/man/zelvorctl.1.gz"
+        DESTINATION "usr/share/man/man1")
+install(FILES "${share}/bash-completion/completions/zelvorctl"
+        DESTINATION "usr/share/bash-completion/completions")
+install(FILES "${share}/zsh/vendor-completions/_zelvorctl"
+        DESTINATION "usr/share/zsh/vendor-completions")
 
 execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE ZELVOR_DEB_ARCH
                 OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE arch_result)

@@ -109,6 +109,11 @@ int WriteProfiles(CommandSet& commands, std::span<const uint8_t> macroImage,
   });
 }
 
+int WriteKeyMatrix(CommandSet& commands, const ProfileMatrix& matrix) {
+  return WriteExchange(commands,
+                       [&] { return commands.CmdWriteKeyMatrix(matrix.entries, matrix.profile); });
+}
+
 int ReadBackup(CommandSet& commands, KeyboardBackup& backup) {
   auto lock = commands.LockExchange();
   backup.activeProfile = commands.GetActiveProfile();

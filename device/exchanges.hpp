@@ -56,6 +56,9 @@ struct ProfileMatrix {
 int WriteProfiles(CommandSet& commands, std::span<const uint8_t> macroImage,
                   std::span<const ProfileMatrix> matrices);
 
+// Writes one key matrix in an exchange of its own.
+int WriteKeyMatrix(CommandSet& commands, const ProfileMatrix& matrix);
+
 struct KeyboardBackup {
   int activeProfile = -1;
   std::array<DeviceKeyMatrix, kProfileCount> matrices{};

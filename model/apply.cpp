@@ -4,6 +4,7 @@
 
 #include "device/exchanges.hpp"
 #include "device/result_codes.hpp"
+#include "model/apply_journal.hpp"
 #include "model/macro_image.hpp"
 #include "model/working_file_write.hpp"
 
@@ -14,6 +15,42 @@ constexpr int kAllProfiles[] = {0, 1, 2};
 
 ApplyOutcome Refused(ApplyStatus status, std::optional<Notice> notice = std::nullopt) {
   return {status, device::kOk, std::move(notice)};
+}
+
+// Measured before anything is asked of the keyboard: macros that cannot fit send nothing.
+bool MacrosFit(const CommittedModel& committed, const KeyboardFacts& facts) {
+  return static_cast<std::size_t>(std::max(facts.MacroCapacity(), 0)) >=
+         MacroImageSizes(committed.macros).withoutNames;
+}
+
+// The keyboard's half of ApplyLedger, under both locks.
+void WriteCommitted(const KeyboardFacts& facts, device::CommandSet& commands,
+                    const CommittedModel& committed, std::span<const int> profiles,
+                    ChangesApplied& outcome) {
+  ApplyOutcome& apply = outcome.apply;
+  if (!MacrosFit(committed, facts)) {
+    apply = Refused(ApplyStatus::MacrosTooLong, Notice{kTextMacroTooLong, {}});
+    return;
+  }
+  const device::DeviceKeyMatrix defaults = facts.DefaultMatrix();
+  std::optional<KeyboardImages> images =
+      BuildKeyboardImages(committed, defaults, facts.MacroCapacity(), profiles);
+  if (!images) {
+    apply = Refused(ApplyStatus::MacrosTooLong, Notice{kTextMacroTooLong, {}});
+    return;
+  }
+  if (images->namesLeftOut) apply.notice = Notice{kTextProfileSpaceTight, {}};
+  apply.deviceResult = device::WriteProfiles(commands, images->macroImage, {});
+  outcome.macrosTaken = apply.deviceResult == device::kOk;
+  for (const auto& [profile, entries] : images->matrices) {
+    const std::size_t p = static_cast<std::size_t>(profile);
+    const int written =
+        outcome.macrosTaken ? device::WriteKeyMatrix(commands, {profile, entries}) : apply.deviceResult;
+    outcome.taken[p] = written == device::kOk;
+    outcome.refused[p] = !outcome.taken[p];
+    if (apply.deviceResult == device::kOk) apply.deviceResult = written;
+  }
+  if (apply.deviceResult != device::kOk) apply.status = ApplyStatus::WriteFailed;
 }
 
 }  // namespace
@@ -43,10 +80,7 @@ ApplyOutcome CommitAndApply(Models& models, const KeyboardFacts& facts,
   if (!models.Commit()) return Refused(ApplyStatus::CommitFailed);
   const Models::Lock commitLock = models.LockCommit();
   const CommittedModel& committed = *models.Committed();
-  // Measured before anything is asked of the keyboard: macros that cannot fit send nothing.
-  const int capacity = facts.MacroCapacity();
-  if (static_cast<std::size_t>(std::max(capacity, 0)) <
-      MacroImageSizes(committed.macros).withoutNames) {
+  if (!MacrosFit(committed, facts)) {
     return Refused(ApplyStatus::MacrosTooLong, Notice{kTextMacroTooLong, {}});
   }
   int current = 0;
@@ -59,7 +93,7 @@ ApplyOutcome CommitAndApply(Models& models, const KeyboardFacts& facts,
       allProfiles ? std::span<const int>(kAllProfiles) : std::span<const int>(&current, 1);
   const device::DeviceKeyMatrix defaults = facts.DefaultMatrix();
   std::optional<KeyboardImages> images =
-      BuildKeyboardImages(committed, defaults, capacity, profiles);
+      BuildKeyboardImages(committed, defaults, facts.MacroCapacity(), profiles);
   if (!images) return Refused(ApplyStatus::MacrosTooLong, Notice{kTextMacroTooLong, {}});
 
   std::vector<device::ProfileMatrix> matrices;
@@ -79,6 +113,39 @@ SavedApplyOutcome SaveAndApply(Models& models, const KeyboardFacts& facts,
   SavedApplyOutcome outcome;
   outcome.apply = CommitAndApply(models, facts, commands, allProfiles);
   outcome.saved = file.Wait();
+  return outcome;
+}
+
+ChangesApplied ApplyLedger(Models& models, const KeyboardFacts& facts,
+                           device::CommandSet& commands, ApplyScope scope) {
+  const Models::Lock modelLock = models.LockModel();
+  Ledger& ledger = models.Changes();
+  ChangesApplied outcome;
+  std::array<bool, device::kProfileCount> toWrite{true, true, true};
+  if (scope == ApplyScope::ChangedProfiles) {
+    if (ledger.Empty()) {
+      outcome.saved = true;
+      return outcome;
+    }
+    toWrite = ledger.ProfilesToWrite();
+  }
+  std::vector<int> profiles;
+  for (int p = 0; p < device::kProfileCount; ++p) {
+    if (toWrite[static_cast<std::size_t>(p)]) profiles.push_back(p);
+  }
+  // The file's bytes are the model as it is committed: nothing edits it between the two.
+  WorkingFileWrite file(models);
+  const ApplyJournal journal(models);
+  if (!models.Commit()) {
+    outcome.apply = Refused(ApplyStatus::CommitFailed);
+  } else {
+    const Models::Lock commitLock = models.LockCommit();
+    WriteCommitted(facts, commands, *models.Committed(), profiles, outcome);
+  }
+  const bool written = file.Wait();
+  outcome.saved = written || !file.FileExists();
+  // A file that did not take the model keeps every entry: the next apply writes it again.
+  if (outcome.saved && outcome.macrosTaken) ledger.Taken(outcome.taken, outcome.macrosTaken);
   return outcome;
 }
 

@@ -2,6 +2,7 @@
 // matrices of the committed model, in one begin/write/end exchange.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <utility>
@@ -62,5 +63,28 @@ struct SavedApplyOutcome {
 // both before it answers.
 SavedApplyOutcome SaveAndApply(Models& models, const KeyboardFacts& facts,
                                device::CommandSet& commands, bool allProfiles);
+
+enum class ApplyScope {
+  ChangedProfiles,  // the profiles the ledger's entries touch
+  AllProfiles,      // every profile, whatever the ledger holds (a restore)
+};
+
+struct ChangesApplied {
+  bool saved = false;  // the working profile file holds the applied model (or there is none)
+  ApplyOutcome apply;
+  bool macrosTaken = false;
+  std::array<bool, device::kProfileCount> taken{};    // the profiles the keyboard took
+  std::array<bool, device::kProfileCount> refused{};  // those it was given and did not take
+
+  bool Ok() const { return saved && apply.Ok(); }
+};
+
+// Apply of the ledger, under the model lock: the working profile file is written (when it exists)
+// while the model is committed and the keyboard given the macro image, in an exchange of its own,
+// and then each profile to write in one exchange each. What the keyboard took, and the file with
+// it, leaves the ledger; the rest stays for the next apply. Nothing is written when the macro
+// image is refused. With nothing in the ledger and ChangedProfiles nothing is sent.
+ChangesApplied ApplyLedger(Models& models, const KeyboardFacts& facts,
+                           device::CommandSet& commands, ApplyScope scope);
 
 }  // namespace model

@@ -50,18 +50,28 @@ BackupResult BackupKeyboard(device::CommandSet& commands, const KeyboardFacts& f
 
 RestoreOutcome RestoreProfileFile(Models& models, const KeyboardFacts& facts,
                                   device::CommandSet& commands, const std::filesystem::path& path) {
-  const Models::Lock lock = models.LockModel();
-  if (const ProfileFileProblem problem = LoadProfileFile(models, path);
+  Models file;
+  if (const ProfileFileProblem problem = LoadProfileFile(file, path);
       problem != ProfileFileProblem::None) {
     return Refused(problem, path);
   }
+  const Models::Lock fileLock = file.LockModel();
+  return RestoreConfiguration(models, facts, commands, file.Working(), path.filename().string());
+}
+
+RestoreOutcome RestoreConfiguration(Models& models, const KeyboardFacts& facts,
+                                    device::CommandSet& commands, const Model& restored,
+                                    const std::string& fileName) {
+  const Models::Lock lock = models.LockModel();
+  LedgerEntry entry = Difference(models.Working(), restored, EditKind::Restore);
+  entry.fileName = fileName;
+  models.Changes().Make(models.Working(), std::move(entry));
   RestoreOutcome outcome;
   outcome.restored = true;
-  // Like every write of the working file, this one happens only when the file exists already. A
-  // write that fails leaves the old file, which the next arrival of the keyboard rewrites; the
-  // model and the keyboard hold the restored configuration either way.
-  outcome.apply = SaveAndApply(models, facts, commands, true).apply;
-  if (outcome.apply->notice) outcome.notices.push_back(*outcome.apply->notice);
+  // Every profile is written, whatever the model held before. What the keyboard does not take
+  // stays in the ledger under its profile, for the next apply.
+  outcome.apply = ApplyLedger(models, facts, commands, ApplyScope::AllProfiles);
+  if (outcome.apply->apply.notice) outcome.notices.push_back(*outcome.apply->apply.notice);
   return outcome;
 }
 
@@ -86,6 +96,10 @@ ReloadOutcome TakeConfiguration(Models& models,
   outcome.workingFileWritten = WriteProfileFile(outcome.workingFile, *configuration);
   const Models::Lock lock = models.LockModel();
   models.Working() = std::move(loaded);
+  // Changes not yet applied are made again on top of what the keyboard now holds.
+  outcome.changesKept = !models.Changes().Empty();
+  models.Changes().Reapply(models.Working());
+  outcome.changesKept = outcome.changesKept && !models.Changes().Empty();
   return outcome;
 }
 

@@ -38,16 +38,23 @@ BackupResult BackupKeyboard(device::CommandSet& commands, const KeyboardFacts& f
 struct RestoreOutcome {
   bool restored = false;  // the working model now holds the file (the pending state clears)
   ProfileFileProblem problem = ProfileFileProblem::None;
-  std::optional<ApplyOutcome> apply;  // how the write to the keyboard went, once restored
+  std::optional<ChangesApplied> apply;  // how the write to the keyboard went, once restored
   std::vector<Notice> notices;        // what to show, in order
 };
 
 // The restore command without its dialogs: checks the file and, when it is a good profile file,
-// makes it the working model, writes it to the working profile file (when that exists) and applies
-// it to every profile of the keyboard. A file that is not good leaves the model as it was and asks
+// makes it the working model as one entry of the ledger, writes it to the working profile file
+// (when that exists) and applies it to every profile of the keyboard. A file that is not good leaves the model as it was and asks
 // for "PROFILE_FORMAT_ERROR" (for a damaged file) and "MAIN_PROMPT_INPORT".
 RestoreOutcome RestoreProfileFile(Models& models, const KeyboardFacts& facts,
                                   device::CommandSet& commands, const std::filesystem::path& path);
+
+// The second half of a restore, for a configuration read from any file: it becomes the working
+// model as one entry of the ledger (named by the file) and is written to the working profile file
+// and every profile of the keyboard.
+RestoreOutcome RestoreConfiguration(Models& models, const KeyboardFacts& facts,
+                                    device::CommandSet& commands, const Model& restored,
+                                    const std::string& fileName);
 
 enum class ReloadSource {
   Keyboard,  // the working model is the keyboard's configuration
@@ -61,6 +68,8 @@ struct ReloadOutcome {
   // still holds the keyboard's configuration: the user is to be told, naming the file.
   std::filesystem::path workingFile;
   bool workingFileWritten = false;
+  // The ledger's entries were made again on top of the keyboard's configuration and are pending.
+  bool changesKept = false;
 
   bool WorkingFileWriteFailed() const {
     return source == ReloadSource::Keyboard && !workingFileWritten;
@@ -68,7 +77,8 @@ struct ReloadOutcome {
 };
 
 // Rebuilds the working model from the keyboard and writes it to the working profile file; an
-// empty new model (and the working file untouched) when the keyboard cannot be read. In two
+// empty new model (and the working file untouched) when the keyboard cannot be read. The ledger's
+// entries are made again on top of what was read. In two
 // halves, for a read made on one thread and taken in on another: the keyboard's configuration as
 // the bytes of a profile file, none when it cannot be read (any thread); then the working model
 // and the working profile file take them in.

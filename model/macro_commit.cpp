@@ -38,26 +38,31 @@ MacroCommitResult CommitMacroList(Models& models, std::vector<MacroRecord>& list
   for (MacroRecord& m : macros) m.newMacro = 0;
 
   const Models::Lock lock = models.LockModel();
-  Model& working = models.Working();
-  for (int table = 0; table < kTableCount; ++table) {
-    for (int record = 0; record < kKeyMatrixRecords; ++record) {
-      KeyAssignment& assignment = working.image.tables[table][record];
-      if (assignment.kind != kKindMacro) continue;
-      const uint16_t id = MacroIdOf(assignment);
-      if (id == 0) {
-        if (list.empty()) continue;
-        assignment.value = list.front().id;
-      } else if (kept->test(id)) {
-        continue;
-      } else {
-        // Only the kind changes: aux, value, mark and reserved are carried as they are.
-        assignment.kind = kKindDefault;
-        result.unassigned.push_back({table, record});
+  try {
+    EditWorking(models, EditKind::Macros, 0, [&](Model& working) {
+      for (int table = 0; table < kTableCount; ++table) {
+        for (int record = 0; record < kKeyMatrixRecords; ++record) {
+          KeyAssignment& assignment = working.image.tables[table][record];
+          if (assignment.kind != kKindMacro) continue;
+          const uint16_t id = MacroIdOf(assignment);
+          if (id == 0) {
+            if (list.empty()) continue;
+            assignment.value = list.front().id;
+          } else if (kept->test(id)) {
+            continue;
+          } else {
+            // Only the kind changes: aux, value, mark and reserved are carried as they are.
+            assignment.kind = kKindDefault;
+            result.unassigned.push_back({table, record});
+          }
+          result.changesPending = true;
+        }
       }
-      result.changesPending = true;
-    }
+      working.macros = std::move(macros);
+    });
+  } catch (const std::bad_alloc&) {
+    return {};
   }
-  working.macros = std::move(macros);
   for (MacroRecord& m : list) m.newMacro = 0;
   result.committed = true;
   return result;

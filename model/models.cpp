@@ -31,13 +31,37 @@ void SetAssignment(Models& models, int table, int record, uint16_t kind, uint16_
   if (table < 0 || table >= kTableCount || record < 0 || record >= kKeyMatrixRecords) return;
   const Models::Lock lock = models.LockModel();
   Model& working = models.Working();
-  const int slot = TextSlotOf(table, record);
-  working.texts.Free(slot);
-  if (KindHasText(kind)) working.texts.Set(slot, text);
-  KeyAssignment& target = working.image.tables[table][record];
-  target.kind = kind;
-  target.aux = aux;
-  target.value = value;
+  RecordValue after = ValueOf(working, table, record);
+  after.record.kind = kind;
+  after.record.aux = aux;
+  after.record.value = value;
+  after.text = KindHasText(kind) ? std::optional<std::u16string>(text) : std::nullopt;
+  models.Changes().Make(working, RecordEdit(working, table, record, std::move(after)));
+}
+
+bool ResetRecords(Models& models, int table, std::span<const int> records) {
+  if (table < 0 || table >= kTableCount) return false;
+  const Models::Lock lock = models.LockModel();
+  Model& working = models.Working();
+  LedgerEntry entry;
+  entry.kind = EditKind::ProfileReset;
+  entry.profile = table;
+  for (const int record : records) {
+    if (record < 0 || record >= kKeyMatrixRecords) continue;
+    entry.records.push_back({table, record, ValueOf(working, table, record), RecordValue{}});
+  }
+  return models.Changes().Make(working, std::move(entry));
+}
+
+bool EditWorking(Models& models, EditKind kind, int profile,
+                 const std::function<void(Model&)>& edit) {
+  const Models::Lock lock = models.LockModel();
+  Model& working = models.Working();
+  Model edited = working;
+  edit(edited);
+  LedgerEntry entry = Difference(working, edited, kind);
+  entry.profile = profile;
+  return models.Changes().Make(working, std::move(entry));
 }
 
 int MacroPositionOfId(Models& models, uint32_t id) {

@@ -6,11 +6,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string_view>
 #include <vector>
 
+#include "model/ledger.hpp"
 #include "model/model.hpp"
 
 namespace model {
@@ -33,8 +36,9 @@ class Models {
   [[nodiscard]] Lock LockModel() { return Lock(modelLock_); }
   [[nodiscard]] Lock LockCommit() { return Lock(commitLock_); }
 
-  // Under the model lock.
+  // Under the model lock. Edits go through the ledger, so that they can be applied and undone.
   Model& Working() { return *working_; }
+  Ledger& Changes() { return ledger_; }
   // Under the commit lock; none before the first commit.
   const CommittedModel* Committed() const { return committed_.get(); }
 
@@ -46,6 +50,7 @@ class Models {
   std::recursive_mutex modelLock_;
   std::recursive_mutex commitLock_;
   std::unique_ptr<Model> working_;
+  Ledger ledger_;
   std::unique_ptr<CommittedModel> committed_;
 };
 
@@ -53,10 +58,20 @@ class Models {
 void NewModel(Models& models);
 
 // The assignment dialog's write of one record of a profile (table) and record index 0 to 511,
-// under the model lock: the slot's old text is freed; kinds 3 and 6 keep a copy of the text; kind,
-// aux and value are written and the mark and reserved words stay as they are.
+// under the model lock, as an entry of the ledger: the slot's old text is freed; kinds 3 and 6
+// keep a copy of the text; kind, aux and value are written and the mark and reserved words stay as
+// they are.
 void SetAssignment(Models& models, int table, int record, uint16_t kind, uint16_t aux,
                    uint32_t value, std::u16string_view text = {});
+
+// The default button: the records of a profile become cleared records, as one entry of the
+// ledger. False when nothing changed.
+bool ResetRecords(Models& models, int table, std::span<const int> records);
+
+// An edit of the working model as a whole, made on a copy and entered in the ledger as the
+// difference (under the model lock). False when it changed nothing.
+bool EditWorking(Models& models, EditKind kind, int profile,
+                 const std::function<void(Model&)>& edit);
 
 // The working model's macro list, under the model lock.
 int MacroPositionOfId(Models& models, uint32_t id);

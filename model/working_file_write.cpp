@@ -11,7 +11,8 @@ namespace model {
 
 WorkingFileWrite::WorkingFileWrite(Models& models) : path_(store::WorkingProfilePath(0)) {
   std::error_code error;
-  if (!std::filesystem::is_regular_file(path_, error)) return;
+  exists_ = std::filesystem::is_regular_file(path_, error);
+  if (!exists_) return;
   std::optional<std::vector<uint8_t>> bytes = EncodeWorkingModel(models);
   if (!bytes) return;
   bytes_ = std::move(*bytes);

@@ -27,6 +27,8 @@ class WorkingFileWrite {
   // did not exist, the model cannot be written as a profile file, or the write failed (the old
   // file is then as it was).
   bool Wait();
+  // Whether there was a working profile file to write.
+  bool FileExists() const { return exists_; }
 
  private:
   void Start();
@@ -34,6 +36,7 @@ class WorkingFileWrite {
   std::filesystem::path path_;
   std::vector<uint8_t> bytes_;  // the worker's alone until it is joined
   std::thread worker_;
+  bool exists_ = false;
   bool written_ = false;  // set by the worker, read after the join
 };
 

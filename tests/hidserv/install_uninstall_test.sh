@@ -50,6 +50,16 @@ for mode in system user; do
   fi
   check "$mode: autostart starts it in the tray" grep -qx 'Exec="/opt/zelvor/zelvor" /Start' "$autostart/zelvor.desktop"
   check "$mode: uninstall script kept with the program" test -x "$root/opt/zelvor/share/zelvor/uninstall"
+  if [ -f "$dist/share/man/man1/zelvorctl.1" ]; then
+    if [ $mode = system ]; then data="$root/usr/local/share"; else data="$root$home/.local/share"; fi
+    for file in man/man1/zelvor.1 man/man1/zelvorctl.1 bash-completion/completions/zelvorctl \
+      metainfo/org.zelvor.Zelvor.metainfo.xml; do
+      check "$mode: installs $file" cmp -s "$dist/share/$file" "$data/$file"
+    done
+    if [ $mode = system ]; then
+      check "system: installs the zsh completion" test -f "$data/zsh/site-functions/_zelvorctl"
+    fi
+  fi
   if [ $mode = system ]; then
     check "system: udev rule installed" grep -q 'TAG+="uaccess"' "$root/etc/udev/rules.d/70-zelvor-keyboard.rules"
     check "system: and its helper, where udev runs it" test -x "$root/lib/udev/zelvor-hidraw-units"

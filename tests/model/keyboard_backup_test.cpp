@@ -140,7 +140,13 @@ TEST_F(KeyboardBackupTest, ReloadingTakesTheKeyboardOrANewModel) {
   EXPECT_FALSE(read.WorkingFileWriteFailed());
   EXPECT_EQ(read.workingFile, home_.WorkingFile());
   EXPECT_EQ(Working().image.tables[1][0x1E].kind, kKindFn);
-  EXPECT_EQ(Working().image.tables[0][2].kind, kKindDefault);
+  // The unapplied edit is made again on top of what was read; the working file is the keyboard's.
+  EXPECT_TRUE(read.changesKept);
+  EXPECT_EQ(Working().image.tables[0][2].kind, kKindDisabled);
+  {
+    const auto lock = models_.LockModel();
+    models_.Changes().Discard(models_.Working());
+  }
   Models fromFile;
   ASSERT_EQ(LoadProfileFile(fromFile, home_.WorkingFile()), ProfileFileProblem::None);
   EXPECT_EQ(Working(), [&] {

@@ -22,7 +22,17 @@ inline constexpr std::string_view kEnglishTexts =
     "MACRO_ERR_MAX=You can have at most %d macros.\r\n"
     "MACRO_ACTION_ERR_DELAY_MAX=A delay can be at most %d ms.\r\n"
     "PROFILE_FORMAT_ERROR=The file \"%s\" is damaged.\r\n"
-    "MAIN_PROMPT_INPORT=Not restored.\r\n";
+    "MAIN_PROMPT_INPORT=Not restored.\r\n"
+    "KEY_PROMPT_SET=\" → \"\r\n"
+    "KEY_PROMPT_SINGLE=Key (\r\n"
+    "KEY_PROMPT_MACRO=Macro (\r\n"
+    "PROFILE_1=Profile 1\r\n"
+    "PROFILE_2=Profile 2\r\n"
+    "PROFILE_3=Profile 3\r\n"
+    "PROFILE_DEFAULT=Default\r\n"
+    "LEDGER_MACRO=Macro %s: %d actions\r\n"
+    "LEDGER_MACRO_DELETED=Macro %s deleted\r\n"
+    "LEDGER_RESTORE=Restore of %s\r\n";
 
 class ModelHome {
  public:

@@ -48,13 +48,16 @@ while IFS= read -r file; do
 done < <(find "$dist" -type f | sort)
 for path in /usr/bin/zelvor /usr/bin/zelvorctl /usr/share/applications/zelvor.desktop \
   /etc/xdg/autostart/zelvor.desktop /usr/share/icons/hicolor/256x256/apps/zelvor.png \
-  /lib/udev/rules.d/70-zelvor-keyboard.rules /lib/udev/zelvor-hidraw-units; do
+  /lib/udev/rules.d/70-zelvor-keyboard.rules /lib/udev/zelvor-hidraw-units \
+  /usr/share/metainfo/org.zelvor.Zelvor.metainfo.xml /usr/share/man/man1/zelvor.1.gz \
+  /usr/share/man/man1/zelvorctl.1.gz /usr/share/bash-completion/completions/zelvorctl \
+  /usr/share/zsh/vendor-completions/_zelvorctl; do
   check "holds $path" has_line "$paths" "$path"
 done
 check "launchers are executable" \
   test "$(grep -cE '^-rwxr-xr-x .* \./usr/bin/zelvor(ctl)?$' <<< "$contents")" = 2
 check "nothing outside its folders" \
-  test -z "$(grep -vE '^/($|opt|opt/zelvor(/.*)?|usr|usr/bin(/.*)?|usr/share|usr/share/applications(/.*)?|usr/share/icons(/.*)?|etc|etc/xdg|etc/xdg/autostart(/.*)?|lib|lib/udev|lib/udev/zelvor-hidraw-units|lib/udev/rules.d(/.*)?)$' <<< "$paths")"
+  test -z "$(grep -vE '^/($|opt|opt/zelvor(/.*)?|usr|usr/bin(/.*)?|usr/share|usr/share/applications(/.*)?|usr/share/icons(/.*)?|usr/share/metainfo(/.*)?|usr/share/man|usr/share/man/man1(/.*)?|usr/share/bash-completion|usr/share/bash-completion/completions(/.*)?|usr/share/zsh|usr/share/zsh/vendor-completions(/.*)?|etc|etc/xdg|etc/xdg/autostart(/.*)?|lib|lib/udev|lib/udev/zelvor-hidraw-units|lib/udev/rules.d(/.*)?)$' <<< "$paths")"
 
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
@@ -70,6 +73,22 @@ check "the udev rule is the project's" \
   cmp -s "$root/lib/udev/rules.d/70-zelvor-keyboard.rules" "$(dirname "$0")/../../assets/udev/70-zelvor-keyboard.rules"
 check "the udev helper is executable and names a node's units" \
   test "$("$root/lib/udev/zelvor-hidraw-units" --help | head -c 26)" = "usage: zelvor-hidraw-units"
+check "the metainfo is valid for software centres" \
+  appstreamcli validate --no-net "$root/usr/share/metainfo/org.zelvor.Zelvor.metainfo.xml"
+check "it names the package's desktop entry" \
+  grep -q '<launchable type="desktop-id">zelvor.desktop</launchable>' "$root/usr/share/metainfo/org.zelvor.Zelvor.metainfo.xml"
+for page in zelvor zelvorctl; do
+  check "the manual page $page(1) is clean under mandoc -Tlint" \
+    mandoc -Tlint -Wwarning "$root/usr/share/man/man1/$page.1.gz"
+  check "lexgrog reads the name of $page(1)" \
+    bash -c "lexgrog '$root/usr/share/man/man1/$page.1.gz' | grep -q '\"$page - '"
+done
+# Every command zelvorctl names is in its manual page.
+while IFS= read -r command; do
+  check "zelvorctl(1) describes $command" \
+    bash -c "zcat '$root/usr/share/man/man1/zelvorctl.1.gz' | grep -qx '.It Cm $command'"
+done < <("$root/opt/zelvor/zelvorctl" --help | sed -n '/^commands:$/,/^$/s/^  \([a-z][a-z-]*\)\t.*/\1/p')
+check "the bash completion is bash" bash -n "$root/usr/share/bash-completion/completions/zelvorctl"
 check "the packed zelvorctl runs" test "$("$root/opt/zelvor/zelvorctl" --version)" = "zelvorctl $version"
 
 echo "$failures failed"

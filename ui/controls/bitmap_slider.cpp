@@ -8,12 +8,15 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "ui/controls/accessible_controls.hpp"
+#include "ui/controls/focus_frame.hpp"
 #include "ui/controls/base_dialog.hpp"
 
 namespace ui {
 
 CBitmapSlider::CBitmapSlider(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::StrongFocus);
+  InstallAccessibleControls();
   setMouseTracking(true);
 }
 
@@ -77,6 +80,7 @@ void CBitmapSlider::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(rect(), picture_, picture_.rect());
   }
+  if (hasFocus()) DrawFocusFrame(painter, rect());
 }
 
 void CBitmapSlider::mousePressEvent(QMouseEvent* event) {
@@ -149,6 +153,11 @@ void CBitmapSlider::leaveEvent(QEvent* event) {
 
 int CBitmapSlider::Clamped(int position) const {
   return std::clamp(position, std::min(minimum_, maximum_), std::max(minimum_, maximum_));
+}
+
+void CBitmapSlider::Choose(int position) {
+  MoveTo(Clamped(position));
+  Notify();
 }
 
 bool CBitmapSlider::MoveTo(int position) {

@@ -1,11 +1,14 @@
 #include "ui/controls/png_button.hpp"
 
 #include <QEnterEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QThread>
 #include <algorithm>
 
+#include "ui/controls/accessible_controls.hpp"
+#include "ui/controls/focus_frame.hpp"
 #include "ui/controls/skin_picture.hpp"
 
 namespace ui {
@@ -50,6 +53,9 @@ void DrawFrame(QPainter& painter, const QRect& client, const QColor& colour) {
 }  // namespace
 
 CPngButton::CPngButton(QWidget* parent) : QAbstractButton(parent) {
+  InstallAccessibleControls();
+  // The keyboard's Tab reaches it; a click does not move the focus, nor show its frame.
+  setFocusPolicy(Qt::TabFocus);
   // Hover comes from the first move over the button, as with hover tracking.
   setMouseTracking(true);
 }
@@ -87,6 +93,15 @@ void CPngButton::SetFrameColor(const QColor& colour, int value, bool on) {
     state_.frameColour = colour;
     state_.frameValue = on ? std::min(value, kMaxFrameValue) : value;
     state_.frameOn = on;
+  }
+  Refresh(true);
+}
+
+void CPngButton::SetBackdrop(const QPixmap& picture, const QPoint& at) {
+  {
+    std::lock_guard lock(mutex_);
+    state_.backdrop = picture;
+    state_.backdropAt = at;
   }
   Refresh(true);
 }
@@ -186,6 +201,7 @@ void CPngButton::paintEvent(QPaintEvent*) {
   const Choice choice = ChooseFor(look, state.pictures, state.caption);
   QPainter painter(this);
   if (state.frameOn) {
+    if (!state.backdrop.isNull()) DrawSkinPart(painter, rect(), state.backdrop, state.backdropAt);
     DrawFrame(painter, rect(), state.frameColour);
   } else if (choice.picture && !choice.picture->isNull()) {
     DrawSkinPart(painter, rect(), *choice.picture, state.origin - QPoint(1, 1));
@@ -194,6 +210,7 @@ void CPngButton::paintEvent(QPaintEvent*) {
     DrawCaption(painter, rect(), state.text, state.caption, state.placement, choice.textColour);
   }
   if (state.drawCallback) state.drawCallback(*this, painter, look == Look::Normal);
+  if (hasFocus()) DrawFocusFrame(painter, rect());
 }
 
 void CPngButton::enterEvent(QEnterEvent* event) {
@@ -215,6 +232,15 @@ void CPngButton::mouseMoveEvent(QMouseEvent* event) {
   QAbstractButton::mouseMoveEvent(event);
   SetHover(true);
   event->accept();
+}
+
+void CPngButton::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    if (isEnabled()) click();
+    event->accept();
+    return;
+  }
+  QAbstractButton::keyPressEvent(event);
 }
 
 CPngButton::State CPngButton::Snapshot() const {
@@ -246,6 +272,7 @@ void CPngButton::SyncWidget(bool redraw) {
   if (text() != state.text) setText(state.text);
   const QString tip = state.tooltipActive ? state.tooltip : QString();
   if (toolTip() != tip) setToolTip(tip);
+  setAttribute(Qt::WA_OpaquePaintEvent, state.frameOn && !state.backdrop.isNull());
   if (redraw) update();
 }
 

@@ -25,8 +25,6 @@ struct AssignmentContext {
   const app::ProgramPaths& paths;
   // The main window's language index.
   std::function<int()> languageIndex;
-  // The main window has changes to apply.
-  std::function<void()> setChangesPending;
   // Every key button's caption and assigned look from the active profile.
   std::function<void()> refreshKeyCaptions;
   // The key button showing this record of the active profile's key matrix gets the caption of an

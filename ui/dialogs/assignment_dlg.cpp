@@ -235,7 +235,6 @@ void Zelvor_DlgComposite::Apply() {
   for (const model::RecordRef& unassigned : commit.unassigned) {
     if (unassigned.table == profile) context_.clearKeyCaption(unassigned.record);
   }
-  if (commit.changesPending) context_.setChangesPending();
   if (!IsProfile(profile)) {
     prompts_.Message(this, language_.Text("APPLY_PROMPT"), QString(), platform::PromptButtons::Ok,
                      platform::PromptIcon::Warning);
@@ -244,7 +243,6 @@ void Zelvor_DlgComposite::Apply() {
   WriteAssignment(profile);
   context_.refreshKeyCaptions();
   SetModified(false);
-  context_.setChangesPending();
 }
 
 void Zelvor_DlgComposite::WriteAssignment(int profile) {

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "app/skin_layout.hpp"
+#include "ui/controls/accessible_controls.hpp"
 #include "ui/controls/color_static.hpp"
 #include "ui/controls/control_host.hpp"
 #include "ui/controls/png_button.hpp"
@@ -83,6 +84,7 @@ void CreateButton(ControlHost& controls, const CompositeControl& c,
                creation.pictures.ButtonLook(c.pictures));
   if (c.kind == CompositeKind::Picture) {
     button.setEnabled(false);
+    SetAccessibleRole(button, AccessibleRole::Picture);
     return;
   }
   if (creation.onClick) {
@@ -114,8 +116,10 @@ QWidget& CreateField(ControlHost& controls, const CompositeControl& c) {
     case CompositeKind::NameList: {
       auto& list = controls.AddControl<QComboBox>(c.id);
       list.setEditable(true);
-      // The list's entries change only as the editor says; Enter adds nothing.
+      // The list's entries change only as the editor says; Enter adds nothing. The name is what
+      // is typed: no other entry is completed into it.
       list.setInsertPolicy(QComboBox::NoInsert);
+      list.setCompleter(nullptr);
       return list;
     }
     case CompositeKind::Report:

@@ -21,8 +21,8 @@ MacroRecorder::MacroRecorder(const CompositeContext& context, MacroEditor& edito
 }
 
 void MacroRecorder::Relabel() {
-  SetLabelText(context_.controls, composite::kRecordDelayLabel,
-               context_.language.Text("RECORD_DELAY"));
+  SetLabelFor(context_.controls, composite::kRecordDelayLabel, composite::kRecordDelay,
+              context_.language.Text("RECORD_DELAY"));
   ShowRecordButton("A_RECORD");
 }
 
@@ -51,10 +51,11 @@ void MacroRecorder::Start() {
   context_.keyboard.Start([this](const platform::KeyMessage& message) { return OnKey(message); });
 }
 
+// The capture stops first: a release it still holds back is recorded before the recording ends.
 void MacroRecorder::Stop() {
   if (!Recording()) return;
-  recorder_.Stop();
   context_.keyboard.Stop();
+  recorder_.Stop();
   ShowRecordButton("MACRO_ACTION_RECORD");
   editor_.EnableMacroChoice(true);
 }

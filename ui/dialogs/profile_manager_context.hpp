@@ -22,12 +22,11 @@ struct ProfileManagerContext {
   // profile active (3 and above mean 0; a negative one switches nothing). False when it refused
   // (the assignment dialog is open).
   std::function<bool(int profile)> selectProfile;
-  // The working model becomes the keyboard's configuration again; nothing is pending after it.
+  // The working model becomes the keyboard's configuration again, with the window's unapplied
+  // changes on top.
   std::function<void()> reloadProfileFromKeyboard;
   // The profiles button names the working profile file again.
   std::function<void()> updateProfileButton;
-  // The main window has nothing left to apply.
-  std::function<void()> clearChangesPending;
 };
 
 }  // namespace ui

@@ -11,7 +11,6 @@ DialogAssignments::DialogAssignments(const MainContext& context, WindowCalls cal
                      .prompts = context.prompts,
                      .paths = context.paths,
                      .languageIndex = [&language = context.language] { return language.Index(); },
-                     .setChangesPending = std::move(calls.setChangesPending),
                      .refreshKeyCaptions = std::move(calls.refreshKeyCaptions),
                      .clearKeyCaption = std::move(calls.clearKeyCaption),
                      .restoreKeyButton = std::move(calls.restoreKeyButton),

@@ -16,7 +16,6 @@ class DialogAssignments final : public AssignmentOpener {
  public:
   // What the window does for the dialog: its captions and pending state, its key's look.
   struct WindowCalls {
-    std::function<void()> setChangesPending;
     std::function<void()> refreshKeyCaptions;
     std::function<void(int record)> clearKeyCaption;
     std::function<void(int controlId)> restoreKeyButton;

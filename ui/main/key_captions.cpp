@@ -1,5 +1,7 @@
 #include "ui/main/key_captions.hpp"
 
+#include <vector>
+
 #include "app/shell/main_messages.hpp"
 #include "model/key_caption.hpp"
 #include "model/key_positions.hpp"
@@ -16,7 +18,14 @@ QString ToQString(const std::u16string& text) {
 }  // namespace
 
 KeyCaptions::KeyCaptions(const MainContext& context, KeyboardView& view)
-    : context_(context), view_(view) {
+    : context_(context),
+      view_(view),
+      ledgerNotices_(context.models.Changes().Listen([this](model::LedgerEvent event) {
+        // A new entry is shown by the part that made it; the others change keys behind its back.
+        if (event != model::LedgerEvent::Made && event != model::LedgerEvent::Applied) {
+          RefreshKeyCaptions();
+        }
+      })) {
   // The G keys' captions and labels follow the bank the keyboard switched to.
   context.controls.Messages().HandleTagged(app::kMessageBankChanged, app::kTagLed,
                                            [this](platform::LParam) {
@@ -77,17 +86,18 @@ void KeyCaptions::ClearKeyCaption(int row) {
 }
 
 bool KeyCaptions::ResetProfileKeys() {
-  const auto lock = context_.models.LockModel();
-  model::KeyMatrix* table = ActiveTable();
-  if (table == nullptr) return false;
+  const int profile = context_.link.Commands().GetActiveProfile();
+  if (profile < 0 || profile >= device::kProfileCount) return false;
+  std::vector<int> records;
   for (std::size_t g = 0; g < model::GKeyButtonControls.size(); ++g) {
-    (*table)[GKeyRow(static_cast<int>(g))] = {};
+    records.push_back(GKeyRow(static_cast<int>(g)));
   }
   for (const model::KeyPosition& key : model::KeyPositionTable) {
-    (*table)[model::KeyCodeToRow(key.Code)] = {};
+    records.push_back(model::KeyCodeToRow(key.Code));
   }
+  const bool changed = model::ResetRecords(context_.models, profile, records);
   RefreshKeyCaptions();
-  return true;
+  return changed;
 }
 
 model::KeyMatrix* KeyCaptions::ActiveTable() {

@@ -30,8 +30,8 @@ class KeyCaptions {
   // The button showing the row of the active profile, if any, gets the caption of a cleared
   // record (a macro it was given is gone).
   void ClearKeyCaption(int row);
-  // Every shown key of the active profile back to its default, record and caption; the text slots
-  // stay. False when the active profile cannot be read: nothing changed.
+  // Every shown key of the active profile back to its default, record and caption, as one entry
+  // of the ledger. False when nothing changed (or the active profile cannot be read).
   bool ResetProfileKeys();
 
  private:
@@ -43,6 +43,7 @@ class KeyCaptions {
 
   const MainContext& context_;
   KeyboardView& view_;
+  model::Ledger::Subscription ledgerNotices_;
 };
 
 }  // namespace ui

@@ -7,6 +7,7 @@
 #include "app/language.hpp"
 #include "app/shell/main_messages.hpp"
 #include "device/consumer_codes.hpp"
+#include "device/result_codes.hpp"
 #include "model/light_settings.hpp"
 #include "model/lighting_changes.hpp"
 #include "store/key_colour_switch.hpp"
@@ -56,6 +57,7 @@ QString ModeText(int mode) {
 }
 
 // The window drops the arrow keys while the mode list has the focus: they would change the mode.
+// Alt with an arrow opens the list, as Space does.
 class ArrowKeyFilter final : public QObject {
  public:
   using QObject::QObject;
@@ -65,7 +67,9 @@ class ArrowKeyFilter final : public QObject {
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride) {
       return QObject::eventFilter(watched, event);
     }
-    const int key = static_cast<QKeyEvent*>(event)->key();
+    const auto* press = static_cast<QKeyEvent*>(event);
+    if (press->modifiers() & Qt::AltModifier) return false;
+    const int key = press->key();
     return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
   }
 };
@@ -80,7 +84,7 @@ LightingPanel::LightingPanel(const MainContext& context)
   ForEachModeControl([&](int id) {
     if (QWidget* control = context.controls.Control(id)) control->hide();
   });
-  ShowPanelPicture(context, control::kLightingSwitch, kLightingViewOff);
+  ShowPanelPicture(context, control::kLightingSwitch, kLightingViewOff, false);
   if (auto* list = context.controls.ControlAs<QComboBox>(control::kModeList)) {
     list->installEventFilter(new ArrowKeyFilter(list));
     QObject::connect(list, &QComboBox::activated, list, [this] { SelectLightMode(); });
@@ -157,7 +161,7 @@ void LightingPanel::LeaveLightingView() {
   // A switch that cannot be stored only makes the next start open in the lighting view.
   SaveSwitch(false);
   context_.lighting.perKeyModeSwitch = false;
-  ShowPanelPicture(context_, control::kLightingSwitch, kLightingViewOff);
+  ShowPanelPicture(context_, control::kLightingSwitch, kLightingViewOff, false);
   ClearKeyColors(context_.controls);
   if (hooks_.refreshKeyButtons) hooks_.refreshKeyButtons();
   HideModeControls();
@@ -177,10 +181,10 @@ void LightingPanel::RefreshLightingPanel() {
   SelectModeEntry(mode);
   if (!LightingViewOn()) {
     HideModeControls();
-    ShowPanelPicture(context_, control::kLightingSwitch, kLightingViewOff);
+    ShowPanelPicture(context_, control::kLightingSwitch, kLightingViewOff, false);
     return;
   }
-  ShowPanelPicture(context_, control::kLightingSwitch, kLightingViewOn);
+  ShowPanelPicture(context_, control::kLightingSwitch, kLightingViewOn, true);
   ShowControlsFor(mode);
   if (mode == kPerKeyColourMode) {
     ShowProfileKeyColors(context_.controls, KeyColours(), context_.lighting.lightingProfile);
@@ -203,8 +207,12 @@ void LightingPanel::RestoreDefaultLighting() {
 }
 
 void LightingPanel::ChangeReportRate(int index) {
-  // Not checked, as every lighting write: the button shows what was asked.
-  model::ChangeReportRate(context_.lighting, context_.link.Commands(), index);
+  // The button shows what was asked; a keyboard that did not take it says so.
+  if (model::ChangeReportRate(context_.lighting, context_.link.Commands(), index) != device::kOk) {
+    context_.prompts.Message(&context_.controls.Surface(),
+                             context_.language.Text("KEYBOARD_NOT_ANSWERING"), QString(),
+                             platform::PromptButtons::Ok, platform::PromptIcon::Warning);
+  }
   ShowReportRate();
 }
 
@@ -230,7 +238,7 @@ void LightingPanel::EnterLightingView() {
   // A switch that cannot be stored only makes the next start open in the assignment view.
   SaveSwitch(true);
   context_.lighting.perKeyModeSwitch = true;
-  ShowPanelPicture(context_, control::kLightingSwitch, kLightingViewOn);
+  ShowPanelPicture(context_, control::kLightingSwitch, kLightingViewOn, true);
   ClearKeyColors(context_.controls);
   const int mode = context_.lighting.mode;
   if (mode == kPerKeyColourMode) {

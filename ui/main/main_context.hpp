@@ -12,6 +12,7 @@
 #include "ui/main/keyboard_events.hpp"
 #include "ui/main/main_skin.hpp"
 #include "ui/main/main_texts.hpp"
+#include "ui/main/status_line.hpp"
 
 namespace ui {
 
@@ -26,6 +27,7 @@ struct MainContext {
   const MainLanguage& language;
   const app::ProgramPaths& paths;
   const MainSkin& skin;
+  StatusLine& status;  // what the window says in passing, without a question
 };
 
 }  // namespace ui

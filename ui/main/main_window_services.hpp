@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -43,6 +44,8 @@ struct MainWindowServices {
   std::function<void(int)> endProcess;
   // Ends the window's life: the exit command's last step.
   std::function<void()> quit;
+  // How long a window on screen says the keyboard went away before it is put away.
+  std::chrono::milliseconds keyboardGoneNotice{2500};
 };
 
 // The services of a real run.

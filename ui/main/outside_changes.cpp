@@ -15,7 +15,8 @@ OutsideChanges::OutsideChanges(const MainContext& context, Reloads reloads)
 }
 
 // The active profile is cached by the command set, so the keyboard is asked afresh. Without a
-// keyboard there is nothing to read; its arrival reads everything.
+// keyboard there is nothing to read; its arrival reads everything. The user's unapplied changes
+// are made again on top of a configuration read afresh.
 void OutsideChanges::KeyboardChangedElsewhere(bool configurationWritten) {
   device::CommandSet& commands = context_.link.Commands();
   const int shown = commands.GetActiveProfile();

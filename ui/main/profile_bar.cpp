@@ -1,14 +1,20 @@
 #include "ui/main/profile_bar.hpp"
 
 #include <QCursor>
+#include <QKeySequence>
 #include <QMenu>
+#include <QShortcut>
 #include <array>
+#include <filesystem>
 
 #include "app/shell/main_messages.hpp"
 #include "app/skin_layout.hpp"
 #include "device/result_codes.hpp"
 #include "model/apply.hpp"
+#include "model/configuration_text_files.hpp"
+#include "model/apply_journal.hpp"
 #include "model/keyboard_backup.hpp"
+#include "model/ledger_description.hpp"
 #include "model/profile_file.hpp"
 #include "platform/launcher.hpp"
 #include "store/app_settings.hpp"
@@ -22,9 +28,16 @@ namespace {
 
 using control::kProfileButtons;
 using control::kReportButtons;
-constexpr const char* kProfileFilter = "(*.zvp) (*.zvp);;(*.*) (*)";
+// Profile files first; configuration texts (JSON) beside them.
+// Apply writes to the keyboard, as saving does; Back Up saves elsewhere, Restore opens.
+const QKeySequence kApplyKeys(Qt::CTRL | Qt::Key_S);
+const QKeySequence kBackupKeys(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+const QKeySequence kRestoreKeys(Qt::CTRL | Qt::Key_O);
+constexpr const char* kProfileFilter = "(*.zvp) (*.zvp);;(*.json) (*.json);;(*.*) (*)";
 constexpr const char* kFacebookDefault = "https://www.facebook.com/";
 constexpr const char* kTwitterDefault = "https://twitter.com/";
+constexpr std::string_view kTextChangesNotTaken = "CHANGES_NOT_TAKEN";
+constexpr std::string_view kTextKeyboardNotAnswering = "KEYBOARD_NOT_ANSWERING";
 
 struct Caption {
   int id;
@@ -45,6 +58,13 @@ int IndexOf(const std::array<int, N>& ids, int id) {
   return -1;
 }
 
+// A name typed without an extension gets the profile files' own.
+std::string WithProfileExtension(const QString& file) {
+  std::filesystem::path path = file.toStdString();
+  if (!path.has_extension()) path += ".zvp";
+  return path.string();
+}
+
 void SetButtonChecked(ControlHost& controls, int id, bool on) {
   if (auto* button = controls.ControlAs<CPngButton>(id)) button->SetChecked(on, true);
 }
@@ -52,23 +72,36 @@ void SetButtonChecked(ControlHost& controls, int id, bool on) {
 }  // namespace
 
 ProfileBar::ProfileBar(const MainContext& context, LightingControl& lighting, KeyCaptions& captions,
-                       AssignmentOpener& opener)
+                       AssignmentOpener& opener, UndoRedo& undoRedo)
     : context_(context),
       lighting_(lighting),
       captions_(captions),
       opener_(opener),
-      animation_(context) {
+      undoRedo_(undoRedo),
+      animation_(context),
+      ledgerNotices_(context.models.Changes().Listen([this](model::LedgerEvent) { ShowPending(); })) {
   CreateMainControls(context.controls, context.skin,
                      {.owner = ControlOwner::ProfileBar,
                       .onClick = [this](int id) { OnClick(id); },
                       .flipped = false});
   if (QWidget* progress = context.controls.Control(control::kProgress)) progress->hide();
-  SetChangesPending(false);
+  ShowPending();
   context.controls.Messages().Handle(app::kMessageApplyShortcut,
                                      [this](platform::WParam, platform::LParam) {
                                        ApplyChanges();
                                        return platform::LResult{1};
                                      });
+  QWidget& window = context.controls.Surface();
+  const auto shortcut = [&window](const QKeySequence& keys, auto action) {
+    QObject::connect(new QShortcut(keys, &window), &QShortcut::activated, &window, action);
+  };
+  shortcut(kApplyKeys, [this] {
+    if (QWidget* apply = context_.controls.Control(control::kApply); apply && apply->isEnabled()) {
+      ApplyChanges();
+    }
+  });
+  shortcut(kRestoreKeys, [this] { Restore(); });
+  shortcut(kBackupKeys, [this] { Backup(); });
 }
 
 void ProfileBar::Relabel() {
@@ -82,10 +115,15 @@ void ProfileBar::Relabel() {
   UpdateProfileButton();
 }
 
-void ProfileBar::SetChangesPending(bool pending) {
-  changesPending_ = pending;
-  if (!pending) pendingUnderAnotherProfile_ = false;
-  if (QWidget* apply = context_.controls.Control(control::kApply)) apply->setEnabled(pending);
+bool ProfileBar::ChangesPending() const {
+  const auto lock = context_.models.LockModel();
+  return !context_.models.Changes().Empty();
+}
+
+void ProfileBar::ShowPending() {
+  if (QWidget* apply = context_.controls.Control(control::kApply)) {
+    apply->setEnabled(ChangesPending());
+  }
 }
 
 void ProfileBar::OnClick(int id) {
@@ -120,7 +158,7 @@ bool ProfileBar::SelectProfile(int n) {
                              platform::PromptButtons::Ok, platform::PromptIcon::Information);
     return false;
   }
-  if (changesPending_ && !askingToApply_) {
+  if (ChangesPending() && !askingToApply_) {
     askingToApply_ = true;
     const platform::PromptAnswer answer = context_.prompts.Message(
         &context_.controls.Surface(), context_.language.Text("PROFILE_SELECT_PROMPT"), QString(),
@@ -129,13 +167,17 @@ bool ProfileBar::SelectProfile(int n) {
     // Closed under the asker (the program ends, the dialog that asked closes): nothing changes.
     if (answer == platform::PromptAnswer::Cancel) return false;
     if (answer == platform::PromptAnswer::Yes) {
-      ApplyChanges();
+      // What the keyboard did not take stays to be applied, in the profile it was made in.
+      if (!ApplyChanges()) return false;
     } else {
-      SetChangesPending(false);
-      ReloadWorkingFile();
+      const auto lock = context_.models.LockModel();
+      context_.models.Changes().Discard(context_.models.Working());
     }
   }
-  context_.link.Commands().SetActiveProfile(profile);
+  if (context_.link.Commands().SetActiveProfile(profile) != device::kOk) {
+    TellNotice({kTextKeyboardNotAnswering, {}});
+    return false;
+  }
   captions_.RefreshKeyButtons();
   UpdateProfileButton();
   return true;
@@ -146,7 +188,6 @@ bool ProfileBar::SwitchByRule(int n) {
   if (commands.GetActiveProfile() == n) return true;
   if (opener_.ConfigurationDialogOpen()) return false;
   if (commands.SetActiveProfile(n) != device::kOk) return false;
-  pendingUnderAnotherProfile_ = pendingUnderAnotherProfile_ || changesPending_;
   ShowLightingOf(n);
   CheckProfileButton(n);
   captions_.RefreshKeyButtons();
@@ -162,16 +203,25 @@ void ProfileBar::ShowLightingOf(int n) {
   if (lighting_.LightingViewOn()) lighting_.LeaveLightingView();
 }
 
-void ProfileBar::ApplyChanges() {
+bool ProfileBar::ApplyChanges() {
   animation_.Start();
-  if (changesPending_) {
-    const model::SavedApplyOutcome outcome =
-        model::SaveAndApply(context_.models, context_.facts, context_.link.Commands(),
-                            /*allProfiles=*/pendingUnderAnotherProfile_);
-    if (outcome.apply.notice) TellNotice(*outcome.apply.notice);
-    if (outcome.Ok()) SetChangesPending(false);
-  }
+  const model::ChangesApplied outcome = model::ApplyLedger(
+      context_.models, context_.facts, context_.link.Commands(), model::ApplyScope::ChangedProfiles);
+  if (outcome.apply.notice) TellNotice(*outcome.apply.notice);
+  TellNotTaken(outcome);
   animation_.Finish();
+  return !ChangesPending();
+}
+
+// One message for everything the keyboard did not take, naming the profiles.
+void ProfileBar::TellNotTaken(const model::ChangesApplied& outcome) {
+  std::string profiles;
+  for (int p = 0; p < device::kProfileCount; ++p) {
+    if (!outcome.refused[static_cast<std::size_t>(p)]) continue;
+    if (!profiles.empty()) profiles += ", ";
+    profiles += model::ProfileName(p, context_.language.Index());
+  }
+  if (!profiles.empty()) TellNotice({kTextChangesNotTaken, profiles});
 }
 
 void ProfileBar::RestoreDefaults() {
@@ -179,7 +229,7 @@ void ProfileBar::RestoreDefaults() {
       &context_.controls.Surface(), context_.language.Text("MAIN_PROMPT_DEFAULT"), QString(),
       platform::PromptButtons::YesNoDefaultNo, platform::PromptIcon::Question);
   if (answer != platform::PromptAnswer::Yes) return;
-  if (captions_.ResetProfileKeys()) SetChangesPending(true);
+  captions_.ResetProfileKeys();
   if (lighting_.LightingViewOn()) lighting_.RestoreDefaultLighting();
   ApplyChanges();
 }
@@ -189,16 +239,12 @@ void ProfileBar::Backup() {
       &context_.controls.Surface(), context_.language.Text("FILE_TITLE_BACKUP"), "*.zvp",
       kProfileFilter);
   if (!file) return;
-  const model::BackupResult result = [&] {
-    auto modelLock = context_.models.LockModel();
-    return model::BackupKeyboard(context_.link.Commands(), context_.facts, file->toStdString(),
-                                 context_.language.Index());
-  }();
-  if (result == model::BackupResult::KeyboardNotRead) {
-    TellNotice({"BACKUP_NOT_READ", file->toStdString()});
-  } else if (result != model::BackupResult::Written) {
-    TellNotice({"BACKUP_NOT_WRITTEN", file->toStdString()});
-  }
+  // The whole configuration as the window holds it, unapplied changes and texts included; it
+  // needs no keyboard.
+  const std::string path = WithProfileExtension(*file);
+  const auto save = model::IsConfigurationTextFile(path) ? model::SaveModelAsText
+                                                         : model::SaveModelAs;
+  if (!save(context_.models, path)) TellNotice({"BACKUP_NOT_WRITTEN", path});
 }
 
 void ProfileBar::Restore() {
@@ -208,35 +254,59 @@ void ProfileBar::Restore() {
   if (!file) return;
   const model::RestoreOutcome outcome = [&] {
     auto modelLock = context_.models.LockModel();
-    return model::RestoreProfileFile(context_.models, context_.facts, context_.link.Commands(),
-                                     file->toStdString());
+    const auto restore = model::IsConfigurationTextFile(file->toStdString())
+                             ? model::RestoreConfigurationText
+                             : model::RestoreProfileFile;
+    return restore(context_.models, context_.facts, context_.link.Commands(),
+                   file->toStdString());
   }();
   for (const model::Notice& notice : outcome.notices) TellNotice(notice);
   if (!outcome.restored) return;
   captions_.RefreshKeyButtons();
-  // What did not reach the keyboard stays pending, so that Apply can write it once it is back.
-  SetChangesPending(!(outcome.apply && outcome.apply->Ok()));
+  // What did not reach the keyboard stays in the ledger, so that Apply can write it once it is back.
+  if (outcome.apply) TellNotTaken(*outcome.apply);
 }
 
-void ProfileBar::ReloadProfileFromKeyboard() {
+void ProfileBar::ReloadProfileFromKeyboard(std::string_view changesKeptText) {
   store::EnsureUserFolder(store::ResolveUserPaths());
   ShowReloaded(model::ReadConfigurationBytes(context_.link.Commands(), context_.facts,
-                                             context_.language.Index()));
+                                             context_.language.Index()),
+               changesKeptText);
 }
 
-void ProfileBar::ShowReloaded(const std::optional<std::vector<uint8_t>>& configuration) {
+void ProfileBar::ShowReloaded(const std::optional<std::vector<uint8_t>>& configuration,
+                              std::string_view changesKeptText) {
   const model::ReloadOutcome reload = model::TakeConfiguration(context_.models, configuration);
   captions_.RefreshKeyButtons();
   if (reload.WorkingFileWriteFailed()) {
     TellNotice({"WORKING_FILE_NOT_WRITTEN", reload.workingFile.string()});
   }
-  SetChangesPending(false);
+  // Said in passing: the read may answer another program, which waits for the window meanwhile.
+  if (reload.changesKept) context_.status.Show(context_.language.Text(changesKeptText));
   const int active = context_.link.Commands().GetActiveProfile();
   if (active >= 0 && active < device::kProfileCount) {
     CheckProfileButton(active);
     context_.lighting.lightingProfile = active;
   }
   UpdateProfileButton();
+}
+
+void ProfileBar::ResumeInterruptedWrite() {
+  const std::optional<model::Model> interrupted = model::InterruptedWrite();
+  if (!interrupted) return;
+  const platform::PromptAnswer answer = context_.prompts.Message(
+      &context_.controls.Surface(), context_.language.Text("APPLY_INTERRUPTED"), QString(),
+      platform::PromptButtons::YesNo, platform::PromptIcon::Warning);
+  // No keeps the keyboard's configuration, which the arrival made the working file already.
+  if (answer == platform::PromptAnswer::Yes) {
+    const model::RestoreOutcome outcome = model::RestoreConfiguration(
+        context_.models, context_.facts, context_.link.Commands(), *interrupted,
+        context_.language.Text("PROFILE_APPLY").toStdString());
+    for (const model::Notice& notice : outcome.notices) TellNotice(notice);
+    captions_.RefreshKeyButtons();
+    if (outcome.apply) TellNotTaken(*outcome.apply);
+  }
+  model::ForgetInterruptedWrite();
 }
 
 void ProfileBar::UpdateProfileButton() {
@@ -256,19 +326,28 @@ void ProfileBar::CheckProfileButton(int profile) {
   if (profileShown_) profileShown_();
 }
 
+// Each entry shows its shortcut. Opened from the keyboard, the menu drops from its button.
 void ProfileBar::ShowMenu() {
   auto* menu = new QMenu(&context_.controls.Surface());
   menu->setAttribute(Qt::WA_DeleteOnClose);
-  QObject::connect(menu->addAction(context_.language.Text("MENU_1")), &QAction::triggered, menu,
+  const auto entry = [this](const char* key, const QKeySequence& keys) {
+    return context_.language.Text(key) + QLatin1Char('\t') +
+           keys.toString(QKeySequence::NativeText);
+  };
+  QObject::connect(menu->addAction(entry("MENU_1", kRestoreKeys)), &QAction::triggered, menu,
                    [this] { Restore(); });
-  QObject::connect(menu->addAction(context_.language.Text("MENU_2")), &QAction::triggered, menu,
+  QObject::connect(menu->addAction(entry("MENU_2", kBackupKeys)), &QAction::triggered, menu,
                    [this] { Backup(); });
+  menu->addSeparator();
+  undoRedo_.AddMenuEntries(*menu);
   if (openRules_) {
     menu->addSeparator();
     QObject::connect(menu->addAction(context_.language.Text("MENU_FOCUS_RULES")),
                      &QAction::triggered, menu, [this] { openRules_(); });
   }
-  menu->popup(QCursor::pos());
+  const QWidget* button = context_.controls.Control(control::kMenu);
+  menu->popup(button && button->hasFocus() ? button->mapToGlobal(QPoint(0, button->height()))
+                                           : QCursor::pos());
 }
 
 void ProfileBar::OpenLink(int id) {
@@ -282,14 +361,6 @@ void ProfileBar::OpenLink(int id) {
   }
   // The desktop opens it; an address it cannot open leaves the window as it is.
   platform::CurrentLauncher().Open(address, {});
-}
-
-// The pending edits are dropped: the working model is the working file again.
-void ProfileBar::ReloadWorkingFile() {
-  if (context_.link.Commands().GetActiveProfile() < 0) return;
-  auto modelLock = context_.models.LockModel();
-  // A working file that cannot be read keeps the model as it is.
-  model::LoadProfileFile(context_.models, store::WorkingProfilePath(0));
 }
 
 void ProfileBar::TellNotice(const model::Notice& notice) {

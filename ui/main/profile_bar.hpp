@@ -1,19 +1,22 @@
 // The lower part of the window: the profile buttons, the report rate, the default button, the
-// backup and restore menu, the links, and Apply with its progress animation. It owns the
-// changes-pending state, which is the Apply button's enabled state, and the switch of the
-// keyboard's active profile.
+// backup and restore menu, the links, and Apply with its progress animation. Apply is enabled
+// while the ledger holds changes, and writes them; the bar owns the switch of the keyboard's
+// active profile.
 #pragma once
 
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <vector>
 
+#include "model/apply.hpp"
 #include "model/notice.hpp"
 #include "ui/main/apply_animation.hpp"
 #include "ui/main/assignment_opener.hpp"
 #include "ui/main/key_captions.hpp"
 #include "ui/main/lighting_control.hpp"
 #include "ui/main/main_context.hpp"
+#include "ui/main/undo_redo.hpp"
 
 namespace ui {
 
@@ -21,11 +24,15 @@ namespace ui {
 inline constexpr int kCommandRestore = 32776;
 inline constexpr int kCommandBackup = 32777;
 
+// What the user is told when a configuration read afresh keeps their unapplied changes on top.
+inline constexpr std::string_view kTextChangesKeptOnArrival = "CHANGES_KEPT_ARRIVAL";
+inline constexpr std::string_view kTextChangesKeptElsewhere = "CHANGES_KEPT_ELSEWHERE";
+
 class ProfileBar {
  public:
   // Creates the bar's controls; Apply starts disabled.
   ProfileBar(const MainContext& context, LightingControl& lighting, KeyCaptions& captions,
-             AssignmentOpener& opener);
+             AssignmentOpener& opener, UndoRedo& undoRedo);
 
   void Relabel();
   // Hears each time the window shows a profile as the active one: a button, a rule, a reload.
@@ -33,8 +40,8 @@ class ProfileBar {
   // The button menu's entry for the rules window.
   void OnRulesMenu(std::function<void()> open) { openRules_ = std::move(open); }
 
-  bool ChangesPending() const { return changesPending_; }
-  void SetChangesPending(bool pending);
+  // The ledger holds changes not yet applied.
+  bool ChangesPending() const;
 
   // The profile buttons: the lighting profile becomes n and, unless it is already, the
   // keyboard's active profile too.
@@ -44,23 +51,28 @@ class ProfileBar {
   bool SelectProfile(int n);
   // The switch the focused application's rule asks for: profile n becomes active and the window
   // follows, as with the profile buttons, but nothing is asked. Edits not applied stay in the
-  // working model under their own profile, still pending, and the next Apply writes every
-  // profile. False, changing nothing, while a configuration dialog is open or when the keyboard
-  // refuses.
+  // ledger under their own profile, still pending, for the next Apply. False, changing nothing,
+  // while a configuration dialog is open or when the keyboard refuses.
   bool SwitchByRule(int n);
-  // Pending key changes go to the working profile file and to the keyboard's active profile.
-  void ApplyChanges();
+  // The ledger's changes go to the working profile file and to every profile they touch; what the
+  // keyboard does not take stays, and the user is told. True when nothing is left to apply.
+  bool ApplyChanges();
   // The default button: asks, resets the shown keys (and the lighting in the lighting view) and
   // applies.
   void RestoreDefaults();
   void Backup();
   void Restore();
-  // A keyboard arrived, or its profile was switched: its configuration becomes the working model,
-  // nothing is pending, and the profile buttons and the lighting profile follow the keyboard's
-  // active profile.
-  void ReloadProfileFromKeyboard();
+  // A keyboard arrived, or its profile was switched: its configuration becomes the working model
+  // with the ledger's changes made again on top (the user is told with the text when there were
+  // any), and the profile buttons and the lighting profile follow the keyboard's active profile.
+  void ReloadProfileFromKeyboard(std::string_view changesKeptText);
   // The same with the configuration read already (model::ReadConfigurationBytes).
-  void ShowReloaded(const std::optional<std::vector<uint8_t>>& configuration);
+  void ShowReloaded(const std::optional<std::vector<uint8_t>>& configuration,
+                    std::string_view changesKeptText);
+  // A write to the keyboard found cut off (by a kill or a power cut, at an earlier run): asks
+  // whether to write that configuration again, or to keep what the keyboard holds; either way
+  // the record of it goes.
+  void ResumeInterruptedWrite();
   // The profiles button names the working profile file, or says there is no keyboard.
   void UpdateProfileButton();
 
@@ -69,20 +81,21 @@ class ProfileBar {
   void CheckProfileButton(int profile);
   void ShowMenu();
   void OpenLink(int id);
-  void ReloadWorkingFile();
   void ShowLightingOf(int n);
+  void ShowPending();
+  void TellNotTaken(const model::ChangesApplied& outcome);
   void TellNotice(const model::Notice& notice);
 
   const MainContext& context_;
   LightingControl& lighting_;
   KeyCaptions& captions_;
   AssignmentOpener& opener_;
+  UndoRedo& undoRedo_;
   ApplyAnimation animation_;
   std::function<void()> profileShown_;
   std::function<void()> openRules_;
-  bool changesPending_ = false;
-  bool pendingUnderAnotherProfile_ = false;  // a rule switched profiles with edits pending
   bool askingToApply_ = false;  // the question is on screen; a second switch does not ask again
+  model::Ledger::Subscription ledgerNotices_;
 };
 
 }  // namespace ui

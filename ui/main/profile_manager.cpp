@@ -14,11 +14,10 @@ ProfileManager::ProfileManager(const MainContext& context, ProfileBar& profiles,
           .selectProfile = [&profiles](int profile) { return profiles.SelectProfile(profile); },
           .reloadProfileFromKeyboard =
               [&profiles, afterReload = std::move(afterReload)] {
-                profiles.ReloadProfileFromKeyboard();
+                profiles.ReloadProfileFromKeyboard(kTextChangesKeptOnArrival);
                 afterReload();
               },
-          .updateProfileButton = [&profiles] { profiles.UpdateProfileButton(); },
-          .clearChangesPending = [&profiles] { profiles.SetChangesPending(false); }},
+          .updateProfileButton = [&profiles] { profiles.UpdateProfileButton(); }},
       dialog_(std::make_unique<CZelvor_DlgProfile>(dialogContext_, &context.controls.Surface())) {
   CreateMainControls(context.controls, context.skin,
                      {.owner = ControlOwner::ProfileManager,

@@ -1,7 +1,10 @@
+#include "ui/main/accessible_names.hpp"
+#include "ui/main/keyboard_focus.hpp"
 #include "ui/main/zelvor_dlg.hpp"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QTimer>
 
 #include "app/language.hpp"
 #include "app/shell/main_messages.hpp"
@@ -42,14 +45,16 @@ void CZelvorDlg::ReachKeyboard() {
   platform::RemoveAbandonedTemporaries(platform::RegistryStore::ForCurrentUser().File());
   link_ = services_.linkKeyboard();
   skin_ = MainSkin::Load(services_.paths);
+  status_ = std::make_unique<StatusLine>(*this);
   context_ = std::make_unique<MainContext>(MainContext{*this, *link_, keyboardEvents_, models_,
                                                        facts_, lighting_, platform::Prompts(),
-                                                       language_, services_.paths, skin_});
+                                                       language_, services_.paths, skin_,
+                                                       *status_});
   tray_ = std::make_unique<TrayState>(*context_, *services_.tray,
                                       [this](int command) { OnCommand(command); });
   parking_ = std::make_unique<WindowParking>(*this, *services_.tray);
   presence_ = std::make_unique<KeyboardPresence>(*context_, *tray_, suppressAutoOpen_,
-                                                 [this] { parking_->PutAway(); });
+                                                 [this] { KeyboardWentAway(); });
   presence_->Start();
 }
 
@@ -82,8 +87,9 @@ void CZelvorDlg::CreateParts() {
   if (!services_.assignments) services_.assignments = MakeAssignmentDialog();
   view_ = std::make_unique<KeyboardView>(*context_, *lightingPanel_, *services_.assignments);
   captions_ = std::make_unique<KeyCaptions>(*context_, *view_);
-  profiles_ =
-      std::make_unique<ProfileBar>(*context_, *lightingPanel_, *captions_, *services_.assignments);
+  undoRedo_ = std::make_unique<UndoRedo>(*context_);
+  profiles_ = std::make_unique<ProfileBar>(*context_, *lightingPanel_, *captions_,
+                                           *services_.assignments, *undoRedo_);
   focus_ = std::make_unique<FocusFollowing>(
       *context_, [this](int n) { return profiles_->SwitchByRule(n); }, services_.watchDesktopFocus);
   if (services_.joinSessionBus) {
@@ -94,7 +100,10 @@ void CZelvorDlg::CreateParts() {
   profileManager_ = std::make_unique<ProfileManager>(*context_, *profiles_,
                                                      [this] { lightingPanel_->ReadAndShow(); });
   outsideChanges_ = std::make_unique<OutsideChanges>(
-      *context_, OutsideChanges::Reloads{[this] { profiles_->ReloadProfileFromKeyboard(); },
+      *context_, OutsideChanges::Reloads{[this] {
+                                           profiles_->ReloadProfileFromKeyboard(
+                                               kTextChangesKeptElsewhere);
+                                         },
                                          [this] {
                                            lightingPanel_->ReadAndShow();
                                            if (bus_) bus_->Announce();
@@ -108,6 +117,7 @@ void CZelvorDlg::CreateParts() {
       {.refreshKeyButtons = [this] { captions_->RefreshKeyButtons(); },
        .selectProfile = [this](int n) { return profiles_->SelectProfile(n); }});
   previewPainter_ = std::make_unique<LightingPreviewPainter>(*context_, *lightingPanel_);
+  OrderMainFocus(*this, *this);
 }
 
 // The window's own assignment dialog; it reaches the parts made after it only once it opens.
@@ -115,7 +125,6 @@ std::unique_ptr<AssignmentOpener> CZelvorDlg::MakeAssignmentDialog() {
   return std::make_unique<DialogAssignments>(
       *context_,
       DialogAssignments::WindowCalls{
-          .setChangesPending = [this] { profiles_->SetChangesPending(true); },
           .refreshKeyCaptions = [this] { captions_->RefreshKeyCaptions(); },
           .clearKeyCaption = [this](int row) { captions_->ClearKeyCaption(row); },
           .restoreKeyButton = [this](int id) { view_->RestoreKeyLook(id); }},
@@ -140,7 +149,9 @@ void CZelvorDlg::HandleMessages() {
                           [this](platform::LParam) { ExitCommand(); });
   Messages().HandleTagged(app::kMessageReloadProfile, app::kTagProf, [this](platform::LParam) {
     const model::KeyboardArrival arrival = presence_->TakeArrival();
-    profiles_->ShowReloaded(arrival.configuration);
+    profiles_->ShowReloaded(arrival.configuration, kTextChangesKeptOnArrival);
+    // Asked once the arrival is taken in: the worker that sent it is not kept waiting.
+    QTimer::singleShot(0, this, [this] { profiles_->ResumeInterruptedWrite(); });
     // A window about to open shows itself before the keyboard takes the user mode's colours.
     lightingPanel_->ShowAttached(
         arrival, suppressAutoOpen_ ? KeyboardColours::Now : KeyboardColours::OnceTheWindowHasDrawn);
@@ -209,6 +220,19 @@ void CZelvorDlg::OpenMainWindow() {
   parking_->Open();
 }
 
+// A window on screen says why before it goes: the line stays readable for a moment, and a
+// keyboard back by then keeps the window where it is.
+void CZelvorDlg::KeyboardWentAway() {
+  if (!isVisible()) {
+    parking_->PutAway();
+    return;
+  }
+  status_->Show(language_.Text("KEYBOARD_GONE"));
+  QTimer::singleShot(services_.keyboardGoneNotice, this, [this] {
+    if (presence_->LastDeviceCount() == 0) parking_->PutAway();
+  });
+}
+
 void CZelvorDlg::CloseSecondaryWindows() {
   helpAndAbout_->CloseAboutBox();
   services_.assignments->CloseDialog();
@@ -226,6 +250,7 @@ void CZelvorDlg::Relabel(int languageIndex) {
   lightingPanel_->Relabel();
   helpAndAbout_->Relabel(languageIndex);
   services_.assignments->Relabel(languageIndex);
+  PresentMainControls(*this, language_);
 }
 
 // The orderly exit: hide, close the other windows, give up the instance, the named events and
@@ -242,7 +267,10 @@ void CZelvorDlg::ExitSteps() {
   launches_->Stop();
   if (namedEvents_.valid()) namedEvents_.get()->Close();
   services_.tray->Remove();
-  profiles_->SetChangesPending(false);
+  {
+    const auto lock = models_.LockModel();
+    models_.Changes().Clear();
+  }
   model::NewModel(models_);  // under the model lock
   Messages().Close();
   presence_->Shutdown();

@@ -31,6 +31,7 @@
 #include "ui/main/qt_texts.hpp"
 #include "ui/main/session_bus.hpp"
 #include "ui/main/tray_state.hpp"
+#include "ui/main/undo_redo.hpp"
 #include "ui/main/window_parking.hpp"
 
 namespace ui {
@@ -57,6 +58,7 @@ class CZelvorDlg final : public CBaseDialog {
   int LanguageIndex() const { return language_.Index(); }
   KeyboardPresence& Presence() { return *presence_; }
   ProfileBar& Profiles() { return *profiles_; }
+  UndoRedo& Undoing() { return *undoRedo_; }
   FocusFollowing& Focus() { return *focus_; }
   SessionBus* Bus() { return bus_.get(); }
   FocusRulesWindow& RulesWindow() { return *rulesWindow_; }
@@ -67,6 +69,7 @@ class CZelvorDlg final : public CBaseDialog {
   device::KeyboardLink& Link() { return *link_; }
   const model::LightSettings& Lighting() const { return lighting_; }
   CAboutDlg* AboutBox() const { return helpAndAbout_->AboutBox(); }
+  const StatusLine& Status() const { return *status_; }
 
  protected:
   void OnInitDialog() override;
@@ -83,6 +86,7 @@ class CZelvorDlg final : public CBaseDialog {
 
   void DeferredInit();
   void OpenMainWindow();
+  void KeyboardWentAway();
   void CloseSecondaryWindows();
   void Relabel(int languageIndex);
   void ExitCommand();
@@ -99,6 +103,7 @@ class CZelvorDlg final : public CBaseDialog {
   KeyboardEvents keyboardEvents_;
   std::unique_ptr<device::KeyboardLink> link_;
   MainSkin skin_;
+  std::unique_ptr<StatusLine> status_;
   std::unique_ptr<MainContext> context_;
 
   std::unique_ptr<TrayState> tray_;
@@ -108,6 +113,7 @@ class CZelvorDlg final : public CBaseDialog {
   std::unique_ptr<LightingPanel> lightingPanel_;
   std::unique_ptr<KeyboardView> view_;
   std::unique_ptr<KeyCaptions> captions_;
+  std::unique_ptr<UndoRedo> undoRedo_;
   std::unique_ptr<ProfileBar> profiles_;
   std::unique_ptr<FocusFollowing> focus_;
   std::unique_ptr<SessionBus> bus_;

@@ -229,7 +229,7 @@ TEST_F(AssignmentDialogTest, TheMouseBoxAloneDoesNotEnableApplyButOkAppliesIt) {
     h_.Click(c::kOk);
   });
   EXPECT_EQ(h_.Record(kRowS), (KeyAssignment{2, 0, 0x171}));
-  EXPECT_EQ(h_.changesPendingCalls, 1);
+  EXPECT_EQ(h_.LedgerEntries(), 1u);
   EXPECT_EQ(h_.refreshCalls, 1);
 }
 
@@ -451,7 +451,7 @@ TEST_F(AssignmentDialogTest, TheDialogNeverTalksToTheKeyboardAndCancelChangesNot
   });
   EXPECT_EQ(Dialog().OpenCount(), 0);
   EXPECT_EQ(h_.Record(kRowS), (KeyAssignment{7, 0, 2}));
-  EXPECT_EQ(h_.changesPendingCalls, 0);
+  EXPECT_EQ(h_.LedgerEntries(), 0u);
   EXPECT_EQ(h_.restoredButtons, (std::vector<int>{1059, 1059}));
   h_.OpenForKey(kKeyS, [&] {
     h_.Click(c::kSingleKeyTab);

@@ -99,7 +99,7 @@ void AssignmentHarness::Build(const std::filesystem::path& skins) {
 
   context_ = std::make_unique<ui::AssignmentContext>(ui::AssignmentContext{
       models_, keyboard_.Commands(), prompts_, paths_, [] { return app::CurrentLanguageIndex(); },
-      [this] { ++changesPendingCalls; }, [this] { ++refreshCalls; },
+      [this] { ++refreshCalls; },
       [this](int record) { clearedCaptions.push_back(record); },
       [this](int control) { restoredButtons.push_back(control); }, [this] { return now_; }});
   keyWitness_ = std::make_unique<KeyWitness>(lastPassedOn_);

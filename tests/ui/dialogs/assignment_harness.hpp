@@ -106,8 +106,13 @@ class AssignmentHarness {
   // The macros the keyboard holds, decoded.
   std::vector<model::MacroRecord> KeyboardMacros();
 
+  // The changes the dialog entered in the ledger.
+  std::size_t LedgerEntries() {
+    const auto lock = models_.LockModel();
+    return models_.Changes().Entries().size();
+  }
+
   // What the dialog asked of the main window.
-  int changesPendingCalls = 0;
   int refreshCalls = 0;
   std::vector<int> clearedCaptions;
   std::vector<int> restoredButtons;

@@ -52,7 +52,6 @@ TEST_F(FocusFollowingTest, AFocusedGameGetsItsProfileAndTheWindowFollows) {
 
 TEST_F(FocusFollowingTest, EditsNotAppliedStayPendingUnderTheirProfileWithoutAQuestion) {
   model::SetAssignment(h_.Window().Models(), 0, kRowA, model::kKindKey, 0, 0x171);
-  h_.Window().Profiles().SetChangesPending(true);
   Focus().ReportFocus(kGame);
   ASSERT_TRUE(WaitUntil([&] { return ActiveProfileOnKeyboard(h_) == 2; }));
   EXPECT_EQ(h_.Prompts().MessagesSoFar(), std::vector<std::string>{});

@@ -82,6 +82,7 @@ void MainWindowHarness::StartWindow() {
   services.eventPrefix = EventPrefix();
   services.endProcess = [this](int code) { endedWith_ = code; };
   services.quit = [this] { quit_ = true; };
+  services.keyboardGoneNotice = options_.keyboardGoneNotice;
   window_ = std::make_unique<ui::CZelvorDlg>(std::move(services));
   // Watching before the window does: the window's own work after its first paint (its tray icon,
   // the keyboard's colours) is queued before this.

@@ -69,6 +69,8 @@ struct HarnessOptions {
   bool ownAssignmentDialog = false;
   std::filesystem::path wholeSkin = {};
   std::function<uint64_t()> clock = platform::TickCount;
+  // How long a window on screen says the keyboard went away before it goes.
+  std::chrono::milliseconds keyboardGoneNotice{0};
   // How long the window waits for each reply of the keyboard.
   platform::Milliseconds replyTimeout{300};
 };

@@ -35,7 +35,6 @@ ui::CPngButton& Button(MainWindowHarness& h, int id) {
 void AssignAToTheLeftButton(MainWindowHarness& h, int profile = 0) {
   model::SetAssignment(h.Window().Models(), profile, kRowA, model::kKindKey, 0, 0x171);
   h.Window().Captions().RefreshKeyCaptions();
-  h.Window().Profiles().SetChangesPending(true);
 }
 
 std::vector<uint8_t> CommandsSent(MainWindowHarness& h) {
@@ -94,17 +93,25 @@ TEST_F(ProfileBarTest, ApplyWithNothingPendingShowsTheAnimationAndWritesNothing)
   EXPECT_TRUE(CommandsSent(h_).empty());
 }
 
-TEST_F(ProfileBarTest, AKeyboardUnpluggedDuringApplyLeavesTheChangesPending) {
+TEST_F(ProfileBarTest, AKeyboardUnpluggedDuringApplyKeepsTheChangesThroughItsReturn) {
   AssignAToTheLeftButton(h_);
   h_.Keyboard().Keyboard().InjectFault(hidserv::virt::FaultKind::Unplug);
   Button(h_, ui::control::kApply).click();
   EXPECT_TRUE(h_.Window().ChangesPending());
-  EXPECT_EQ(h_.Prompts().MessagesSoFar(), std::vector<std::string>{});  // no box, let alone boxes
+  EXPECT_EQ(h_.Prompts().MessagesSoFar(),
+            std::vector<std::string>{h_.Text("CHANGES_NOT_TAKEN").replace(
+                h_.Text("CHANGES_NOT_TAKEN").find("%s"), 2, h_.Text("PROFILE_1"))});
 
   h_.Keyboard().Plug();
   ASSERT_TRUE(WaitUntil([&] { return h_.Tray().IconId() == ui::kIconKeyboard; }));
-  // The arrival reloads the keyboard's configuration; the edit is made again and applied.
-  AssignAToTheLeftButton(h_);
+  // The arrival reads the keyboard and makes the edit again on top of it, still to be applied,
+  // and says so in passing.
+  EXPECT_TRUE(WaitUntil([&] {
+    return h_.Window().Status().Text().toStdString() == h_.Text("CHANGES_KEPT_ARRIVAL");
+  }));
+  EXPECT_EQ(h_.Prompts().MessagesSoFar().size(), 1u);
+  EXPECT_TRUE(h_.Window().ChangesPending());
+  EXPECT_NE(KeyboardRecord(h_, 0, kRowA).value, 0x171u);
   Button(h_, ui::control::kApply).click();
   EXPECT_FALSE(h_.Window().ChangesPending());
   EXPECT_EQ(KeyboardRecord(h_, 0, kRowA).value, 0x171u);
@@ -173,12 +180,13 @@ TEST_F(ProfileBarTest, DefaultsResetTheShownKeysAndApply) {
 }
 
 TEST_F(ProfileBarTest, RestoreWritesAGoodFileEverywhereAndRefusesABadOne) {
-  AssignAToTheLeftButton(h_, 2);
-  Button(h_, ui::control::kApply).click();  // writes profile 0 only: profile 2 stays default
   const std::filesystem::path backup = h_.ProgramDir() / "mine.zvp";
   h_.Prompts().ChooseFileNext(QString::fromStdString(backup.string()));
   h_.Window().Profiles().Backup();  // the keyboard as it is: A default in profile 2
   ASSERT_TRUE(std::filesystem::exists(backup));
+  AssignAToTheLeftButton(h_, 2);
+  Button(h_, ui::control::kApply).click();
+  ASSERT_EQ(KeyboardRecord(h_, 2, kRowA).kind, model::kKindKey);
 
   const std::filesystem::path bad = h_.ProgramDir() / "bad.zvp";
   std::ofstream(bad) << "not a profile";
@@ -194,6 +202,8 @@ TEST_F(ProfileBarTest, RestoreWritesAGoodFileEverywhereAndRefusesABadOne) {
 
   h_.Prompts().ChooseFileNext(QString::fromStdString(backup.string()));
   h_.Window().Profiles().Restore();
+  EXPECT_EQ(KeyboardRecord(h_, 2, kRowA).kind, model::kKindDefault);
+  EXPECT_FALSE(h_.Window().ChangesPending());
   // The file dialogs say what they are for.
   std::vector<std::string> titles;
   for (const auto& asked : h_.Prompts().AskedSoFar()) {
@@ -204,6 +214,43 @@ TEST_F(ProfileBarTest, RestoreWritesAGoodFileEverywhereAndRefusesABadOne) {
                                               h_.Text("FILE_TITLE_RESTORE")}));
   auto lock = h_.Window().Models().LockModel();
   EXPECT_EQ(h_.Window().Models().Working().image.tables[2][kRowA].kind, model::kKindDefault);
+}
+
+// The second file type of the dialogs: a name ending in .json backs up and restores the text.
+TEST_F(ProfileBarTest, BackUpAndRestoreTakeTheConfigurationTextToo) {
+  AssignAToTheLeftButton(h_, 0);
+  Button(h_, ui::control::kApply).click();
+  const std::filesystem::path text = h_.ProgramDir() / "mine.json";
+  h_.Prompts().ChooseFileNext(QString::fromStdString(text.string()));
+  h_.Window().Profiles().Backup();
+  std::ifstream in(text);
+  const std::string written((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_NE(written.find("      \"A\": \"MouseLeft\"\n"), std::string::npos) << written;
+
+  // A fault in the text: said with its place, and nothing written.
+  const std::filesystem::path bad = h_.ProgramDir() / "bad.json";
+  std::ofstream(bad) << "{\"format\": \"zelvor-configuration\", \"version\": 1, "
+                        "\"profiles\": {\"1\": {\"A\": \"Nope\"}}}";
+  h_.Keyboard().Keyboard().ClearRequestLog();
+  h_.Prompts().ChooseFileNext(QString::fromStdString(bad.string()));
+  h_.Window().Profiles().Restore();
+  const auto& messages = h_.Prompts().MessagesSoFar();
+  ASSERT_GE(messages.size(), 2u);
+  EXPECT_NE(messages[messages.size() - 2].find(bad.string() +
+                                               ": profiles.1.A: unknown key name \"Nope\""),
+            std::string::npos)
+      << messages[messages.size() - 2];
+  EXPECT_EQ(messages.back(), h_.Text("MAIN_PROMPT_INPORT"));
+  EXPECT_TRUE(CommandsSent(h_).empty());
+
+  // Profile 2 gets A back from the text, written to the keyboard and the working file.
+  std::ofstream(text) << "{\"format\": \"zelvor-configuration\", \"version\": 1, "
+                         "\"profiles\": {\"2\": {\"A\": \"B\"}}}";
+  h_.Prompts().ChooseFileNext(QString::fromStdString(text.string()));
+  h_.Window().Profiles().Restore();
+  EXPECT_EQ(KeyboardRecord(h_, 1, kRowA).kind, model::kKindKey);
+  EXPECT_EQ(KeyboardRecord(h_, 0, kRowA).kind, model::kKindDefault);
+  EXPECT_EQ(WorkingFileRecord(1, kRowA), (model::KeyAssignment{model::kKindKey, 0, 0x030}));
   EXPECT_FALSE(h_.Window().ChangesPending());
 }
 

@@ -51,7 +51,6 @@ model::KeyAssignment WorkingRecord(MainWindowHarness& h, int profile, int record
 // As the assignment dialog's Apply leaves things: A of profile 1 does a left click, pending.
 void EditAInTheFirstProfile(MainWindowHarness& h) {
   model::SetAssignment(h.Window().Models(), 0, kRowA, model::kKindKey, 0, 0x171);
-  h.Window().Profiles().SetChangesPending(true);
 }
 
 std::optional<std::string> StoredSetting(std::string_view name) {
@@ -187,7 +186,11 @@ TEST_F(ProfileManagerTest, FileDialogsHaveTitlesInTheLanguage) {
 }
 
 TEST_F(ProfileManagerTest, ApplyWithNoMarkKeepsTheListAndReloadsButKeepsTheProfile) {
-  model::SetAssignment(h_.Window().Models(), 0, kRowA, model::kKindKey, 0, 0x171);
+  {
+    // A model the keyboard no longer matches, with nothing pending.
+    auto lock = h_.Window().Models().LockModel();
+    h_.Window().Models().Working().image.tables[0][kRowA] = {model::kKindKey, 0, 0x171};
+  }
   WithManager([&](CZelvor_DlgProfile& dialog) {
     ASSERT_TRUE(List(dialog).SetRowState(0, ui::kRowUnchecked));
     EXPECT_TRUE(ApplyEnabled(dialog));
@@ -234,7 +237,6 @@ TEST_F(ProfileManagerTest, OkWithTheThirdRowMarkedMakesProfileThreeActive) {
     EXPECT_FALSE(MainButton(h_, ui::control::kProfile1).IsChecked());
     EXPECT_EQ(h_.Window().Lighting().lightingProfile, 2);
     // The choice is the working model's: a later Apply writes nothing back.
-    h_.Window().Profiles().SetChangesPending(true);
     MainButton(h_, ui::control::kApply).click();
     EXPECT_EQ(KeyboardRecord(h_, 0, kRowA).value, c.editOnKeyboard);
   }

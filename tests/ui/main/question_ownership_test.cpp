@@ -18,6 +18,7 @@
 #include "device/device_info.hpp"
 #include "main_window_harness.hpp"
 #include "model/macro_image.hpp"
+#include "model/models.hpp"
 #include "platform/instance_channel.hpp"
 #include "support/generated_skins.hpp"
 #include "support/qt_application.hpp"
@@ -63,6 +64,9 @@ struct Handler {
   int mainButton;  // the main window's button that opens the dialog; none: the main window asks
   std::function<void(Questions&)> prepare;
   std::function<void(Questions&)> ask;
+  // The user changed the configuration before the question (a macro committed, an edit pending):
+  // the change is theirs, kept over a replug and written by a Yes.
+  bool changedBeforeAsking = false;
 };
 
 class Questions : public testing::TestWithParam<std::tuple<int, Trigger>> {
@@ -172,6 +176,7 @@ class Questions : public testing::TestWithParam<std::tuple<int, Trigger>> {
 
   // After a replug the dialog opens and closes as ever, and its OK applies.
   void OkStillApplies() {
+    const std::size_t macrosBefore = ModelMacroCount();
     bool ran = false;
     QTimer::singleShot(0, [&] {
       auto* dialog = dynamic_cast<ui::Zelvor_DlgComposite*>(QApplication::activeModalWidget());
@@ -186,7 +191,7 @@ class Questions : public testing::TestWithParam<std::tuple<int, Trigger>> {
     h_.Window().ControlAs<QAbstractButton>(ui::control::kMacro)->click();
     ASSERT_TRUE(ran);
     EXPECT_EQ(OpenCount(), 0);
-    EXPECT_EQ(ModelMacroCount(), modelMacrosBefore_ + 1);
+    EXPECT_EQ(ModelMacroCount(), macrosBefore + 1);
   }
 
   uint64_t now_ = 5000;
@@ -208,7 +213,7 @@ const std::vector<Handler>& Questions::Handlers() {
          q.H().Window().Link().Commands().ForgetActiveProfile();
          q.H().Keyboard().Keyboard().InjectFault(hidserv::virt::FaultKind::RefuseFF, 3);
        },
-       [](Questions& q) { q.Click(c::kOk); }},
+       [](Questions& q) { q.Click(c::kOk); }, /*changedBeforeAsking=*/true},
       // A delay above the longest, typed and left open, ended by OK: the delay warning.
       {"DelayWarningAtOk", ui::control::kMacro,
        [](Questions& q) {
@@ -227,8 +232,10 @@ const std::vector<Handler>& Questions::Handlers() {
       // The profile manager's OK with the main window's changes pending: the main window's
       // question, asked over the manager.
       {"ManagerApplyAsksAboutChanges", ui::control::kProfiles,
-       [](Questions& q) { q.H().Window().Profiles().SetChangesPending(true); },
-       [](Questions& q) { q.Click(ui::profile_manager::kOk); }},
+       [](Questions& q) {
+         model::SetAssignment(q.H().Window().Models(), 0, 0x1E, model::kKindKey, 0, 0x171);
+       },
+       [](Questions& q) { q.Click(ui::profile_manager::kOk); }, /*changedBeforeAsking=*/true},
       // The main window's Default: "MAIN_PROMPT_DEFAULT", answered No.
       {"MainWindowDefault", 0, [](Questions& q) { q.H().Prompts().AnswerNext(PromptAnswer::No); },
        [](Questions& q) { q.Click(ui::control::kDefault); }},
@@ -249,8 +256,10 @@ TEST_P(Questions, TheWindowThatAskedClosesOnceAfterTheAnswerAndKeepsWhatTheUserD
       return;
     case Trigger::Unplug: {
       // The dialog closed as Cancel: nothing of it reached the model.
-      EXPECT_EQ(ModelMacroCount(), modelMacrosBefore_);
-      EXPECT_EQ(h_.Keyboard().Keyboard().Dump(Store::Matrix), matrixBefore_);
+      if (!handler.changedBeforeAsking) {
+        EXPECT_EQ(ModelMacroCount(), modelMacrosBefore_);
+        EXPECT_EQ(h_.Keyboard().Keyboard().Dump(Store::Matrix), matrixBefore_);
+      }
       OkStillApplies();
       return;
     }

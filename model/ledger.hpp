@@ -1,0 +1,149 @@
+// The changes the user has made and not yet applied, one entry per edit: what it changes (key
+// records with their texts, the macro list) with the value before and after. "Changes pending" is
+// an entry in the list. Apply writes the profiles the entries touch and drops what the keyboard
+// took; undo and redo walk the list; a configuration read afresh from the keyboard gets the
+// entries made again on top of it.
+//
+// Every operation is under the model lock, on the model the ledger belongs to.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "device/command_numbers.hpp"
+#include "model/key_assignment.hpp"
+#include "model/macro_record.hpp"
+#include "model/model.hpp"
+
+namespace model {
+
+// One key record as an edit sees it: the record and, for program-launch and text records, its
+// text.
+struct RecordValue {
+  KeyAssignment record;
+  std::optional<std::u16string> text;
+
+  friend bool operator==(const RecordValue&, const RecordValue&) = default;
+};
+
+struct RecordChange {
+  int table = 0;
+  int record = 0;
+  RecordValue before;
+  RecordValue after;
+};
+
+struct MacroListChange {
+  std::vector<MacroRecord> before;
+  std::vector<MacroRecord> after;
+};
+
+// What the user did, for the entry's description.
+enum class EditKind {
+  Key,            // one key or G-key record
+  ProfileReset,   // the default button: every shown key of a profile back to its default
+  Macros,         // the macro editor's commit
+  Restore,        // a profile file restored
+};
+
+struct LedgerEntry {
+  EditKind kind = EditKind::Key;
+  int profile = 0;            // the profile edited (Key, ProfileReset)
+  std::string fileName;       // Restore: the file's name
+  std::vector<RecordChange> records;
+  std::optional<MacroListChange> macros;
+
+  bool Touches(int table) const;
+  bool Empty() const { return records.empty() && !macros; }
+};
+
+// What the parts of the window hear after each change of the ledger.
+enum class LedgerEvent {
+  Made,       // a new entry
+  Undone,
+  Redone,
+  Applied,    // what the keyboard took dropped out
+  Discarded,  // every entry taken back
+  Reapplied,  // the entries made again on a configuration read afresh
+};
+
+class Ledger {
+ public:
+  using Listener = std::function<void(LedgerEvent)>;
+
+  // A listener's place in the ledger, given up when it goes.
+  class [[nodiscard]] Subscription {
+   public:
+    Subscription(Ledger& ledger, int id) : ledger_(&ledger), id_(id) {}
+    Subscription(Subscription&& other) noexcept
+        : ledger_(std::exchange(other.ledger_, nullptr)), id_(other.id_) {}
+    Subscription& operator=(Subscription&&) = delete;
+    ~Subscription() {
+      if (ledger_) ledger_->Unlisten(id_);
+    }
+
+   private:
+    Ledger* ledger_;
+    int id_;
+  };
+
+  bool Empty() const { return done_.empty(); }
+  // Oldest first.
+  std::span<const LedgerEntry> Entries() const { return done_; }
+  const LedgerEntry* NextUndo() const { return done_.empty() ? nullptr : &done_.back(); }
+  const LedgerEntry* NextRedo() const { return undone_.empty() ? nullptr : &undone_.back(); }
+
+  // The profiles an apply is to write: those with entries, and all of them when the macro list
+  // changed (the key matrices name macros by their place in it).
+  std::array<bool, device::kProfileCount> ProfilesToWrite() const;
+  bool MacrosChanged() const;
+
+  // Writes the entry's after values into the model and keeps it; the redo list is dropped. An
+  // entry that changes nothing is dropped and false returned.
+  bool Make(Model& model, LedgerEntry entry);
+  // The latest entry's before values go back into the model; false when there is none.
+  bool Undo(Model& model);
+  bool Redo(Model& model);
+  // Every entry is taken back, newest first; the model is then what was last applied or read.
+  void Discard(Model& model);
+  // The keyboard took these profiles (and the macros): their changes leave the entries, and an
+  // entry left with no change leaves the ledger. The redo list is dropped.
+  void Taken(const std::array<bool, device::kProfileCount>& profiles, bool macros);
+  // The model was read afresh from the keyboard: each entry, oldest first, is made again on top
+  // of it, its before values now the fresh model's. Entries that no longer change anything leave.
+  void Reapply(Model& fresh);
+  // Forgets every entry without touching the model.
+  void Clear();
+
+  // Called after every change of the ledger, in the order of listening, while the subscription
+  // lasts.
+  Subscription Listen(Listener listener);
+
+ private:
+  void Unlisten(int id);
+  void Tell(LedgerEvent event) const;
+
+  std::vector<LedgerEntry> done_;
+  std::vector<LedgerEntry> undone_;  // newest undo last
+  std::vector<std::pair<int, Listener>> listeners_;
+  int nextListener_ = 0;
+};
+
+// A record's value in the model.
+RecordValue ValueOf(const Model& model, int table, int record);
+// Writes a record's value into the model, the text slot with it.
+void WriteValue(Model& model, int table, int record, const RecordValue& value);
+
+// An entry for one record becoming `after`.
+LedgerEntry RecordEdit(const Model& model, int table, int record, RecordValue after);
+// An entry holding every difference between two models: the records of all tables with their
+// texts, and the macro list when it differs.
+LedgerEntry Difference(const Model& before, const Model& after, EditKind kind);
+
+}  // namespace model

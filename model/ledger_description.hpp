@@ -1,0 +1,24 @@
+// What a change the user has not applied says of itself, in the language's words: for the undo
+// and redo entries of the menu and for Apply's report. "Profile 1: A → Key (B)", "Profile 2: G3 →
+// Macro (Greeting)", "Macro Greeting: 12 actions".
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "model/ledger.hpp"
+
+namespace model {
+
+inline constexpr std::string_view kTextLedgerMacro = "LEDGER_MACRO";
+inline constexpr std::string_view kTextLedgerMacroDeleted = "LEDGER_MACRO_DELETED";
+inline constexpr std::string_view kTextLedgerRestore = "LEDGER_RESTORE";
+
+// A key given a macro is named with the macro list given (the working model's).
+std::string DescribeEntry(const LedgerEntry& entry, std::span<const MacroRecord> macros,
+                          int languageIndex);
+
+// The language's name of a profile, 0 to 2: "Profile 1" …
+std::string ProfileName(int profile, int languageIndex);
+
+}  // namespace model
