@@ -120,19 +120,24 @@ ActiveWindow X11ActiveWindow::Describe(unsigned id) {
   return window;
 }
 
+// The replies Read waits for can bring further events with them, which xcb then keeps in its
+// own queue where the descriptor no longer shows them: they are taken here too, until none is
+// left.
 std::optional<ActiveWindow> X11ActiveWindow::TakeChange() {
-  bool activeChanged = false;
-  while (xcb_generic_event_t* event = xcb_poll_for_event(connection_->xcb)) {
-    if ((event->response_type & 0x7F) == XCB_PROPERTY_NOTIFY) {
-      const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-      activeChanged |=
-          notify->window == connection_->root && notify->atom == connection_->activeWindow;
-    }
-    std::free(event);
-  }
-  if (!activeChanged) return std::nullopt;
   const unsigned before = activeWindow_;
-  std::optional<ActiveWindow> window = Read();
+  std::optional<ActiveWindow> window;
+  for (bool activeChanged = true; activeChanged;) {
+    activeChanged = false;
+    while (xcb_generic_event_t* event = xcb_poll_for_event(connection_->xcb)) {
+      if ((event->response_type & 0x7F) == XCB_PROPERTY_NOTIFY) {
+        const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+        activeChanged |=
+            notify->window == connection_->root && notify->atom == connection_->activeWindow;
+      }
+      std::free(event);
+    }
+    if (activeChanged) window = Read();
+  }
   if (activeWindow_ == before) return std::nullopt;
   return window;
 }
