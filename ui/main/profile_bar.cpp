@@ -17,6 +17,7 @@
 #include "store/user_folder.hpp"
 #include "ui/controls/color_static.hpp"
 #include "ui/controls/png_button.hpp"
+#include "ui/main/language_menu.hpp"
 #include "ui/main/main_controls.hpp"
 
 namespace ui {
@@ -289,6 +290,8 @@ void ProfileBar::ShowMenu() {
                    [this] { Restore(); });
   QObject::connect(menu->addAction(context_.language.Text("MENU_2")), &QAction::triggered, menu,
                    [this] { Backup(); });
+  menu->addSeparator();
+  AddLanguageMenu(*menu, context_);
   menu->popup(QCursor::pos());
 }
 
