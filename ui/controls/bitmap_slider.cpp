@@ -8,12 +8,14 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "ui/controls/accessible_controls.hpp"
 #include "ui/controls/base_dialog.hpp"
 
 namespace ui {
 
 CBitmapSlider::CBitmapSlider(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::StrongFocus);
+  InstallAccessibleControls();
   setMouseTracking(true);
 }
 
@@ -66,7 +68,7 @@ int CBitmapSlider::PointFromPosition(int position) const {
 
 void CBitmapSlider::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  if (inside_) {
+  if (inside_ || hasFocus()) {
     QStyleOptionFocusRect focus;
     focus.initFrom(this);
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
@@ -149,6 +151,11 @@ void CBitmapSlider::leaveEvent(QEvent* event) {
 
 int CBitmapSlider::Clamped(int position) const {
   return std::clamp(position, std::min(minimum_, maximum_), std::max(minimum_, maximum_));
+}
+
+void CBitmapSlider::Choose(int position) {
+  MoveTo(Clamped(position));
+  Notify();
 }
 
 bool CBitmapSlider::MoveTo(int position) {

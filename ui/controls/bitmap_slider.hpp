@@ -26,6 +26,8 @@ class CBitmapSlider : public QWidget {
   void SetVertical(bool vertical);
   // Kept within the range.
   void SetPosition(int position);
+  // As a user's move: kept within the range, and the window told.
+  void Choose(int position);
 
   int Position() const { return position_; }
   int Minimum() const { return minimum_; }

@@ -13,10 +13,14 @@ class PictureStatic : public QLabel {
   explicit PictureStatic(QWidget* parent = nullptr);
 
   void SetPicture(const QPixmap& picture);
-  void OnClicked(std::function<void()> handler) { clicked_ = std::move(handler); }
+  // A picture that takes clicks takes the keyboard focus too: Space and Enter click it.
+  void OnClicked(std::function<void()> handler);
+  bool TakesClicks() const { return static_cast<bool>(clicked_); }
+  void Click();
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:

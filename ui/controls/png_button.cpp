@@ -6,6 +6,7 @@
 #include <QThread>
 #include <algorithm>
 
+#include "ui/controls/accessible_controls.hpp"
 #include "ui/controls/skin_picture.hpp"
 
 namespace ui {
@@ -50,6 +51,7 @@ void DrawFrame(QPainter& painter, const QRect& client, const QColor& colour) {
 }  // namespace
 
 CPngButton::CPngButton(QWidget* parent) : QAbstractButton(parent) {
+  InstallAccessibleControls();
   // Hover comes from the first move over the button, as with hover tracking.
   setMouseTracking(true);
 }

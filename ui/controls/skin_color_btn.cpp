@@ -4,6 +4,8 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 
+#include "ui/controls/accessible_controls.hpp"
+
 namespace ui {
 namespace {
 
@@ -13,6 +15,7 @@ constexpr int kFocusOutset = 3;
 }  // namespace
 
 CSkinColorBtn::CSkinColorBtn(QWidget* parent) : QAbstractButton(parent) {
+  InstallAccessibleControls();
   connect(this, &QAbstractButton::clicked, this, [this] { OpenPopup(); });
 }
 

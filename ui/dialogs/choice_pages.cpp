@@ -28,10 +28,10 @@ ChoicePages::ChoicePages(const CompositeContext& context) : context_(context) {
 }
 
 void ChoicePages::Relabel() {
-  SetLabelText(context_.controls, composite::kMediaLabel,
-               context_.language.Text("MEDIA_EDIT_TISHI"));
-  SetLabelText(context_.controls, composite::kFunctionLabel,
-               context_.language.Text("FUNCTION_TISHI"));
+  SetLabelFor(context_.controls, composite::kMediaLabel, composite::kMediaList,
+              context_.language.Text("MEDIA_EDIT_TISHI"));
+  SetLabelFor(context_.controls, composite::kFunctionLabel, composite::kFunctionList,
+              context_.language.Text("FUNCTION_TISHI"));
 }
 
 void ChoicePages::Reset() {

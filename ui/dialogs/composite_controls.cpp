@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "app/skin_layout.hpp"
+#include "ui/controls/accessible_controls.hpp"
 #include "ui/controls/color_static.hpp"
 #include "ui/controls/control_host.hpp"
 #include "ui/controls/png_button.hpp"
@@ -83,6 +84,7 @@ void CreateButton(ControlHost& controls, const CompositeControl& c,
                creation.pictures.ButtonLook(c.pictures));
   if (c.kind == CompositeKind::Picture) {
     button.setEnabled(false);
+    SetAccessibleRole(button, AccessibleRole::Picture);
     return;
   }
   if (creation.onClick) {

@@ -61,6 +61,16 @@ void SetLabelText(ControlHost& controls, int id, const QString& text) {
   if (auto* label = controls.ControlAs<QLabel>(id)) label->setText(text);
 }
 
+void SetLabelFor(ControlHost& controls, int labelId, int controlId, const QString& text) {
+  SetLabelText(controls, labelId, text);
+  QWidget* control = controls.Control(controlId);
+  if (control == nullptr) return;
+  if (auto* label = controls.ControlAs<QLabel>(labelId)) label->setBuddy(control);
+  QString name = text.trimmed();
+  while (name.endsWith(QLatin1Char(':'))) name.chop(1);
+  control->setAccessibleName(name.remove(QLatin1Char('&')));
+}
+
 QFont DialogFont(double points) {
   QFont font(ResolvedFace(kDialogFace));
   font.setStyleHint(QFont::SansSerif);

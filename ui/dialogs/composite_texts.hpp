@@ -41,6 +41,9 @@ void SetDialogCaption(ControlHost& controls, int id, const QString& text, int po
 void SetDialogTooltip(ControlHost& controls, int id, const QString& text);
 // Sets a label's text.
 void SetLabelText(ControlHost& controls, int id, const QString& text);
+// The label's text, which also names the control it stands beside (its colon left out), for
+// assistive technologies and for the label's shortcut.
+void SetLabelFor(ControlHost& controls, int labelId, int controlId, const QString& text);
 
 // The dialog's face (the desktop's font when it is not installed) at a size in points.
 QFont DialogFont(double points);

@@ -86,8 +86,13 @@ MacroEditor::~MacroEditor() = default;
 void MacroEditor::Relabel() {
   const DialogLanguage& l = context_.language;
   ControlHost& c = context_.controls;
-  SetLabelText(c, composite::kLoopLabel, l.Text("MACRO_CYCLES"));
-  SetLabelText(c, composite::kMacroNameLabel, l.Text("MACRO_NAME_SETTING"));
+  SetLabelFor(c, composite::kLoopLabel, composite::kLoopCount, l.Text("MACRO_CYCLES"));
+  SetLabelFor(c, composite::kMacroNameLabel, composite::kMacroList, l.Text("MACRO_NAME_SETTING"));
+  SetDialogTooltip(c, composite::kAddMacro, l.Text("MACRO_ADD_PROMPT"));
+  SetDialogTooltip(c, composite::kDeleteMacro, l.Text("MACRO_DELETE_PROMPT"));
+  if (QWidget* actions = c.Control(composite::kActionList)) {
+    actions->setAccessibleName(l.Text("ACC_MACRO_ACTIONS"));
+  }
   for (const Caption& caption : kCaptions) {
     const QString text = l.Text(caption.key);
     SetDialogCaption(c, caption.id, text, kCaptionPoints, text);

@@ -21,8 +21,8 @@ MacroRecorder::MacroRecorder(const CompositeContext& context, MacroEditor& edito
 }
 
 void MacroRecorder::Relabel() {
-  SetLabelText(context_.controls, composite::kRecordDelayLabel,
-               context_.language.Text("RECORD_DELAY"));
+  SetLabelFor(context_.controls, composite::kRecordDelayLabel, composite::kRecordDelay,
+              context_.language.Text("RECORD_DELAY"));
   ShowRecordButton("A_RECORD");
 }
 

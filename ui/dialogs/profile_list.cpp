@@ -61,6 +61,7 @@ ProfileList::ProfileList(ControlHost& controls, const std::filesystem::path& ski
 }
 
 void ProfileList::Relabel(const DialogLanguage& language) {
+  list_.setAccessibleName(language.Text("PROFILE_MANAGER_TITLE"));
   for (int column = 0; column < static_cast<int>(std::size(kHeadings)); ++column) {
     const QString text = language.Text(kHeadings[column].key);
     const bool missing = text.isEmpty() || text == QLatin1String(app::kLangError);

@@ -29,13 +29,17 @@ constexpr std::array<const char*, 3> kPictureFiles = {"Profile_normal.jpg", "Pro
 struct Button {
   int id;
   const char* skinKey;
-  const char* captionKey;  // none: the picture says what the button does
+  const char* captionKey;  // none: the picture says what the button does, and the tooltip
+  const char* tooltipKey;
 };
 
 constexpr Button kButtons[] = {
-    {c::kNew, "FUNC_ADD", nullptr},       {c::kLoad, "FUNC_LOAD", nullptr},
-    {c::kDelete, "FUNC_DELETE", nullptr}, {c::kApply, "CONTROL2_APPLY", "PROFILE_APPLY"},
-    {c::kOk, "CONTROL_OK", "PROFILE_OK"}, {c::kCancel, "CONTROL_CANCEL", "PROFILE_CANCLE"},
+    {c::kNew, "FUNC_ADD", nullptr, "FILE_TITLE_NEW_PROFILE"},
+    {c::kLoad, "FUNC_LOAD", nullptr, "FILE_TITLE_ADD_PROFILE"},
+    {c::kDelete, "FUNC_DELETE", nullptr, "PROFILE_REMOVE"},
+    {c::kApply, "CONTROL2_APPLY", "PROFILE_APPLY", nullptr},
+    {c::kOk, "CONTROL_OK", "PROFILE_OK", nullptr},
+    {c::kCancel, "CONTROL_CANCEL", "PROFILE_CANCLE", nullptr},
 };
 
 // A new profile file: the keyboard's factory assignments, no macros, no texts.
@@ -106,7 +110,9 @@ void CZelvor_DlgProfile::CreateControls() {
 void CZelvor_DlgProfile::Relabel() {
   for (const Button& b : kButtons) {
     if (b.captionKey) SetDialogCaption(*this, b.id, language_.Text(b.captionKey), kCaptionPoints);
+    if (b.tooltipKey) SetDialogTooltip(*this, b.id, language_.Text(b.tooltipKey));
   }
+  setWindowTitle(language_.Text("PROFILE_MANAGER_TITLE"));
   list_->Relabel(language_);
 }
 

@@ -43,9 +43,13 @@ SingleKeyPage::SingleKeyPage(const CompositeContext& context) : context_(context
 
 void SingleKeyPage::Relabel() {
   const DialogLanguage& l = context_.language;
-  SetLabelText(context_.controls, composite::kSingleKeyLabel, l.Text("SINGLE_STATIC"));
-  SetLabelText(context_.controls, composite::kKeyboardBoxLabel, l.Text("IDS_MACRO_KB_KEY"));
-  SetLabelText(context_.controls, composite::kMouseBoxLabel, l.Text("IDS_MACRO_MOU_KEY"));
+  ControlHost& c = context_.controls;
+  SetLabelFor(c, composite::kSingleKeyLabel, composite::kCaptureBox, l.Text("SINGLE_STATIC"));
+  SetLabelFor(c, composite::kKeyboardBoxLabel, composite::kKeyboardBox, l.Text("IDS_MACRO_KB_KEY"));
+  SetLabelFor(c, composite::kMouseBoxLabel, composite::kMouseBox, l.Text("IDS_MACRO_MOU_KEY"));
+  if (QWidget* list = c.Control(composite::kMouseList)) {
+    list->setAccessibleName(l.Text("IDS_MACRO_MOU_KEY"));
+  }
 }
 
 void SingleKeyPage::Reset() {

@@ -1,3 +1,4 @@
+#include "ui/main/accessible_names.hpp"
 #include "ui/main/keyboard_view.hpp"
 
 #include <algorithm>
@@ -47,6 +48,8 @@ KeyboardView::KeyboardView(const MainContext& context, LightingControl& lighting
 
 void KeyboardView::Relabel() {
   SetButtonCaption(context_.controls, control::kMacro, context_.language.Text("PROFILE_MACRO"));
+  PresentBank(context_.controls, context_.language, Bank());
+  PresentFlip(context_.controls, context_.language, store::ReadFlip() == 1);
 }
 
 void KeyboardView::RouteKeyClick(int controlId) {
@@ -92,6 +95,7 @@ void KeyboardView::SwitchBank() {
 
 void KeyboardView::ShowBankLabels() {
   const int bank = Bank();
+  PresentBank(context_.controls, context_.language, bank);
   const SkinImageSet& pictures = context_.skin.pictures;
   if (auto* indicator = context_.controls.ControlAs<CPngButton>(control::kAbIndicator)) {
     indicator->SetStateImages(
@@ -130,6 +134,7 @@ void KeyboardView::ApplyFlip() {
     }
   }
   if (QWidget* indicator = controls.Control(control::kFlipIndicator)) indicator->update();
+  PresentFlip(controls, context_.language, flipped);
 }
 
 // A stored 0 becomes 1, anything else 0.

@@ -108,10 +108,12 @@ void EffectControls::ShowDirection(int mode) {
   const int direction = context_.lighting.direction;
   ShowPanelPicture(
       context_, c::kDirectionFirst,
-      direction == model::kDirectionFirst ? pictures.first.chosen : pictures.first.plain);
+      direction == model::kDirectionFirst ? pictures.first.chosen : pictures.first.plain,
+      direction == model::kDirectionFirst);
   ShowPanelPicture(
       context_, c::kDirectionSecond,
-      direction == model::kDirectionSecond ? pictures.second.chosen : pictures.second.plain);
+      direction == model::kDirectionSecond ? pictures.second.chosen : pictures.second.plain,
+      direction == model::kDirectionSecond);
 }
 
 void EffectControls::SliderMoved(int controlId, int position) {
@@ -191,8 +193,8 @@ void EffectControls::ShowColour() {
 
 void EffectControls::ShowMulticolour() {
   const std::string_view picture = context_.lighting.multicolour ? kMulticolourOn : kMulticolourOff;
-  ShowPanelPicture(context_, c::kSideMulticolour, picture);
-  ShowPanelPicture(context_, c::kMulticolour, picture);
+  ShowPanelPicture(context_, c::kSideMulticolour, picture, context_.lighting.multicolour);
+  ShowPanelPicture(context_, c::kMulticolour, picture, context_.lighting.multicolour);
 }
 
 // A stored choice the panel does not know shows red.
@@ -203,7 +205,8 @@ void EffectControls::ShowMode17Colour() {
     const Mode17Choice& choice = kMode17Choices[i];
     ShowPanelPicture(
         context_, choice.id,
-        static_cast<int>(i) == chosen ? choice.pictures.chosen : choice.pictures.plain);
+        static_cast<int>(i) == chosen ? choice.pictures.chosen : choice.pictures.plain,
+        static_cast<int>(i) == chosen);
   }
 }
 

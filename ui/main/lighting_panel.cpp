@@ -81,7 +81,7 @@ LightingPanel::LightingPanel(const MainContext& context)
   ForEachModeControl([&](int id) {
     if (QWidget* control = context.controls.Control(id)) control->hide();
   });
-  ShowPanelPicture(context, control::kLightingSwitch, kLightingViewOff);
+  ShowPanelPicture(context, control::kLightingSwitch, kLightingViewOff, false);
   if (auto* list = context.controls.ControlAs<QComboBox>(control::kModeList)) {
     list->installEventFilter(new ArrowKeyFilter(list));
     QObject::connect(list, &QComboBox::activated, list, [this] { SelectLightMode(); });
@@ -158,7 +158,7 @@ void LightingPanel::LeaveLightingView() {
   // A switch that cannot be stored only makes the next start open in the lighting view.
   SaveSwitch(false);
   context_.lighting.perKeyModeSwitch = false;
-  ShowPanelPicture(context_, control::kLightingSwitch, kLightingViewOff);
+  ShowPanelPicture(context_, control::kLightingSwitch, kLightingViewOff, false);
   ClearKeyColors(context_.controls);
   if (hooks_.refreshKeyButtons) hooks_.refreshKeyButtons();
   HideModeControls();
@@ -178,10 +178,10 @@ void LightingPanel::RefreshLightingPanel() {
   SelectModeEntry(mode);
   if (!LightingViewOn()) {
     HideModeControls();
-    ShowPanelPicture(context_, control::kLightingSwitch, kLightingViewOff);
+    ShowPanelPicture(context_, control::kLightingSwitch, kLightingViewOff, false);
     return;
   }
-  ShowPanelPicture(context_, control::kLightingSwitch, kLightingViewOn);
+  ShowPanelPicture(context_, control::kLightingSwitch, kLightingViewOn, true);
   ShowControlsFor(mode);
   if (mode == kPerKeyColourMode) {
     ShowProfileKeyColors(context_.controls, KeyColours(), context_.lighting.lightingProfile);
@@ -235,7 +235,7 @@ void LightingPanel::EnterLightingView() {
   // A switch that cannot be stored only makes the next start open in the assignment view.
   SaveSwitch(true);
   context_.lighting.perKeyModeSwitch = true;
-  ShowPanelPicture(context_, control::kLightingSwitch, kLightingViewOn);
+  ShowPanelPicture(context_, control::kLightingSwitch, kLightingViewOn, true);
   ClearKeyColors(context_.controls);
   const int mode = context_.lighting.mode;
   if (mode == kPerKeyColourMode) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ui/controls/accessible_controls.hpp"
 #include "ui/controls/picture_static.hpp"
 #include "ui/controls/skin_image_set.hpp"
 
@@ -15,6 +16,11 @@ void ShowPanelPicture(const MainContext& context, int controlId, std::string_vie
   if (auto* picture = context.controls.ControlAs<PictureStatic>(controlId)) {
     picture->SetPicture(PanelPicture(context, file));
   }
+}
+
+void ShowPanelPicture(const MainContext& context, int controlId, std::string_view file, bool on) {
+  ShowPanelPicture(context, controlId, file);
+  if (QWidget* picture = context.controls.Control(controlId)) SetAccessibleOn(*picture, on);
 }
 
 const QPixmap& NumberedPicture(const MainContext& context, int number) {

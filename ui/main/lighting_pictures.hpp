@@ -17,6 +17,8 @@ const QPixmap& PanelPicture(const MainContext& context, std::string_view file);
 
 // Shows the picture on one of the panel's picture controls.
 void ShowPanelPicture(const MainContext& context, int controlId, std::string_view file);
+// The same for a switch or a choice, whose picture says whether it is on.
+void ShowPanelPicture(const MainContext& context, int controlId, std::string_view file, bool on);
 
 // A slider's picture by its number: "0.bmp", "1.bmp", ...
 const QPixmap& NumberedPicture(const MainContext& context, int number);

@@ -136,8 +136,10 @@ void PerKeyColouring::Refresh() {
   SetSwatch(context_.controls, control::kPaintColour, tools_.paintColour);
   SetSwatch(context_.controls, control::kBaseColour, tools_.baseColour);
   const bool baseTool = tools_.tool == store::kToolBase;
-  ShowPanelPicture(context_, control::kTool0, baseTool ? "user1up.bmp" : "user1down.bmp");
-  ShowPanelPicture(context_, control::kTool1, baseTool ? "user2down.bmp" : "user2up.bmp");
+  ShowPanelPicture(context_, control::kTool0, baseTool ? "user1up.bmp" : "user1down.bmp",
+                   !baseTool);
+  ShowPanelPicture(context_, control::kTool1, baseTool ? "user2down.bmp" : "user2up.bmp",
+                   baseTool);
 }
 
 void PerKeyColouring::SelectUserMode() {

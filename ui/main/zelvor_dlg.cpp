@@ -1,3 +1,4 @@
+#include "ui/main/accessible_names.hpp"
 #include "ui/main/zelvor_dlg.hpp"
 
 #include <QCloseEvent>
@@ -233,6 +234,7 @@ void CZelvorDlg::Relabel(int languageIndex) {
   lightingPanel_->Relabel();
   helpAndAbout_->Relabel(languageIndex);
   services_.assignments->Relabel(languageIndex);
+  PresentMainControls(*this, language_);
 }
 
 // The orderly exit: hide, close the other windows, give up the instance, the named events and

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QLineEdit>
 
+#include "app/lang_text.hpp"
 #include "device/consumer_codes.hpp"
 #include "lighting_fixture.hpp"
 #include "model/models.hpp"
@@ -151,6 +153,47 @@ TEST_F(LightingPanelTest, DraggingTheBrightnessWritesEachNewPositionOnce) {
   EXPECT_EQ(CommandsSent().size(), 3 * expected.size());  // each in an exchange of its own
   EXPECT_EQ(Settings()[1], 5);
   EXPECT_EQ(PictureOfWidget(slider), "5.bmp");
+}
+
+// What a screen reader hears and does: the switch and the choices say whether they are on, the
+// slider its value and range, and their actions change what the keyboard holds.
+TEST_F(LightingPanelTest, AScreenReaderHearsRolesStatesAndValuesAndActsThroughThem) {
+  const auto reader = [&](int id) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&Control<QWidget>(id));
+    EXPECT_NE(face, nullptr) << id;
+    return face;
+  };
+  QAccessibleInterface* lighting = reader(c::kLightingSwitch);
+  EXPECT_EQ(lighting->role(), QAccessible::CheckBox);
+  EXPECT_FALSE(lighting->state().checked);
+  EXPECT_EQ(lighting->text(QAccessible::Name).toStdString(), app::LangLight("Deng", 0));
+  lighting->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  EXPECT_TRUE(lighting->state().checked);
+
+  SelectMode(1);
+  QAccessibleInterface* brightness = reader(c::kBrightnessSlider);
+  EXPECT_EQ(brightness->role(), QAccessible::Slider);
+  QAccessibleValueInterface* value = brightness->valueInterface();
+  ASSERT_NE(value, nullptr);
+  EXPECT_EQ(value->minimumValue().toInt(), 0);
+  EXPECT_EQ(value->maximumValue().toInt(), 5);
+  EXPECT_EQ(value->currentValue().toInt(), Settings()[1]);
+  value->setCurrentValue(2);
+  EXPECT_TRUE(WaitUntil([&] { return Settings()[1] == 2; }));
+  EXPECT_EQ(value->currentValue().toInt(), 2);
+
+  QAccessibleInterface* first = reader(c::kDirectionFirst);
+  QAccessibleInterface* second = reader(c::kDirectionSecond);
+  EXPECT_EQ(first->role(), QAccessible::RadioButton);
+  second->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  EXPECT_FALSE(first->state().checked);
+  EXPECT_TRUE(second->state().checked);
+
+  QAccessibleInterface* rate = reader(c::kReport2);
+  EXPECT_EQ(rate->role(), QAccessible::RadioButton);
+  EXPECT_NE(rate->text(QAccessible::Name).indexOf(QStringLiteral("500")), -1);
+  rate->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  EXPECT_TRUE(WaitUntil([&] { return rate->state().checked; }));
 }
 
 TEST_F(LightingPanelTest, TheSpeedIsFiveLessTheSlidersPosition) {
