@@ -20,9 +20,9 @@ inline constexpr uint32_t kFrenchLanguageId = 0x040C;    // Lang040C.ini
 inline constexpr uint32_t kRussianLanguageId = 0x0419;   // Lang0419.ini
 
 // The languages by index.
-inline constexpr std::array<uint32_t, 6> kLanguageIds{
-    kEnglishLanguageId, kPortugueseLanguageId, kSpanishLanguageId,
-    kGermanLanguageId,  kFrenchLanguageId,     kRussianLanguageId};
+inline constexpr std::array<uint32_t, 6> kLanguageIds{kEnglishLanguageId, kPortugueseLanguageId,
+                                                      kSpanishLanguageId, kGermanLanguageId,
+                                                      kFrenchLanguageId,  kRussianLanguageId};
 
 inline constexpr std::string_view kLanguageKeyPath = "Software\\VX270LX_MQ4417";
 inline constexpr std::string_view kLanguageIdValue = "dwLanguageId";

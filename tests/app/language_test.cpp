@@ -37,20 +37,13 @@ TEST_F(LanguageTest, FirstStartFollowsTheDesktopAndStoresTheChoice) {
     uint32_t id;
     const char* hello;
   } cases[] = {
-      {"en_US.UTF-8", 1033, "Hello"},
-      {"en_GB.UTF-8", 1033, "Hello"},
-      {"pt_BR.UTF-8", 4166, "Olá"},
-      {"pt_PT.UTF-8", 4166, "Olá"},
-      {"es_ES.UTF-8", 0x0C0A, "Hola"},
-      {"es_MX.UTF-8", 0x0C0A, "Hola"},
-      {"de_DE.UTF-8", 0x0407, "Hallo"},
-      {"de_AT.UTF-8", 0x0407, "Hallo"},
-      {"fr_FR.UTF-8", 0x040C, "Bonjour"},
-      {"fr_CA.UTF-8", 0x040C, "Bonjour"},
-      {"ru_RU.UTF-8", 0x0419, "Привет"},
-      {"zh_HK.UTF-8", 1033, "Hello"},
-      {"ja_JP.UTF-8", 1033, "Hello"},
-      {"", 1033, "Hello"},
+      {"en_US.UTF-8", 1033, "Hello"},     {"en_GB.UTF-8", 1033, "Hello"},
+      {"pt_BR.UTF-8", 4166, "Olá"},       {"pt_PT.UTF-8", 4166, "Olá"},
+      {"es_ES.UTF-8", 0x0C0A, "Hola"},    {"es_MX.UTF-8", 0x0C0A, "Hola"},
+      {"de_DE.UTF-8", 0x0407, "Hallo"},   {"de_AT.UTF-8", 0x0407, "Hallo"},
+      {"fr_FR.UTF-8", 0x040C, "Bonjour"}, {"fr_CA.UTF-8", 0x040C, "Bonjour"},
+      {"ru_RU.UTF-8", 0x0419, "Привет"},  {"zh_HK.UTF-8", 1033, "Hello"},
+      {"ja_JP.UTF-8", 1033, "Hello"},     {"", 1033, "Hello"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.locale);
@@ -115,10 +108,10 @@ TEST(LanguageMapping, DesktopLanguagesMapToThoseOfTheProgram) {
   const struct {
     uint32_t system;
     uint32_t mapped;
-  } cases[] = {{1033, 1033}, {2057, 1033}, {3081, 1033}, {11273, 1033}, {16393, 1033}, {1046, 4166},
-               {2070, 4166}, {3076, 2052}, {2052, 2052}, {1031, 1031},  {2055, 1031},
-               {3082, 3082}, {2058, 3082}, {1036, 1036}, {3084, 1036},  {1049, 1049},
-               {2073, 1049}, {1041, 1041}, {0, 0}};
+  } cases[] = {{1033, 1033}, {2057, 1033}, {3081, 1033}, {11273, 1033}, {16393, 1033},
+               {1046, 4166}, {2070, 4166}, {3076, 2052}, {2052, 2052},  {1031, 1031},
+               {2055, 1031}, {3082, 3082}, {2058, 3082}, {1036, 1036},  {3084, 1036},
+               {1049, 1049}, {2073, 1049}, {1041, 1041}, {0, 0}};
   for (const auto& c : cases) EXPECT_EQ(MapSystemLanguage(c.system), c.mapped) << c.system;
 }
 
