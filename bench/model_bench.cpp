@@ -1,7 +1,8 @@
 // The configuration model's costs on the paths a user waits for: loading and validating a
 // profile file with the most macros a file can hold (100 of 2000 actions, about 1.65 MB), saving
 // it, an apply's commit and encoding up to the bytes handed to the command set, and the macro
-// editor's commit of its list into the working model.
+// editor's commit of its list into the working model; and the same largest configuration as JSON
+// text, written and read in memory beside the profile file's bytes encoded and decoded.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "model/apply.hpp"
+#include "model/configuration_text.hpp"
 #include "model/key_positions.hpp"
 #include "model/keyboard_facts.hpp"
 #include "model/macro_working_set.hpp"
@@ -171,5 +173,53 @@ void BM_CommitMacroEditor(benchmark::State& state) {
 BENCHMARK(BM_CommitMacroEditor)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// The largest configuration's text, and its profile file's bytes, in memory: what export and
+// import cost beside what the profile file itself costs, the disk left out.
+void BM_ExportLargestConfigurationText(benchmark::State& state) {
+  const model::Model m = BusyModel(model::kMaxMacros, model::kMaxMacroActions);
+  std::size_t size = 0;
+  for (auto _ : state) {
+    const std::string text = model::WriteConfigurationText(m);
+    size = text.size();
+    benchmark::DoNotOptimize(text.data());
+  }
+  state.counters["text_bytes"] = static_cast<double>(size);
+}
+BENCHMARK(BM_ExportLargestConfigurationText)->Unit(benchmark::kMillisecond);
+
+void BM_ImportLargestConfigurationText(benchmark::State& state) {
+  const std::string text =
+      model::WriteConfigurationText(BusyModel(model::kMaxMacros, model::kMaxMacroActions));
+  for (auto _ : state) {
+    const model::TextFormReading reading = model::ReadConfigurationText(text);
+    if (!reading.model) state.SkipWithError(reading.error.Line().c_str());
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_ImportLargestConfigurationText)->Unit(benchmark::kMillisecond);
+
+void BM_EncodeLargestProfileFile(benchmark::State& state) {
+  model::Model m = BusyModel(model::kMaxMacros, model::kMaxMacroActions);
+  std::size_t size = 0;
+  for (auto _ : state) {
+    const auto bytes = model::EncodeProfileFile(m);
+    size = bytes ? bytes->size() : 0;
+  }
+  state.counters["file_bytes"] = static_cast<double>(size);
+}
+BENCHMARK(BM_EncodeLargestProfileFile)->Unit(benchmark::kMillisecond);
+
+void BM_DecodeLargestProfileFile(benchmark::State& state) {
+  model::Model m = BusyModel(model::kMaxMacros, model::kMaxMacroActions);
+  const auto bytes = model::EncodeProfileFile(m);
+  for (auto _ : state) {
+    model::Model decoded;
+    if (model::DecodeProfileFile(*bytes, decoded) != model::ProfileFileProblem::None) {
+      state.SkipWithError("the bytes did not decode");
+    }
+  }
+}
+BENCHMARK(BM_DecodeLargestProfileFile)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -360,22 +360,22 @@ std::string SyntaxError(const std::string& message) {
   return what;
 }
 
-// Object members given twice: the parser keeps only the last, which would hide a mistake.
+// Object members given twice: the parser keeps only the last, which would hide a mistake. The
+// objects are small (a macro action has two members), so each open one keeps its names in a list
+// that is reused for the next object at its depth.
 class DuplicateFinder {
  public:
   bool operator()(int, Json::parse_event_t event, const Json& parsed) {
     switch (event) {
       case Json::parse_event_t::object_start:
-        open_.emplace_back();
+        if (depth_ == open_.size()) open_.emplace_back();
+        open_[depth_++].clear();
         break;
       case Json::parse_event_t::object_end:
-        if (!open_.empty()) open_.pop_back();
+        if (depth_ > 0) --depth_;
         break;
       case Json::parse_event_t::key:
-        if (!open_.empty() && !open_.back().insert(parsed.get<std::string>()).second &&
-            duplicate_.empty()) {
-          duplicate_ = parsed.get<std::string>();
-        }
+        if (depth_ > 0) Note(open_[depth_ - 1], parsed.get_ref<const std::string&>());
         break;
       default:
         break;
@@ -386,7 +386,16 @@ class DuplicateFinder {
   const std::string& Duplicate() const { return duplicate_; }
 
  private:
-  std::vector<std::set<std::string>> open_;
+  void Note(std::vector<std::string>& names, const std::string& name) {
+    if (std::find(names.begin(), names.end(), name) == names.end()) {
+      names.push_back(name);
+    } else if (duplicate_.empty()) {
+      duplicate_ = name;
+    }
+  }
+
+  std::vector<std::vector<std::string>> open_;
+  std::size_t depth_ = 0;
   std::string duplicate_;
 };
 

@@ -121,12 +121,17 @@ void WriteTable(std::string& out, const Model& model, int table, bool allKeys,
   out += lines.empty() ? "{}" : "{\n" + lines + "\n" + std::string(indent) + "}";
 }
 
+// Key names are plain ASCII words or numbers: they are written as they are, without a JSON
+// document for each of the 200,000 actions the largest configuration holds.
 std::string ActionLine(const MacroAction& action) {
-  Json line = Json::object();
-  line[action.type == kActionPress ? kMemberPress : kMemberRelease] = KeyIdentifier(action.key);
-  if (action.type != kActionPress && action.type != kActionRelease) line[kMemberType] = action.type;
-  line[kMemberDelay] = action.delay;
-  return OneLine(line);
+  std::string line = "{\"";
+  line += action.type == kActionPress ? kMemberPress : kMemberRelease;
+  line += "\": \"" + KeyIdentifier(action.key) + "\"";
+  if (action.type != kActionPress && action.type != kActionRelease) {
+    line += ", \"" + std::string(kMemberType) + "\": " + std::to_string(action.type);
+  }
+  line += ", \"" + std::string(kMemberDelay) + "\": " + std::to_string(action.delay) + "}";
+  return line;
 }
 
 void WriteMacro(std::string& out, const MacroRecord& macro) {

@@ -55,13 +55,17 @@ RestoreOutcome RestoreProfileFile(Models& models, const KeyboardFacts& facts,
       problem != ProfileFileProblem::None) {
     return Refused(problem, path);
   }
+  const Models::Lock fileLock = file.LockModel();
+  return RestoreConfiguration(models, facts, commands, file.Working(), path.filename().string());
+}
+
+RestoreOutcome RestoreConfiguration(Models& models, const KeyboardFacts& facts,
+                                    device::CommandSet& commands, const Model& restored,
+                                    const std::string& fileName) {
   const Models::Lock lock = models.LockModel();
-  {
-    const Models::Lock fileLock = file.LockModel();
-    LedgerEntry entry = Difference(models.Working(), file.Working(), EditKind::Restore);
-    entry.fileName = path.filename().string();
-    models.Changes().Make(models.Working(), std::move(entry));
-  }
+  LedgerEntry entry = Difference(models.Working(), restored, EditKind::Restore);
+  entry.fileName = fileName;
+  models.Changes().Make(models.Working(), std::move(entry));
   RestoreOutcome outcome;
   outcome.restored = true;
   // Every profile is written, whatever the model held before. What the keyboard does not take

@@ -49,6 +49,13 @@ struct RestoreOutcome {
 RestoreOutcome RestoreProfileFile(Models& models, const KeyboardFacts& facts,
                                   device::CommandSet& commands, const std::filesystem::path& path);
 
+// The second half of a restore, for a configuration read from any file: it becomes the working
+// model as one entry of the ledger (named by the file) and is written to the working profile file
+// and every profile of the keyboard.
+RestoreOutcome RestoreConfiguration(Models& models, const KeyboardFacts& facts,
+                                    device::CommandSet& commands, const Model& restored,
+                                    const std::string& fileName);
+
 enum class ReloadSource {
   Keyboard,  // the working model is the keyboard's configuration
   NewModel,  // the keyboard could not be read: the working model is a new, empty one

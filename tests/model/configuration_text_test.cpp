@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "model/key_identifiers.hpp"
@@ -55,6 +57,22 @@ TEST(KeyIdentifiers, EveryKeyAndRecordHasOneNameThatLeadsBackToIt) {
   EXPECT_EQ(KeyOfIdentifier("0x1A5"), 0x1A5);
   EXPECT_EQ(KeyOfIdentifier("0x10000"), std::nullopt);
   for (uint32_t i = 0; i < kMediaCount; ++i) EXPECT_EQ(MediaOfIdentifier(*MediaIdentifier(i)), i);
+}
+
+// The schema in the repository names the same keys, media and functions as the program.
+TEST(KeyIdentifiers, TheSchemaListsTheSameNames) {
+  std::ifstream in(std::string(ZELVOR_SOURCE_DIR) + "/docs/configuration.schema.json");
+  const nlohmann::json schema = nlohmann::json::parse(in);
+  const auto& defs = schema["$defs"];
+  std::vector<std::string> keys;
+  for (const NamedKey& key : kKeyIdentifiers) keys.emplace_back(key.name);
+  EXPECT_EQ(defs["keyName"]["anyOf"][0]["enum"].get<std::vector<std::string>>(), keys);
+  std::vector<std::string> media, functions;
+  for (uint32_t i = 0; i < kMediaCount; ++i) media.emplace_back(*MediaIdentifier(i));
+  for (std::string_view f : kFunctionIdentifiers) functions.emplace_back(f);
+  const auto& forms = defs["assignment"]["oneOf"];
+  EXPECT_EQ(forms[4]["properties"]["media"]["enum"].get<std::vector<std::string>>(), media);
+  EXPECT_EQ(forms[5]["properties"]["function"]["enum"].get<std::vector<std::string>>(), functions);
 }
 
 TEST(ConfigurationText, AssignmentsReadAsThePeopleWhoEditThemWriteThem) {

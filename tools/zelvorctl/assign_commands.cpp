@@ -173,10 +173,11 @@ int AssignCommand(const Args& args) {
   const std::optional<int> record = model::RecordOfIdentifier(key);
   if (!record) return UsageError("assign", "unknown key name \"" + key + "\"");
   return EditKeyboardConfiguration(
-      "assign",
-      [&](model::Model& m, int active) {
-        profile = profile.value_or(active);
-        return Assign(m, *profile, *record, target);
+      "assign", model::EditKind::Key,
+      [&](EditedConfiguration& edited) {
+        edited.profile = profile.value_or(edited.profile);
+        profile = edited.profile;
+        return Assign(edited.model, edited.profile, *record, target);
       },
       [&] { return "Profile " + std::to_string(*profile + 1) + ": " + key + " is " + target; });
 }
@@ -186,8 +187,9 @@ int MacroCommand(const Args& args) {
   const auto word = [&](std::size_t i) { return i < args.size() ? args[i] : std::string(); };
   if (verb == "add" && (args.size() == 2 || args.size() == 3)) {
     return EditKeyboardConfiguration(
-        "macro",
-        [&](model::Model& m, int) -> std::string {
+        "macro", model::EditKind::Macros,
+        [&](EditedConfiguration& edited) -> std::string {
+          model::Model& m = edited.model;
           if (m.macros.size() >= model::kMaxMacros) return "the keyboard holds 100 macros already";
           if (std::string why = CheckName(m, word(1)); !why.empty()) return why;
           std::vector<model::MacroAction> actions;
@@ -209,8 +211,9 @@ int MacroCommand(const Args& args) {
   }
   if ((verb == "rename" || verb == "replace") && args.size() == 3) {
     return EditKeyboardConfiguration(
-        "macro",
-        [&](model::Model& m, int) -> std::string {
+        "macro", model::EditKind::Macros,
+        [&](EditedConfiguration& edited) -> std::string {
+          model::Model& m = edited.model;
           std::string why;
           const std::optional<std::size_t> position = MacroNamed(m, word(1), why);
           if (!position) return why;
@@ -231,8 +234,9 @@ int MacroCommand(const Args& args) {
   }
   if (verb == "remove" && args.size() == 2) {
     return EditKeyboardConfiguration(
-        "macro",
-        [&](model::Model& m, int) -> std::string {
+        "macro", model::EditKind::Macros,
+        [&](EditedConfiguration& edited) -> std::string {
+          model::Model& m = edited.model;
           std::string why;
           const std::optional<std::size_t> position = MacroNamed(m, word(1), why);
           if (!position) return why;

@@ -18,7 +18,7 @@ namespace {
 
 // The window's exchanges wait from the reading to the last write, so that no change of its falls
 // between them; the lock is let go before the window is told, as it reads the keyboard then.
-int ReadEditAndWrite(std::string_view command, const ConfigurationEdit& edit,
+int ReadEditAndWrite(std::string_view command, model::EditKind kind, const ConfigurationEdit& edit,
                      device::CommandSet& commands) {
   const device::CommandSet::ExchangeHold hold = commands.LockExchange();
   model::KeyboardFacts facts;
@@ -35,8 +35,9 @@ int ReadEditAndWrite(std::string_view command, const ConfigurationEdit& edit,
     std::cerr << "zelvorctl: the keyboard did not say which profile is active\n";
     return kExitFailed;
   }
-  if (const std::string why = edit(*read, active); !why.empty()) return UsageError(command, why);
-  if (const std::string why = CapacityProblem(*read, facts); !why.empty()) {
+  EditedConfiguration edited{*read, active};
+  if (const std::string why = edit(edited); !why.empty()) return UsageError(command, why);
+  if (const std::string why = CapacityProblem(edited.model, facts); !why.empty()) {
     return UsageError(command, why);
   }
   model::Models models;
@@ -44,8 +45,13 @@ int ReadEditAndWrite(std::string_view command, const ConfigurationEdit& edit,
     const auto lock = models.LockModel();
     models.Working() = std::move(*read);
   }
+  // As the window makes an edit: one entry of the ledger, applied to the profiles it touches.
+  if (!model::EditWorking(models, kind, edited.profile, [&](model::Model& m) { m = edited.model; })) {
+    return kExitOk;  // the keyboard holds it already
+  }
   store::ResolveUserPaths();
-  const model::SavedApplyOutcome outcome = model::SaveAndApply(models, facts, commands, true);
+  const model::ChangesApplied outcome =
+      model::ApplyLedger(models, facts, commands, model::ApplyScope::ChangedProfiles);
   if (outcome.apply.notice) PrintNotice(*outcome.apply.notice, names);
   if (!outcome.apply.Ok()) {
     PrintApplyFailure(outcome.apply);
@@ -56,12 +62,13 @@ int ReadEditAndWrite(std::string_view command, const ConfigurationEdit& edit,
 
 }  // namespace
 
-int EditKeyboardConfiguration(std::string_view command, const ConfigurationEdit& edit,
+int EditKeyboardConfiguration(std::string_view command, model::EditKind kind,
+                              const ConfigurationEdit& edit,
                               const std::function<std::string()>& done) {
   int exitCode = kExitOk;
   auto session = OpenAttachedKeyboard(exitCode);
   if (!session) return exitCode;
-  exitCode = ReadEditAndWrite(command, edit, session->Commands());
+  exitCode = ReadEditAndWrite(command, kind, edit, session->Commands());
   if (exitCode != kExitOk) return exitCode;
   TellRunningProgram(true);
   std::cout << done() << '\n';

@@ -78,7 +78,7 @@ bool WriteText(const std::string& target, const std::string& text) {
 
 // The whole configuration of a text onto the keyboard, as the window's restore writes it: the
 // working model, the working profile file (where it exists) and every profile of the keyboard.
-int ImportToKeyboard(const std::string& source, model::Model model) {
+int ImportToKeyboard(const std::string& source, const model::Model& model) {
   int exitCode = kExitOk;
   auto session = OpenAttachedKeyboard(exitCode);
   if (!session) return exitCode;
@@ -88,17 +88,13 @@ int ImportToKeyboard(const std::string& source, model::Model model) {
     return RefuseInput(source, {"macros", problem});
   }
   model::Models models;
-  {
-    const auto lock = models.LockModel();
-    models.Working() = std::move(model);
-  }
   store::ResolveUserPaths();
-  const model::SavedApplyOutcome outcome =
-      model::SaveAndApply(models, facts, session->Commands(), true);
+  const model::RestoreOutcome outcome = model::RestoreConfiguration(
+      models, facts, session->Commands(), model, std::filesystem::path(source).filename().string());
   const DisplayNames names;
-  if (outcome.apply.notice) PrintNotice(*outcome.apply.notice, names);
-  if (!outcome.apply.Ok()) {
-    PrintApplyFailure(outcome.apply);
+  for (const model::Notice& notice : outcome.notices) PrintNotice(notice, names);
+  if (!outcome.apply || !outcome.apply->apply.Ok()) {
+    if (outcome.apply) PrintApplyFailure(outcome.apply->apply);
     return kExitFailed;
   }
   TellRunningProgram(true);
@@ -153,7 +149,7 @@ int ImportCommand(const Args& args) {
   std::optional<model::Model> model = ReadTextInput(source);
   if (!model) return kExitUsage;
   const std::string to = options->Value("--to").value_or(std::string(kKeyboard));
-  if (to == kKeyboard) return ImportToKeyboard(source, std::move(*model));
+  if (to == kKeyboard) return ImportToKeyboard(source, *model);
   return ImportToProfileFile(source, std::move(*model), to);
 }
 

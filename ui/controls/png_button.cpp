@@ -93,6 +93,15 @@ void CPngButton::SetFrameColor(const QColor& colour, int value, bool on) {
   Refresh(true);
 }
 
+void CPngButton::SetBackdrop(const QPixmap& picture, const QPoint& at) {
+  {
+    std::lock_guard lock(mutex_);
+    state_.backdrop = picture;
+    state_.backdropAt = at;
+  }
+  Refresh(true);
+}
+
 void CPngButton::SetTextStyle(const CaptionStyle& style) {
   {
     std::lock_guard lock(mutex_);
@@ -188,6 +197,7 @@ void CPngButton::paintEvent(QPaintEvent*) {
   const Choice choice = ChooseFor(look, state.pictures, state.caption);
   QPainter painter(this);
   if (state.frameOn) {
+    if (!state.backdrop.isNull()) DrawSkinPart(painter, rect(), state.backdrop, state.backdropAt);
     DrawFrame(painter, rect(), state.frameColour);
   } else if (choice.picture && !choice.picture->isNull()) {
     DrawSkinPart(painter, rect(), *choice.picture, state.origin - QPoint(1, 1));
@@ -248,6 +258,7 @@ void CPngButton::SyncWidget(bool redraw) {
   if (text() != state.text) setText(state.text);
   const QString tip = state.tooltipActive ? state.tooltip : QString();
   if (toolTip() != tip) setToolTip(tip);
+  setAttribute(Qt::WA_OpaquePaintEvent, state.frameOn && !state.backdrop.isNull());
   if (redraw) update();
 }
 

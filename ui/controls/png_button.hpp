@@ -53,6 +53,11 @@ class CPngButton : public QAbstractButton {
   // While on, the button draws only a 2-pixel frame in the colour, inset by one pixel, and none
   // of its picture. The value is kept (at most 100 while on) and not drawn.
   void SetFrameColor(const QColor& colour, int value, bool on);
+  // What the window shows under the button, at `at` of its picture. While the frame is on, the
+  // button draws that part itself under the frame, so the window paints nothing beneath it (the
+  // lighting preview reframes every key many times a second). A null picture leaves it to the
+  // window.
+  void SetBackdrop(const QPixmap& picture, const QPoint& at);
   void SetTextStyle(const CaptionStyle& style);
   void SetTextInsets(int left, int top, int right, int bottom);
   void SetTextRotation(int escapement, bool rotated);
@@ -92,6 +97,8 @@ class CPngButton : public QAbstractButton {
     bool frameOn = false;
     QColor frameColour;
     int frameValue = 0;
+    QPixmap backdrop;
+    QPoint backdropAt;
     CaptionStyle caption;
     CaptionPlacement placement;
     QString text;

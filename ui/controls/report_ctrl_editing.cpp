@@ -110,9 +110,16 @@ void CReportCtrl::mouseDoubleClickEvent(QMouseEvent* event) {
   Click(event, true);
 }
 
+// While an edit runs the list takes only the edit's own keys: one the box leaves (an arrow, a
+// page key) neither moves the selection nor scrolls the box away from its cell, and goes on to
+// the window (F1 is help).
 void CReportCtrl::keyPressEvent(QKeyEvent* event) {
   if (TakeKey(VirtualKeyOf(event->key()))) {
     event->accept();
+    return;
+  }
+  if (Editing()) {
+    event->ignore();
     return;
   }
   QTableView::keyPressEvent(event);

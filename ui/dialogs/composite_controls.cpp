@@ -116,8 +116,10 @@ QWidget& CreateField(ControlHost& controls, const CompositeControl& c) {
     case CompositeKind::NameList: {
       auto& list = controls.AddControl<QComboBox>(c.id);
       list.setEditable(true);
-      // The list's entries change only as the editor says; Enter adds nothing.
+      // The list's entries change only as the editor says; Enter adds nothing. The name is what
+      // is typed: no other entry is completed into it.
       list.setInsertPolicy(QComboBox::NoInsert);
+      list.setCompleter(nullptr);
       return list;
     }
     case CompositeKind::Report:

@@ -51,10 +51,11 @@ void MacroRecorder::Start() {
   context_.keyboard.Start([this](const platform::KeyMessage& message) { return OnKey(message); });
 }
 
+// The capture stops first: a release it still holds back is recorded before the recording ends.
 void MacroRecorder::Stop() {
   if (!Recording()) return;
-  recorder_.Stop();
   context_.keyboard.Stop();
+  recorder_.Stop();
   ShowRecordButton("MACRO_ACTION_RECORD");
   editor_.EnableMacroChoice(true);
 }

@@ -43,7 +43,14 @@ KeyboardView::KeyboardView(const MainContext& context, LightingControl& lighting
                       .onClick = [this](int id) { RouteKeyClick(id); },
                       .flipped = store::ReadFlip() == 1});
   context.events.OnConsumer(device::kConsumerBankSwitch, [this] { SwitchBank(); });
+  // G6 to G9 are reached through the macro button alone (as G9): their buttons stay disabled.
+  for (std::size_t g = kBankLabelledKeys; g < model::GKeyButtonControls.size(); ++g) {
+    if (QWidget* button = context.controls.Control(model::GKeyButtonControls[g])) {
+      button->setEnabled(false);
+    }
+  }
   ApplyFlip();
+  ShowBankLabels();  // bank 0's from the start
 }
 
 void KeyboardView::Relabel() {

@@ -1,6 +1,7 @@
 #include "ui/main/lighting_preview_painter.hpp"
 
 #include "app/shell/main_messages.hpp"
+#include "ui/controls/base_dialog.hpp"
 #include "ui/controls/png_button.hpp"
 #include "ui/main/colour_values.hpp"
 
@@ -40,6 +41,7 @@ void LightingPreviewPainter::Tick() {
 // Only the buttons whose look changes are touched, so a still effect costs no drawing. A button
 // without a colour also loses its checked look: the lighting view shows no assignments.
 void LightingPreviewPainter::Paint(const model::PreviewFrame& frame) {
+  GiveBackdrops();
   for (std::size_t slot = 0; slot < frame.size(); ++slot) {
     CPngButton* button = buttons_[slot];
     if (button == nullptr) continue;
@@ -52,6 +54,17 @@ void LightingPreviewPainter::Paint(const model::PreviewFrame& frame) {
       button->SetFrameColor(QColor(), 0, false);
       button->SetChecked(false, true);
     }
+  }
+}
+
+// The window's background, as each key button's own backdrop: a framed key then repaints only
+// itself. The window may load its background again (it does each time it opens).
+void LightingPreviewPainter::GiveBackdrops() {
+  const auto* window = dynamic_cast<const CBaseDialog*>(&context_.controls.Surface());
+  if (window == nullptr || window->Background().cacheKey() == backdropKey_) return;
+  backdropKey_ = window->Background().cacheKey();
+  for (CPngButton* button : buttons_) {
+    if (button != nullptr) button->SetBackdrop(window->Background(), button->pos());
   }
 }
 

@@ -27,8 +27,11 @@ class LightingPreviewPainter {
   void Paint(const model::PreviewFrame& frame);
 
  private:
+  void GiveBackdrops();
+
   const MainContext& context_;
   LightingPanel& panel_;
+  qint64 backdropKey_ = 0;
   model::LightingPreview preview_;
   std::array<CPngButton*, model::kPreviewButtonCount> buttons_{};
 };

@@ -9,6 +9,7 @@
 #include "app/skin_layout.hpp"
 #include "device/result_codes.hpp"
 #include "model/apply.hpp"
+#include "model/configuration_text_files.hpp"
 #include "model/keyboard_backup.hpp"
 #include "model/ledger_description.hpp"
 #include "model/profile_file.hpp"
@@ -25,7 +26,8 @@ namespace {
 
 using control::kProfileButtons;
 using control::kReportButtons;
-constexpr const char* kProfileFilter = "(*.zvp) (*.zvp);;(*.*) (*)";
+// Profile files first; configuration texts (JSON) beside them.
+constexpr const char* kProfileFilter = "(*.zvp) (*.zvp);;(*.json) (*.json);;(*.*) (*)";
 constexpr const char* kFacebookDefault = "https://www.facebook.com/";
 constexpr const char* kTwitterDefault = "https://twitter.com/";
 constexpr std::string_view kTextChangesNotTaken = "CHANGES_NOT_TAKEN";
@@ -64,11 +66,12 @@ void SetButtonChecked(ControlHost& controls, int id, bool on) {
 }  // namespace
 
 ProfileBar::ProfileBar(const MainContext& context, LightingControl& lighting, KeyCaptions& captions,
-                       AssignmentOpener& opener)
+                       AssignmentOpener& opener, UndoRedo& undoRedo)
     : context_(context),
       lighting_(lighting),
       captions_(captions),
       opener_(opener),
+      undoRedo_(undoRedo),
       animation_(context),
       ledgerNotices_(context.models.Changes().Listen([this](model::LedgerEvent) { ShowPending(); })) {
   CreateMainControls(context.controls, context.skin,
@@ -222,7 +225,9 @@ void ProfileBar::Backup() {
   // The whole configuration as the window holds it, unapplied changes and texts included; it
   // needs no keyboard.
   const std::string path = WithProfileExtension(*file);
-  if (!model::SaveModelAs(context_.models, path)) TellNotice({"BACKUP_NOT_WRITTEN", path});
+  const auto save = model::IsConfigurationTextFile(path) ? model::SaveModelAsText
+                                                         : model::SaveModelAs;
+  if (!save(context_.models, path)) TellNotice({"BACKUP_NOT_WRITTEN", path});
 }
 
 void ProfileBar::Restore() {
@@ -232,8 +237,11 @@ void ProfileBar::Restore() {
   if (!file) return;
   const model::RestoreOutcome outcome = [&] {
     auto modelLock = context_.models.LockModel();
-    return model::RestoreProfileFile(context_.models, context_.facts, context_.link.Commands(),
-                                     file->toStdString());
+    const auto restore = model::IsConfigurationTextFile(file->toStdString())
+                             ? model::RestoreConfigurationText
+                             : model::RestoreProfileFile;
+    return restore(context_.models, context_.facts, context_.link.Commands(),
+                   file->toStdString());
   }();
   for (const model::Notice& notice : outcome.notices) TellNotice(notice);
   if (!outcome.restored) return;
@@ -290,6 +298,8 @@ void ProfileBar::ShowMenu() {
                    [this] { Restore(); });
   QObject::connect(menu->addAction(context_.language.Text("MENU_2")), &QAction::triggered, menu,
                    [this] { Backup(); });
+  menu->addSeparator();
+  undoRedo_.AddMenuEntries(*menu);
   menu->addSeparator();
   AddLanguageMenu(*menu, context_);
   menu->popup(QCursor::pos());

@@ -16,6 +16,7 @@
 #include "ui/main/key_captions.hpp"
 #include "ui/main/lighting_control.hpp"
 #include "ui/main/main_context.hpp"
+#include "ui/main/undo_redo.hpp"
 
 namespace ui {
 
@@ -31,7 +32,7 @@ class ProfileBar {
  public:
   // Creates the bar's controls; Apply starts disabled.
   ProfileBar(const MainContext& context, LightingControl& lighting, KeyCaptions& captions,
-             AssignmentOpener& opener);
+             AssignmentOpener& opener, UndoRedo& undoRedo);
 
   void Relabel();
   // Hears each time the window shows a profile as the active one: a button, a rule, a reload.
@@ -83,6 +84,7 @@ class ProfileBar {
   LightingControl& lighting_;
   KeyCaptions& captions_;
   AssignmentOpener& opener_;
+  UndoRedo& undoRedo_;
   ApplyAnimation animation_;
   std::function<void()> profileShown_;
   bool askingToApply_ = false;  // the question is on screen; a second switch does not ask again

@@ -86,8 +86,9 @@ void CZelvorDlg::CreateParts() {
   if (!services_.assignments) services_.assignments = MakeAssignmentDialog();
   view_ = std::make_unique<KeyboardView>(*context_, *lightingPanel_, *services_.assignments);
   captions_ = std::make_unique<KeyCaptions>(*context_, *view_);
-  profiles_ =
-      std::make_unique<ProfileBar>(*context_, *lightingPanel_, *captions_, *services_.assignments);
+  undoRedo_ = std::make_unique<UndoRedo>(*context_);
+  profiles_ = std::make_unique<ProfileBar>(*context_, *lightingPanel_, *captions_,
+                                           *services_.assignments, *undoRedo_);
   focus_ = std::make_unique<FocusFollowing>(
       *context_, [this](int n) { return profiles_->SwitchByRule(n); }, services_.watchDesktopFocus);
   if (services_.joinSessionBus) {

@@ -30,6 +30,7 @@
 #include "ui/main/qt_texts.hpp"
 #include "ui/main/session_bus.hpp"
 #include "ui/main/tray_state.hpp"
+#include "ui/main/undo_redo.hpp"
 #include "ui/main/window_parking.hpp"
 
 namespace ui {
@@ -56,6 +57,7 @@ class CZelvorDlg final : public CBaseDialog {
   int LanguageIndex() const { return language_.Index(); }
   KeyboardPresence& Presence() { return *presence_; }
   ProfileBar& Profiles() { return *profiles_; }
+  UndoRedo& Undoing() { return *undoRedo_; }
   FocusFollowing& Focus() { return *focus_; }
   SessionBus* Bus() { return bus_.get(); }
   model::Models& Models() { return models_; }
@@ -109,6 +111,7 @@ class CZelvorDlg final : public CBaseDialog {
   std::unique_ptr<LightingPanel> lightingPanel_;
   std::unique_ptr<KeyboardView> view_;
   std::unique_ptr<KeyCaptions> captions_;
+  std::unique_ptr<UndoRedo> undoRedo_;
   std::unique_ptr<ProfileBar> profiles_;
   std::unique_ptr<FocusFollowing> focus_;
   std::unique_ptr<SessionBus> bus_;

@@ -5,6 +5,7 @@
 #include <QEnterEvent>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
 #include <thread>
 
 #include "tests/support/qt_application.hpp"
@@ -146,6 +147,46 @@ TEST_F(PngButtonTest, TheColourFrameIsTwoPixelsInsetByOneAndNothingElse) {
 
   button_->SetFrameColor(QColor::fromRgb(red), 150, false);
   EXPECT_EQ(ShownAt(w / 2, h / 2), Coded(9 + w / 2, 19 + h / 2, kNormal));
+}
+
+// A window that paints a picture as its background, as the skinned windows do.
+class PictureWindow final : public QWidget {
+ public:
+  explicit PictureWindow(QPixmap picture) : picture_(std::move(picture)) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, picture_);
+  }
+
+ private:
+  QPixmap picture_;
+};
+
+// A framed button given the window's picture as its backdrop looks exactly as one that lets the
+// window paint beneath it, but the window no longer paints there.
+TEST_F(PngButtonTest, AFramedButtonWithTheWindowsBackdropShowsTheSamePixels) {
+  const QPixmap background = CodedPicture(kHover);
+  PictureWindow window(background);
+  window.resize(120, 120);
+  auto* button = new CPngButton(&window);
+  button->setGeometry(13, 27, 30, 40);
+  button->SetSkinImages(13, 27, {&normal_, &hover_, &pressed_, &disabled_, &checked_});
+  window.show();
+  button->SetFrameColor(QColor::fromRgb(0x123456), 0, true);
+  const QImage letThrough = window.grab().toImage();
+  EXPECT_FALSE(button->testAttribute(Qt::WA_OpaquePaintEvent));
+
+  button->SetBackdrop(background, button->pos());
+  EXPECT_TRUE(button->testAttribute(Qt::WA_OpaquePaintEvent));
+  EXPECT_EQ(window.grab().toImage(), letThrough);
+  EXPECT_EQ(button->grab().toImage(), letThrough.copy(button->geometry()));
+
+  // Without its frame the button draws its picture over the window again.
+  button->SetFrameColor(QColor(), 0, false);
+  EXPECT_FALSE(button->testAttribute(Qt::WA_OpaquePaintEvent));
+  EXPECT_EQ(button->grab().toImage().pixel(5, 5) & 0xFFFFFF, Coded(12 + 5, 26 + 5, kNormal));
 }
 
 TEST_F(PngButtonTest, AButtonWithoutPicturesDrawsNothingButItsCaption) {

@@ -179,6 +179,28 @@ TEST_F(ReportEditingTest, OperationsOnTheListEndARunningEditFirst) {
   }
 }
 
+// Arrows and page keys typed into the box move neither the selection nor the rows, and Enter
+// then commits into the row edited, still the selected one.
+TEST_F(ReportEditingTest, WhileAnEditRunsTheListTakesNoMovingKeys) {
+  for (int row = 0; row < 40; ++row) AddRow("K", "down", "0");
+  QApplication::processEvents();
+  const int top = list_->verticalScrollBar()->value();
+  EditByMouse(1, 2);
+  Retype("77");
+  for (int key : {Qt::Key_Down, Qt::Key_PageDown, Qt::Key_Up, Qt::Key_PageUp, Qt::Key_Down}) {
+    Key(list_->EditBox(), key);
+  }
+  EXPECT_TRUE(list_->Editing());
+  EXPECT_EQ(list_->FindNextRow(kRowSelected, -1), 1);
+  EXPECT_EQ(list_->verticalScrollBar()->value(), top);
+  Notices();
+  Key(list_->EditBox(), Qt::Key_Return);
+  EXPECT_EQ(list_->CellText(1, 2), "77");
+  EXPECT_EQ(Notices(), (std::vector<Notice>{{kReportCellEdited, 1, 2}}));
+  EXPECT_EQ(list_->FindNextRow(kRowSelected, -1), 1);
+  EXPECT_EQ(list_->FindNextRow(kRowSelected, 1), -1);
+}
+
 TEST_F(ReportEditingTest, AVerticalScrollRequestDropsTheEditAndDoesNotScroll) {
   for (int row = 0; row < 40; ++row) AddRow("K", "down", "0");
   QApplication::processEvents();

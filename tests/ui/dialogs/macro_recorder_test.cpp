@@ -79,6 +79,29 @@ TEST_F(MacroRecorderTest, RecordsEachKeyStrokeOnceWithTheMeasuredPauses) {
   EXPECT_EQ(RowsOf(h_.KeyboardMacros().at(0)), AsKept(recorded));
 }
 
+// The capture holds a release back for a moment (it may be the first half of a key that sends
+// both at once); one held when the recording stops is still recorded.
+TEST_F(MacroRecorderTest, AKeyReleasedJustBeforeTheRecordingStopsKeepsItsRelease) {
+  h_.AddMacro(1, u"Recorded", {});
+  h_.OpenMacroEditor(0, [&] {
+    h_.Click(c::kRecordDelay);
+    h_.Click(c::kRecord);
+    // As the X server sends them: with their time, which lets the release be held back.
+    const auto send = [&](QEvent::Type type, ulong timestamp) {
+      QKeyEvent event(type, Qt::Key_A, Qt::NoModifier, x11::kA, 0, 0, "a");
+      event.setTimestamp(timestamp);
+      QApplication::sendEvent(Dialog().windowHandle(), &event);
+    };
+    send(QEvent::KeyPress, 1000);
+    h_.Advance(60);
+    send(QEvent::KeyRelease, 1060);
+    h_.Advance(10);
+    h_.Click(c::kRecord);
+    h_.Click(c::kOk);
+  });
+  EXPECT_EQ(RowsOf(ModelMacro(0)), (std::vector<Row>{{kA, 0, 60}, {kA, 1, 0}}));
+}
+
 TEST_F(MacroRecorderTest, WithoutMeasuredDelaysEveryPauseIsFiftyButTheLast) {
   h_.AddMacro(1, u"Fixed", {});
   h_.OpenMacroEditor(0, [&] {

@@ -55,6 +55,27 @@ TEST(KeyboardView, KeyClicksOpenTheAssignmentOfTheirRecordInTheBankShown) {
   EXPECT_EQ(h.Assignments().opened[2].controlId, 1143);
 }
 
+// G1 to G5 carry their bank's names from the start; G6 to G9 carry none and stay disabled, in
+// either bank and view, so that only the macro button reaches G9.
+TEST(KeyboardView, TheGKeysShowTheirBankFromTheStartAndGSixToNineStayDisabled) {
+  MainWindowHarness h;
+  h.WaitUntilSettled();
+  EXPECT_EQ(Button(h, kG1).Text(), "A1");
+  const auto checkGSixToNine = [&](const char* when) {
+    for (std::size_t g = 5; g < model::GKeyButtonControls.size(); ++g) {
+      ui::CPngButton& button = Button(h, model::GKeyButtonControls[g]);
+      EXPECT_FALSE(button.isEnabled()) << when << ", G" << g + 1;
+      EXPECT_EQ(button.Text(), "") << when << ", G" << g + 1;
+      button.click();
+    }
+  };
+  checkGSixToNine("at the start");
+  SwitchToBankOne(h);
+  h.Window().Captions().RefreshKeyButtons();
+  checkGSixToNine("in bank 1");
+  EXPECT_TRUE(h.Assignments().opened.empty());
+}
+
 TEST(KeyboardView, CaptionsTellEachKeysAssignmentAndTheGKeysFollowTheBank) {
   MainWindowHarness h;
   h.WaitUntilSettled();

@@ -360,4 +360,27 @@ TEST_F(LightingPanelTest, ThePreviewFramesTheKeysOnlyWhileTheViewIsOn) {
   }));
 }
 
+// Each framed key paints the window's background under its frame itself; the window looks exactly
+// as when it painted beneath them, mask and neighbours included.
+TEST_F(LightingPanelTest, FramedKeysShowTheSamePixelsAsTheWindowBeneathThem) {
+  EnterLightingView();
+  model::PreviewFrame frame;
+  for (std::size_t slot = 0; slot < frame.size(); ++slot) {
+    frame[slot] = slot % 3 == 0 ? std::nullopt : std::optional<uint32_t>(0x103050u * (slot % 7));
+  }
+  h_.Window().PreviewPainter().Paint(frame);
+  const QImage painted = h_.Window().grab().toImage();
+  int opaque = 0;
+  for (int slot = 0; slot < model::kPreviewButtonCount; ++slot) {
+    auto& key = Control<ui::CPngButton>(model::PreviewButtonControl(slot));
+    EXPECT_EQ(key.testAttribute(Qt::WA_OpaquePaintEvent), key.FrameOn()) << slot;
+    opaque += key.FrameOn() ? 1 : 0;
+  }
+  EXPECT_GT(opaque, 60);
+  for (int slot = 0; slot < model::kPreviewButtonCount; ++slot) {
+    Control<ui::CPngButton>(model::PreviewButtonControl(slot)).SetBackdrop(QPixmap(), {});
+  }
+  EXPECT_EQ(h_.Window().grab().toImage(), painted);
+}
+
 }  // namespace

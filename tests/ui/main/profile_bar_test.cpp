@@ -216,6 +216,44 @@ TEST_F(ProfileBarTest, RestoreWritesAGoodFileEverywhereAndRefusesABadOne) {
   EXPECT_EQ(h_.Window().Models().Working().image.tables[2][kRowA].kind, model::kKindDefault);
 }
 
+// The second file type of the dialogs: a name ending in .json backs up and restores the text.
+TEST_F(ProfileBarTest, BackUpAndRestoreTakeTheConfigurationTextToo) {
+  AssignAToTheLeftButton(h_, 0);
+  Button(h_, ui::control::kApply).click();
+  const std::filesystem::path text = h_.ProgramDir() / "mine.json";
+  h_.Prompts().ChooseFileNext(QString::fromStdString(text.string()));
+  h_.Window().Profiles().Backup();
+  std::ifstream in(text);
+  const std::string written((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_NE(written.find("      \"A\": \"MouseLeft\"\n"), std::string::npos) << written;
+
+  // A fault in the text: said with its place, and nothing written.
+  const std::filesystem::path bad = h_.ProgramDir() / "bad.json";
+  std::ofstream(bad) << "{\"format\": \"zelvor-configuration\", \"version\": 1, "
+                        "\"profiles\": {\"1\": {\"A\": \"Nope\"}}}";
+  h_.Keyboard().Keyboard().ClearRequestLog();
+  h_.Prompts().ChooseFileNext(QString::fromStdString(bad.string()));
+  h_.Window().Profiles().Restore();
+  const auto& messages = h_.Prompts().MessagesSoFar();
+  ASSERT_GE(messages.size(), 2u);
+  EXPECT_NE(messages[messages.size() - 2].find(bad.string() +
+                                               ": profiles.1.A: unknown key name \"Nope\""),
+            std::string::npos)
+      << messages[messages.size() - 2];
+  EXPECT_EQ(messages.back(), h_.Text("MAIN_PROMPT_INPORT"));
+  EXPECT_TRUE(CommandsSent(h_).empty());
+
+  // Profile 2 gets A back from the text, written to the keyboard and the working file.
+  std::ofstream(text) << "{\"format\": \"zelvor-configuration\", \"version\": 1, "
+                         "\"profiles\": {\"2\": {\"A\": \"B\"}}}";
+  h_.Prompts().ChooseFileNext(QString::fromStdString(text.string()));
+  h_.Window().Profiles().Restore();
+  EXPECT_EQ(KeyboardRecord(h_, 1, kRowA).kind, model::kKindKey);
+  EXPECT_EQ(KeyboardRecord(h_, 0, kRowA).kind, model::kKindDefault);
+  EXPECT_EQ(WorkingFileRecord(1, kRowA), (model::KeyAssignment{model::kKindKey, 0, 0x030}));
+  EXPECT_FALSE(h_.Window().ChangesPending());
+}
+
 TEST_F(ProfileBarTest, ABackupThatCannotBeWrittenSaysWhere) {
   h_.Prompts().ChooseFileNext("/no/such/folder/x.zvp");
   h_.Window().Profiles().Backup();

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# What the lighting preview costs the program and the display server, per lighting mode, on the
+# virtual keyboard under Xvfb (goal: the program under 1 % of one processor in every mode).
+#   preview_cpu.sh [SECONDS]     (each mode is measured for SECONDS, default 5)
+# The program starts with its window in the lighting view; zelvorctl then selects each mode the
+# keyboard offers in turn. The modes the preview does not animate (7, 8, 9, 17) show the same
+# window idle, in the same run. DISPLAY_NUMBER picks the display (default 99).
+# Needs a built program folder (scripts/build), Xvfb and xdotool (scripts/setup).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+dist=${DIST:-build/dist}
+seconds=${1:-5}
+display=":${DISPLAY_NUMBER:-99}"
+
+work=$(mktemp -d)
+xvfb_pid=""
+program_pid=""
+cleanup() {
+  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+mkdir -m 700 "$work/run"
+export XDG_RUNTIME_DIR="$work/run" XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
+export ZELVOR_HIDSERV=libHidServVirtual.so LC_ALL=C.UTF-8 DISPLAY=$display
+# The window opens in the lighting view.
+mkdir -p "$XDG_DATA_HOME/VX270LX_MQ4417"
+printf '[KEYCOLOR]\nDengCheck=1\n' >"$XDG_DATA_HOME/VX270LX_MQ4417/wskb.ini"
+
+Xvfb "$display" -screen 0 1400x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+bench/wait_for_display.sh 20
+"$dist/zelvorctl" vkbd reset >/dev/null
+"$dist/zelvor" &
+program_pid=$!
+until xdotool search --onlyvisible --name "Mechanical Keyboard" >/dev/null 2>&1; do sleep 0.2; done
+sleep 2
+
+ticks_of() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+hz=$(getconf CLK_TCK)
+percent() { awk -v t="$1" -v hz="$hz" -v s="$seconds" 'BEGIN {printf "%5.2f", 100 * t / hz / s}'; }
+
+echo "mode  program %  Xvfb %   (of one processor, over $seconds s each)"
+for mode in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 20; do
+  "$dist/zelvorctl" lighting set --mode "$mode" >/dev/null
+  sleep 1
+  program_before=$(ticks_of "$program_pid")
+  xvfb_before=$(ticks_of "$xvfb_pid")
+  sleep "$seconds"
+  program_after=$(ticks_of "$program_pid")
+  xvfb_after=$(ticks_of "$xvfb_pid")
+  printf '%4d  %9s  %6s\n' "$mode" "$(percent $((program_after - program_before)))" \
+    "$(percent $((xvfb_after - xvfb_before)))"
+done
+"$dist/zelvor" /Kill
+wait "$program_pid" || true
+program_pid=""
