@@ -7,27 +7,13 @@
 #include <system_error>
 
 #include "hidserv/abi/unit_id.hpp"
-#include "hidserv/hidraw/consumer_usage.hpp"
+#include "hidserv/hidraw/input_report.hpp"
 #include "hidserv/hidraw/node_units.hpp"
 #include "hidserv/hidraw/report_descriptor.hpp"
 
 namespace hidserv::hidraw {
 
 namespace {
-
-constexpr UnitKind kUnits[] = {UnitKind::Command, UnitKind::Consumer, UnitKind::Led};
-
-const UnitId& UnitIdOf(UnitKind unit) {
-  switch (unit) {
-    case UnitKind::Command:
-      return kCommandUnit;
-    case UnitKind::Consumer:
-      return kConsumerUnit;
-    case UnitKind::Led:
-      break;
-  }
-  return kLedUnit;
-}
 
 std::size_t IndexOf(UnitKind unit) {
   return static_cast<std::size_t>(unit);
@@ -247,26 +233,9 @@ void HidrawService::Notify(const std::string& line) const {
 
 // Runs on the node's reader thread.
 void HidrawService::DeliverReport(const HidrawNode& node, std::span<const uint8_t> report) {
-  const ReportDescriptor& descriptor = node.Descriptor();
-  const uint8_t reportId = descriptor.usesReportIds ? report[0] : 0;
-  const ApplicationCollection* collection = descriptor.CollectionOfInputReport(reportId);
-  if (collection == nullptr) return;  // not a report the descriptor announces
-  const auto unit = std::find_if(std::begin(kUnits), std::end(kUnits), [&](UnitKind u) {
-    return UnitIdOf(u).usagePage == collection->usagePage && UnitIdOf(u).usage == collection->usage;
-  });
-  if (unit == std::end(kUnits)) return;
-
-  HidServEvent event{};
-  event.kind = HIDSERV_EVENT_REPORT;
-  // The keyboard's reports are at most 64 bytes; a longer one is cut to what the record holds.
-  event.count = static_cast<uint32_t>(std::min(report.size(), sizeof event.report));
-  std::copy_n(report.begin(), event.count, event.report);
-  if (*unit == UnitKind::Consumer) {
-    const ReportLayout* layout = collection->FindReport(ReportKind::kInput, reportId);
-    event.consumerCode =
-        ConsumerUsageOf(*layout, descriptor.usesReportIds ? report.subspan(1) : report);
+  if (const std::optional<InputReportEvent> input = EventOfInputReport(node.Descriptor(), report)) {
+    DispatcherOf(input->unit)->Post(input->event);
   }
-  DispatcherOf(*unit)->Post(event);
 }
 
 void HidrawService::PostCountChanges(bool announce) {

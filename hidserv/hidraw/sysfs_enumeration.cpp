@@ -54,7 +54,7 @@ bool KernelOrder(const HidrawNodeInfo& a, const HidrawNodeInfo& b) {
 }
 
 // The node's name under /dev: DEVNAME from the class entry's uevent, else the entry's own name.
-// A name that would leave /dev is not trusted.
+// A name that would leave /dev, or names no file in it ("." or a folder), is not trusted.
 std::filesystem::path DevNodeOf(const DeviceTree& tree, const std::filesystem::path& entry,
                                 const std::string& name) {
   std::string uevent;
@@ -62,7 +62,8 @@ std::filesystem::path DevNodeOf(const DeviceTree& tree, const std::filesystem::p
   if (ReadSmallFile(entry / "uevent", kMaxUeventSize, uevent))
     devName = UeventValue(uevent, "DEVNAME");
   const std::filesystem::path relative = std::filesystem::path(devName).lexically_normal();
-  if (devName.empty() || relative.is_absolute() || *relative.begin() == "..")
+  if (devName.empty() || relative.is_absolute() || !relative.has_filename() ||
+      *relative.begin() == ".." || *relative.begin() == ".")
     return tree.DevDir() / name;
   return tree.DevDir() / relative;
 }

@@ -15,6 +15,7 @@
 #include <mutex>
 #include <vector>
 
+#include "hidserv/virtual/vkbd_requests.hpp"
 #include "hidserv/virtual/wire_protocol.hpp"
 #include "platform/atomic_file.hpp"
 
@@ -148,65 +149,8 @@ void VkbdServer::Accept() {
 bool VkbdServer::Serve(Connection& connection) {
   const std::optional<wire::Message> m = wire::Receive(connection.Fd());
   if (!m) return false;
-  VirtualKeyboard& keyboard = host_.Keyboard();
-  int32_t result = 1;
-  std::vector<uint8_t> payload;
-  switch (m->type) {
-    case wire::Type::GetDeviceCount:
-      result = host_.DeviceCount();
-      break;
-    case wire::Type::Write:
-      result = host_.Write(&connection, m->payload) ? 1 : 0;
-      break;
-    case wire::Type::StatusWrite:
-      result = host_.StatusWrite(m->payload) ? 1 : 0;
-      break;
-    case wire::Type::GetLedStatus: {
-      const auto status = keyboard.LedStatus();
-      payload.assign(status.begin(), status.end());
-      break;
-    }
-    case wire::Type::Plug:
-      host_.Plug();
-      break;
-    case wire::Type::Unplug:
-      host_.Unplug();
-      break;
-    case wire::Type::Consumer:
-      host_.SendConsumerCode(static_cast<uint16_t>(m->value));
-      break;
-    case wire::Type::Reset:
-      keyboard.Reset();
-      break;
-    case wire::Type::Dump:
-      if (m->value >= 0 && m->value <= static_cast<int32_t>(Store::Colors)) {
-        payload = keyboard.Dump(static_cast<Store>(m->value));
-      } else {
-        result = 0;
-      }
-      break;
-    case wire::Type::SetLatency:
-      host_.SetLatency(std::chrono::milliseconds(m->value));
-      break;
-    case wire::Type::InterleavedCommands:
-      result = host_.InterleavedCommands();
-      break;
-    case wire::Type::InjectFault:
-      if (m->value >= 0 && m->value <= static_cast<int32_t>(FaultKind::Unplug) &&
-          m->payload.size() == 1) {
-        keyboard.InjectFault(static_cast<FaultKind>(m->value), m->payload[0]);
-      } else {
-        result = 0;
-      }
-      break;
-    case wire::Type::ClearFaults:
-      keyboard.ClearFaults();
-      break;
-    default:
-      result = 0;
-      break;
-  }
-  connection.Send(wire::Type::Result, m->sequence, result, payload);
+  const RequestAnswer answer = AnswerRequest(host_, connection, *m);
+  connection.Send(wire::Type::Result, m->sequence, answer.value, answer.payload);
   return true;
 }
 

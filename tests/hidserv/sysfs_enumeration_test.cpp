@@ -43,14 +43,23 @@ TEST(SysfsEnumerationTest, FindsTheDeviceNodeByItsDevName) {
   FakeDeviceTree tree;
   tree.AddNode("hidraw1", LoadDescriptor("zelvor_keyboard_if1"));
   tree.WriteFile("sys/class/hidraw/hidraw1/uevent", "MAJOR=243\nDEVNAME=input/hidraw-kbd\n");
-  tree.AddNode("hidraw2", LoadDescriptor("zelvor_keyboard_if1"));
-  tree.WriteFile("sys/class/hidraw/hidraw2/uevent", "DEVNAME=../../etc/passwd\n");
+  // Names that leave /dev, or name /dev itself or a folder in it, are not used.
+  const char* untrusted[] = {"../../etc/passwd", ".", "input/..", "input/", "/dev/hidraw0"};
+  for (int i = 0; i < 5; ++i) {
+    const std::string name = "hidraw" + std::to_string(i + 2);
+    tree.AddNode(name, LoadDescriptor("zelvor_keyboard_if1"));
+    tree.WriteFile("sys/class/hidraw/" + name + "/uevent",
+                   std::string("DEVNAME=") + untrusted[i] + "\n");
+  }
 
   const std::vector<HidrawNodeInfo> nodes =
       EnumerateHidrawNodes(DeviceTree{tree.Root()}, kKeyboardVendor, kKeyboardProduct);
-  ASSERT_EQ(nodes.size(), 2u);
+  ASSERT_EQ(nodes.size(), 6u);
   EXPECT_EQ(nodes[0].devNode, tree.Root() / "dev/input/hidraw-kbd");
-  EXPECT_EQ(nodes[1].devNode, tree.Root() / "dev/hidraw2");  // a name leaving /dev is not used
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(nodes[i + 1].devNode, tree.Root() / "dev" / ("hidraw" + std::to_string(i + 2)))
+        << untrusted[i];
+  }
 }
 
 TEST(SysfsEnumerationTest, NoHidrawClassMeansNoNodes) {

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "ui/controls/accessible_controls.hpp"
+#include "ui/controls/focus_frame.hpp"
 #include "ui/controls/base_dialog.hpp"
 
 namespace ui {
@@ -68,7 +69,7 @@ int CBitmapSlider::PointFromPosition(int position) const {
 
 void CBitmapSlider::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  if (inside_ || hasFocus()) {
+  if (inside_) {
     QStyleOptionFocusRect focus;
     focus.initFrom(this);
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
@@ -79,6 +80,7 @@ void CBitmapSlider::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(rect(), picture_, picture_.rect());
   }
+  if (hasFocus()) DrawFocusFrame(painter, rect());
 }
 
 void CBitmapSlider::mousePressEvent(QMouseEvent* event) {

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "ui/controls/accessible_controls.hpp"
+#include "ui/controls/focus_frame.hpp"
 #include "ui/controls/skin_picture.hpp"
 
 namespace ui {
@@ -16,7 +17,7 @@ PictureStatic::PictureStatic(QWidget* parent) : QLabel(parent) {
 
 void PictureStatic::OnClicked(std::function<void()> handler) {
   clicked_ = std::move(handler);
-  setFocusPolicy(clicked_ ? Qt::StrongFocus : Qt::NoFocus);
+  setFocusPolicy(clicked_ ? Qt::TabFocus : Qt::NoFocus);
 }
 
 void PictureStatic::Click() {
@@ -35,6 +36,7 @@ void PictureStatic::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   DrawSkinPart(painter, QRect(QPoint(0, 0), shown.deviceIndependentSize().toSize()), shown,
                QPoint(0, 0));
+  if (hasFocus()) DrawFocusFrame(painter, rect());
 }
 
 void PictureStatic::keyPressEvent(QKeyEvent* event) {

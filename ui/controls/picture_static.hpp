@@ -13,7 +13,7 @@ class PictureStatic : public QLabel {
   explicit PictureStatic(QWidget* parent = nullptr);
 
   void SetPicture(const QPixmap& picture);
-  // A picture that takes clicks takes the keyboard focus too: Space and Enter click it.
+  // A picture that takes clicks is reached by Tab too: Space and Enter click it.
   void OnClicked(std::function<void()> handler);
   bool TakesClicks() const { return static_cast<bool>(clicked_); }
   void Click();

@@ -1,12 +1,14 @@
 #include "ui/controls/png_button.hpp"
 
 #include <QEnterEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QThread>
 #include <algorithm>
 
 #include "ui/controls/accessible_controls.hpp"
+#include "ui/controls/focus_frame.hpp"
 #include "ui/controls/skin_picture.hpp"
 
 namespace ui {
@@ -52,6 +54,8 @@ void DrawFrame(QPainter& painter, const QRect& client, const QColor& colour) {
 
 CPngButton::CPngButton(QWidget* parent) : QAbstractButton(parent) {
   InstallAccessibleControls();
+  // The keyboard's Tab reaches it; a click does not move the focus, nor show its frame.
+  setFocusPolicy(Qt::TabFocus);
   // Hover comes from the first move over the button, as with hover tracking.
   setMouseTracking(true);
 }
@@ -206,6 +210,7 @@ void CPngButton::paintEvent(QPaintEvent*) {
     DrawCaption(painter, rect(), state.text, state.caption, state.placement, choice.textColour);
   }
   if (state.drawCallback) state.drawCallback(*this, painter, look == Look::Normal);
+  if (hasFocus()) DrawFocusFrame(painter, rect());
 }
 
 void CPngButton::enterEvent(QEnterEvent* event) {
@@ -227,6 +232,15 @@ void CPngButton::mouseMoveEvent(QMouseEvent* event) {
   QAbstractButton::mouseMoveEvent(event);
   SetHover(true);
   event->accept();
+}
+
+void CPngButton::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    if (isEnabled()) click();
+    event->accept();
+    return;
+  }
+  QAbstractButton::keyPressEvent(event);
 }
 
 CPngButton::State CPngButton::Snapshot() const {

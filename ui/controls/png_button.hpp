@@ -87,6 +87,8 @@ class CPngButton : public QAbstractButton {
   // hovered any more when it shows again.
   void hideEvent(QHideEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  // Enter clicks, as Space does.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   struct State {

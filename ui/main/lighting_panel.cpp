@@ -57,6 +57,7 @@ QString ModeText(int mode) {
 }
 
 // The window drops the arrow keys while the mode list has the focus: they would change the mode.
+// Alt with an arrow opens the list, as Space does.
 class ArrowKeyFilter final : public QObject {
  public:
   using QObject::QObject;
@@ -66,7 +67,9 @@ class ArrowKeyFilter final : public QObject {
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride) {
       return QObject::eventFilter(watched, event);
     }
-    const int key = static_cast<QKeyEvent*>(event)->key();
+    const auto* press = static_cast<QKeyEvent*>(event);
+    if (press->modifiers() & Qt::AltModifier) return false;
+    const int key = press->key();
     return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
   }
 };

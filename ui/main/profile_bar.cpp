@@ -1,7 +1,9 @@
 #include "ui/main/profile_bar.hpp"
 
 #include <QCursor>
+#include <QKeySequence>
 #include <QMenu>
+#include <QShortcut>
 #include <array>
 #include <filesystem>
 
@@ -27,6 +29,10 @@ namespace {
 using control::kProfileButtons;
 using control::kReportButtons;
 // Profile files first; configuration texts (JSON) beside them.
+// Apply writes to the keyboard, as saving does; Back Up saves elsewhere, Restore opens.
+const QKeySequence kApplyKeys(Qt::CTRL | Qt::Key_S);
+const QKeySequence kBackupKeys(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+const QKeySequence kRestoreKeys(Qt::CTRL | Qt::Key_O);
 constexpr const char* kProfileFilter = "(*.zvp) (*.zvp);;(*.json) (*.json);;(*.*) (*)";
 constexpr const char* kFacebookDefault = "https://www.facebook.com/";
 constexpr const char* kTwitterDefault = "https://twitter.com/";
@@ -85,6 +91,17 @@ ProfileBar::ProfileBar(const MainContext& context, LightingControl& lighting, Ke
                                        ApplyChanges();
                                        return platform::LResult{1};
                                      });
+  QWidget& window = context.controls.Surface();
+  const auto shortcut = [&window](const QKeySequence& keys, auto action) {
+    QObject::connect(new QShortcut(keys, &window), &QShortcut::activated, &window, action);
+  };
+  shortcut(kApplyKeys, [this] {
+    if (QWidget* apply = context_.controls.Control(control::kApply); apply && apply->isEnabled()) {
+      ApplyChanges();
+    }
+  });
+  shortcut(kRestoreKeys, [this] { Restore(); });
+  shortcut(kBackupKeys, [this] { Backup(); });
 }
 
 void ProfileBar::Relabel() {
@@ -291,18 +308,25 @@ void ProfileBar::CheckProfileButton(int profile) {
   if (profileShown_) profileShown_();
 }
 
+// Each entry shows its shortcut. Opened from the keyboard, the menu drops from its button.
 void ProfileBar::ShowMenu() {
   auto* menu = new QMenu(&context_.controls.Surface());
   menu->setAttribute(Qt::WA_DeleteOnClose);
-  QObject::connect(menu->addAction(context_.language.Text("MENU_1")), &QAction::triggered, menu,
+  const auto entry = [this](const char* key, const QKeySequence& keys) {
+    return context_.language.Text(key) + QLatin1Char('\t') +
+           keys.toString(QKeySequence::NativeText);
+  };
+  QObject::connect(menu->addAction(entry("MENU_1", kRestoreKeys)), &QAction::triggered, menu,
                    [this] { Restore(); });
-  QObject::connect(menu->addAction(context_.language.Text("MENU_2")), &QAction::triggered, menu,
+  QObject::connect(menu->addAction(entry("MENU_2", kBackupKeys)), &QAction::triggered, menu,
                    [this] { Backup(); });
   menu->addSeparator();
   undoRedo_.AddMenuEntries(*menu);
   menu->addSeparator();
   AddLanguageMenu(*menu, context_);
-  menu->popup(QCursor::pos());
+  const QWidget* button = context_.controls.Control(control::kMenu);
+  menu->popup(button && button->hasFocus() ? button->mapToGlobal(QPoint(0, button->height()))
+                                           : QCursor::pos());
 }
 
 void ProfileBar::OpenLink(int id) {

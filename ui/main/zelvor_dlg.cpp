@@ -1,4 +1,5 @@
 #include "ui/main/accessible_names.hpp"
+#include "ui/main/keyboard_focus.hpp"
 #include "ui/main/zelvor_dlg.hpp"
 
 #include <QCloseEvent>
@@ -111,6 +112,7 @@ void CZelvorDlg::CreateParts() {
       {.refreshKeyButtons = [this] { captions_->RefreshKeyButtons(); },
        .selectProfile = [this](int n) { return profiles_->SelectProfile(n); }});
   previewPainter_ = std::make_unique<LightingPreviewPainter>(*context_, *lightingPanel_);
+  OrderMainFocus(*this, *this);
 }
 
 // The window's own assignment dialog; it reaches the parts made after it only once it opens.
