@@ -4,6 +4,7 @@
 
 #include "device/exchanges.hpp"
 #include "device/result_codes.hpp"
+#include "model/apply_journal.hpp"
 #include "model/macro_image.hpp"
 #include "model/working_file_write.hpp"
 
@@ -134,6 +135,7 @@ ChangesApplied ApplyLedger(Models& models, const KeyboardFacts& facts,
   }
   // The file's bytes are the model as it is committed: nothing edits it between the two.
   WorkingFileWrite file(models);
+  const ApplyJournal journal(models);
   if (!models.Commit()) {
     outcome.apply = Refused(ApplyStatus::CommitFailed);
   } else {

@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
 #include <random>
+#include <thread>
 #include <set>
 
 #include "device/result_codes.hpp"
 #include "hidserv/virtual/keyboard_stores.hpp"
 #include "in_process_keyboard.hpp"
 #include "model/apply.hpp"
+#include "model/apply_journal.hpp"
 #include "model/keyboard_backup.hpp"
 #include "model/ledger_description.hpp"
 #include "model/models.hpp"
@@ -370,6 +373,26 @@ TEST_F(LedgerApplyTest, UndoingEveryEntryLeavesTheModelAsTheKeyboardHoldsIt) {
   kb_.Keyboard().ClearRequestLog();
   EXPECT_TRUE(Apply().Ok());
   EXPECT_TRUE(kb_.CommandsReceived().empty());
+}
+
+TEST_F(LedgerApplyTest, TheWriteIsJournaledFromBeforeItsFirstReportToAfterItsLast) {
+  std::filesystem::create_directories(ApplyJournalPath().parent_path());
+  SetAssignment(models_, 1, kRowA, kKindKey, 0, kRightButton);
+  kb_.Host().SetLatency(std::chrono::milliseconds(2));
+  auto apply = std::async(std::launch::async, [this] { return Apply(); });
+  ASSERT_TRUE([&] {
+    for (int i = 0; i < 2000 && kb_.Requests().empty(); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return !kb_.Requests().empty();
+  }());
+  // Once the first report is out, the record holds what is being written.
+  const std::optional<Model> recorded = InterruptedWrite();
+  ASSERT_TRUE(recorded.has_value());
+  EXPECT_EQ(recorded->image.tables[1][kRowA].value, kRightButton);
+  EXPECT_TRUE(apply.get().Ok());
+  EXPECT_FALSE(InterruptedWrite().has_value());
+  EXPECT_FALSE(std::filesystem::exists(ApplyJournalPath()));
 }
 
 }  // namespace

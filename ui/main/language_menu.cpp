@@ -5,7 +5,7 @@
 
 #include "app/lang_text.hpp"
 #include "app/language.hpp"
-#include "app/shell/main_messages.hpp"
+#include "app/main_messages.hpp"
 #include "ui/main/main_context.hpp"
 
 namespace ui {

@@ -7,11 +7,12 @@
 #include <array>
 #include <filesystem>
 
-#include "app/shell/main_messages.hpp"
+#include "app/main_messages.hpp"
 #include "app/skin_layout.hpp"
 #include "device/result_codes.hpp"
 #include "model/apply.hpp"
 #include "model/configuration_text_files.hpp"
+#include "model/apply_journal.hpp"
 #include "model/keyboard_backup.hpp"
 #include "model/ledger_description.hpp"
 #include "model/profile_file.hpp"
@@ -289,6 +290,24 @@ void ProfileBar::ShowReloaded(const std::optional<std::vector<uint8_t>>& configu
     context_.lighting.lightingProfile = active;
   }
   UpdateProfileButton();
+}
+
+void ProfileBar::ResumeInterruptedWrite() {
+  const std::optional<model::Model> interrupted = model::InterruptedWrite();
+  if (!interrupted) return;
+  const platform::PromptAnswer answer = context_.prompts.Message(
+      &context_.controls.Surface(), context_.language.Text("APPLY_INTERRUPTED"), QString(),
+      platform::PromptButtons::YesNo, platform::PromptIcon::Warning);
+  // No keeps the keyboard's configuration, which the arrival made the working file already.
+  if (answer == platform::PromptAnswer::Yes) {
+    const model::RestoreOutcome outcome = model::RestoreConfiguration(
+        context_.models, context_.facts, context_.link.Commands(), *interrupted,
+        context_.language.Text("PROFILE_APPLY").toStdString());
+    for (const model::Notice& notice : outcome.notices) TellNotice(notice);
+    captions_.RefreshKeyButtons();
+    if (outcome.apply) TellNotTaken(*outcome.apply);
+  }
+  model::ForgetInterruptedWrite();
 }
 
 void ProfileBar::UpdateProfileButton() {

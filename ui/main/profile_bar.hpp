@@ -67,6 +67,10 @@ class ProfileBar {
   // The same with the configuration read already (model::ReadConfigurationBytes).
   void ShowReloaded(const std::optional<std::vector<uint8_t>>& configuration,
                     std::string_view changesKeptText);
+  // A write to the keyboard found cut off (by a kill or a power cut, at an earlier run): asks
+  // whether to write that configuration again, or to keep what the keyboard holds; either way
+  // the record of it goes.
+  void ResumeInterruptedWrite();
   // The profiles button names the working profile file, or says there is no keyboard.
   void UpdateProfileButton();
 

@@ -7,7 +7,7 @@
 #include <QTimer>
 
 #include "app/language.hpp"
-#include "app/shell/main_messages.hpp"
+#include "app/main_messages.hpp"
 #include "platform/atomic_file.hpp"
 #include "platform/registry_store.hpp"
 #include "store/user_folder.hpp"
@@ -145,6 +145,8 @@ void CZelvorDlg::HandleMessages() {
   Messages().HandleTagged(app::kMessageReloadProfile, app::kTagProf, [this](platform::LParam) {
     const model::KeyboardArrival arrival = presence_->TakeArrival();
     profiles_->ShowReloaded(arrival.configuration, kTextChangesKeptOnArrival);
+    // Asked once the arrival is taken in: the worker that sent it is not kept waiting.
+    QTimer::singleShot(0, this, [this] { profiles_->ResumeInterruptedWrite(); });
     // A window about to open shows itself before the keyboard takes the user mode's colours.
     lightingPanel_->ShowAttached(
         arrival, suppressAutoOpen_ ? KeyboardColours::Now : KeyboardColours::OnceTheWindowHasDrawn);

@@ -3,9 +3,10 @@
 // change, the keyboard going and coming back. Each case checks what the keyboard then holds.
 #include <gtest/gtest.h>
 
-#include "app/shell/main_messages.hpp"
+#include "app/main_messages.hpp"
 #include "device/exchanges.hpp"
 #include "main_window_harness.hpp"
+#include "model/apply_journal.hpp"
 #include "model/device_matrix.hpp"
 #include "model/models.hpp"
 #include "model/profile_file.hpp"
@@ -186,6 +187,39 @@ TEST_F(UnappliedChangesTest, ARefusedProfileSwitchOrReportRateSaysSo) {
   }
   EXPECT_EQ(ActiveProfileOnKeyboard(h_), 0);
   EXPECT_TRUE(Button(h_, ui::control::kProfile1).IsChecked());
+}
+
+TEST_F(UnappliedChangesTest, AWriteCutOffAtAnEarlierRunIsAskedAboutAtTheNextStart) {
+  const struct {
+    PromptAnswer answer;
+    int record;               // of profile 2, which the cut-off write gave the left button
+    uint16_t kindOnKeyboard;  // afterwards
+  } cases[] = {{PromptAnswer::Yes, kRowA, model::kKindKey},
+               {PromptAnswer::No, kRowB, model::kKindDefault}};
+  for (const auto& c : cases) {
+    {
+      // What a killed Apply left: the record of the configuration it was writing.
+      model::Models cutOff;
+      {
+        auto lock = cutOff.LockModel();
+        cutOff.Working() = [&] {
+          auto windowLock = h_.Window().Models().LockModel();
+          return h_.Window().Models().Working();
+        }();
+      }
+      model::SetAssignment(cutOff, 1, c.record, model::kKindKey, 0, kLeftButton);
+      ASSERT_TRUE(model::SaveModelAs(cutOff, model::ApplyJournalPath()));
+    }
+    h_.Prompts().AnswerNext(c.answer);
+    h_.RestartWindow();
+    h_.WaitUntilSettled();
+    ASSERT_TRUE(WaitUntil([&] { return !std::filesystem::exists(model::ApplyJournalPath()); }));
+    ASSERT_FALSE(h_.Prompts().MessagesSoFar().empty());
+    EXPECT_EQ(h_.Prompts().MessagesSoFar().back(), h_.Text("APPLY_INTERRUPTED"));
+    EXPECT_EQ(KeyboardRecord(h_, 1, c.record).kind, c.kindOnKeyboard);
+    EXPECT_EQ(WorkingRecord(h_, 1, c.record), KeyboardRecord(h_, 1, c.record));
+    EXPECT_FALSE(h_.Window().ChangesPending());
+  }
 }
 
 }  // namespace

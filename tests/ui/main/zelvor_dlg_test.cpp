@@ -8,7 +8,7 @@
 
 #include "app/lang_text.hpp"
 #include "app/language.hpp"
-#include "app/shell/main_messages.hpp"
+#include "app/main_messages.hpp"
 #include "app/version.hpp"
 #include "device/result_codes.hpp"
 #include "main_window_harness.hpp"
