@@ -7,7 +7,7 @@
 #include <array>
 #include <filesystem>
 
-#include "app/shell/main_messages.hpp"
+#include "app/main_messages.hpp"
 #include "app/skin_layout.hpp"
 #include "device/result_codes.hpp"
 #include "model/apply.hpp"
@@ -21,6 +21,7 @@
 #include "store/user_folder.hpp"
 #include "ui/controls/color_static.hpp"
 #include "ui/controls/png_button.hpp"
+#include "ui/main/language_menu.hpp"
 #include "ui/main/main_controls.hpp"
 
 namespace ui {
@@ -345,6 +346,8 @@ void ProfileBar::ShowMenu() {
     QObject::connect(menu->addAction(context_.language.Text("MENU_FOCUS_RULES")),
                      &QAction::triggered, menu, [this] { openRules_(); });
   }
+  menu->addSeparator();
+  AddLanguageMenu(*menu, context_);
   const QWidget* button = context_.controls.Control(control::kMenu);
   menu->popup(button && button->hasFocus() ? button->mapToGlobal(QPoint(0, button->height()))
                                            : QCursor::pos());

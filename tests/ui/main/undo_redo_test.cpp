@@ -108,9 +108,8 @@ TEST_F(UndoRedoTest, TheButtonMenuNamesWhatUndoAndRedoWouldDo) {
     return text.replace(text.find("%s"), 2, description);
   };
   const auto bare = [](std::string text) { return text.substr(0, text.find(" %s")); };
-  // Restore, Back Up, Undo, Redo, and the rules window.
   std::vector<std::pair<std::string, bool>> entries = MenuEntries();
-  ASSERT_EQ(entries.size(), 5u);
+  ASSERT_EQ(entries.size(), 6u);  // restore, back up, undo, redo, the rules window, language
   EXPECT_EQ(entries[2], std::make_pair(bare(undo), false));
   EXPECT_EQ(entries[3], std::make_pair(bare(redo), false));
 
