@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "app/main_messages.hpp"
 #include "app/shell/command_line.hpp"
-#include "app/shell/main_messages.hpp"
 #include "platform/single_instance.hpp"
 
 namespace app {

@@ -2,17 +2,11 @@
 
 #include <algorithm>
 
-#include "model/factory_entry.hpp"
-#include "model/key_positions.hpp"
+#include "hidserv/virtual/factory_matrix.hpp"
 #include "platform/little_endian.hpp"
 
 namespace hidserv::virt {
 namespace {
-
-// Positions of the G-key slots, bank A's nine then bank B's: lights that no key button uses.
-constexpr std::array<int, 18> kGKeyPositions = {13, 17, 18,  19,  20,  55,  77,  78,  79,
-                                                83, 98, 100, 112, 114, 115, 117, 118, 122};
-constexpr int kFnPosition = model::kFnLed;
 
 constexpr std::array<uint8_t, 8> kFactoryLighting = {0x01, 0x05, 0x03, 0x00,
                                                      0xFF, 0xFF, 0xFF, 0xFF};
@@ -91,15 +85,7 @@ std::optional<KeyboardStores> DecodeStores(std::span<const uint8_t> in) {
 }
 
 std::array<uint8_t, kMatrixSize> FactoryDefaultMatrix() {
-  std::array<uint8_t, kMatrixSize> matrix{};
-  for (const model::KeyPosition& key : model::KeyPositionTable) {
-    model::PutEntry(matrix, key.Led, model::FactoryEntryOf(key.Code));
-  }
-  for (std::size_t g = 0; g < kGKeyPositions.size(); ++g) {
-    model::PutEntry(matrix, kGKeyPositions[g], model::GKeyEntry(static_cast<int>(g) + 1));
-  }
-  model::PutEntry(matrix, kFnPosition, model::kFnEntry);
-  return matrix;
+  return kFactoryDefaultMatrix;
 }
 
 KeyboardStores FactoryStores() {

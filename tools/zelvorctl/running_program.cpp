@@ -2,8 +2,8 @@
 
 #include <iostream>
 
+#include "app/main_messages.hpp"
 #include "app/shell/instance_rule.hpp"
-#include "app/shell/main_messages.hpp"
 #include "platform/instance_channel.hpp"
 
 namespace zelvorctl {

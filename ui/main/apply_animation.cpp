@@ -2,7 +2,7 @@
 
 #include <QTimer>
 
-#include "app/shell/main_messages.hpp"
+#include "app/main_messages.hpp"
 #include "ui/controls/picture_static.hpp"
 #include "ui/controls/skin_image_set.hpp"
 #include "ui/main/main_controls.hpp"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/shell/main_messages.hpp"
+#include "app/main_messages.hpp"
 #include "model/key_caption.hpp"
 #include "model/key_positions.hpp"
 #include "model/utf16_text.hpp"

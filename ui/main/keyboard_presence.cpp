@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "app/shell/main_messages.hpp"
+#include "app/main_messages.hpp"
 
 namespace ui {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 
-#include "app/shell/main_messages.hpp"
+#include "app/main_messages.hpp"
 #include "device/consumer_codes.hpp"
 #include "model/key_code.hpp"
 #include "model/key_positions.hpp"

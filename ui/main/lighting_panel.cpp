@@ -5,7 +5,7 @@
 
 #include "app/lang_text.hpp"
 #include "app/language.hpp"
-#include "app/shell/main_messages.hpp"
+#include "app/main_messages.hpp"
 #include "device/consumer_codes.hpp"
 #include "device/result_codes.hpp"
 #include "model/light_settings.hpp"

@@ -1,6 +1,6 @@
 #include "ui/main/lighting_preview_painter.hpp"
 
-#include "app/shell/main_messages.hpp"
+#include "app/main_messages.hpp"
 #include "ui/controls/base_dialog.hpp"
 #include "ui/controls/png_button.hpp"
 #include "ui/main/colour_values.hpp"

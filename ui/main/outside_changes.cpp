@@ -1,6 +1,6 @@
 #include "ui/main/outside_changes.hpp"
 
-#include "app/shell/main_messages.hpp"
+#include "app/main_messages.hpp"
 
 namespace ui {
 

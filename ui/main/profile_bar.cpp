@@ -7,7 +7,7 @@
 #include <array>
 #include <filesystem>
 
-#include "app/shell/main_messages.hpp"
+#include "app/main_messages.hpp"
 #include "app/skin_layout.hpp"
 #include "device/result_codes.hpp"
 #include "model/apply.hpp"

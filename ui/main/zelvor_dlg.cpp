@@ -7,7 +7,7 @@
 #include <QTimer>
 
 #include "app/language.hpp"
-#include "app/shell/main_messages.hpp"
+#include "app/main_messages.hpp"
 #include "platform/atomic_file.hpp"
 #include "platform/registry_store.hpp"
 #include "store/user_folder.hpp"

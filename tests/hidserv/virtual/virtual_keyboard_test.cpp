@@ -5,6 +5,7 @@
 #include <set>
 
 #include "model/device_usage.hpp"
+#include "model/factory_entry.hpp"
 #include "model/key_positions.hpp"
 #include "model/modifier_keys.hpp"
 
@@ -51,6 +52,23 @@ TEST(VirtualKeyboardFactory, DefaultMatrixNamesEveryKeyButtonTheGKeysAndFn) {
   for (int slot = 1; slot <= 18; ++slot) allSlots.insert(slot);
   EXPECT_EQ(gSlots, allSlots);
   EXPECT_EQ(fn, 1);
+}
+
+// The keyboard keeps its own factory matrix: it must be the one the program's key table and
+// factory entries describe, byte for byte (G slots in the keyboard's order of positions).
+TEST(VirtualKeyboardFactory, ItsOwnDefaultMatrixIsTheOneTheProgramsTablesDescribe) {
+  const auto matrix = FactoryDefaultMatrix();
+  std::array<uint8_t, kMatrixSize> described{};
+  for (const model::KeyPosition& key : model::KeyPositionTable) {
+    model::PutEntry(described, key.Led, model::FactoryEntryOf(key.Code));
+  }
+  model::PutEntry(described, model::kFnLed, model::kFnEntry);
+  for (std::size_t led = 0; led < kMatrixSize / 3; ++led) {
+    if (matrix[led * 3] == 6 && matrix[led * 3 + 1] == 0xA2) {
+      model::PutEntry(described, static_cast<int>(led), model::GKeyEntry(matrix[led * 3 + 2]));
+    }
+  }
+  EXPECT_EQ(matrix, described);
 }
 
 TEST(VirtualKeyboardFactory, InformationBlockOffersTheExpectedModesAndCapacity) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/shell/main_messages.hpp"
+#include "app/main_messages.hpp"
 #include "main_window_harness.hpp"
 #include "model/models.hpp"
 #include "store/app_settings.hpp"

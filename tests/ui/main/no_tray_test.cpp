@@ -2,7 +2,7 @@
 // could bring it back, and a notification area that comes or goes is followed.
 #include <gtest/gtest.h>
 
-#include "app/shell/main_messages.hpp"
+#include "app/main_messages.hpp"
 #include "main_window_harness.hpp"
 #include "support/qt_application.hpp"
 #include "ui/main/main_controls.hpp"

@@ -4,7 +4,7 @@
 
 #include <future>
 
-#include "app/shell/main_messages.hpp"
+#include "app/main_messages.hpp"
 #include "hidserv/virtual/socket_endpoint.hpp"
 #include "main_window_harness.hpp"
 #include "support/qt_application.hpp"

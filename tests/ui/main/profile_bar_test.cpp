@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "app/shell/main_messages.hpp"
+#include "app/main_messages.hpp"
 #include "main_window_harness.hpp"
 #include "model/device_matrix.hpp"
 #include "model/models.hpp"

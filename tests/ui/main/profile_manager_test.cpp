@@ -11,7 +11,7 @@
 #include <sstream>
 
 #include "app/lang_text.hpp"
-#include "app/shell/main_messages.hpp"
+#include "app/main_messages.hpp"
 #include "main_window_harness.hpp"
 #include "model/device_matrix.hpp"
 #include "model/models.hpp"

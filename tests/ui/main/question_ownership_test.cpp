@@ -13,8 +13,8 @@
 #include <QWindow>
 #include <thread>
 
+#include "app/main_messages.hpp"
 #include "app/shell/instance_rule.hpp"
-#include "app/shell/main_messages.hpp"
 #include "device/device_info.hpp"
 #include "main_window_harness.hpp"
 #include "model/macro_image.hpp"

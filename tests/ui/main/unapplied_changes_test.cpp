@@ -3,7 +3,7 @@
 // change, the keyboard going and coming back. Each case checks what the keyboard then holds.
 #include <gtest/gtest.h>
 
-#include "app/shell/main_messages.hpp"
+#include "app/main_messages.hpp"
 #include "device/exchanges.hpp"
 #include "main_window_harness.hpp"
 #include "model/apply_journal.hpp"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <semaphore.h>
 
-#include "app/shell/main_messages.hpp"
+#include "app/main_messages.hpp"
 #include "app/version.hpp"
 #include "device/result_codes.hpp"
 #include "main_window_harness.hpp"

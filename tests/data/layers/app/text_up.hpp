@@ -1,0 +1,2 @@
+#pragma once
+#include "app/shell/main_window_messages.hpp"

@@ -1,0 +1,2 @@
+#include "device/exchange_up.hpp"
+#include "model/light_settings.hpp"

@@ -1,0 +1,2 @@
+#include <array>
+#include "model/key_positions.hpp"
