@@ -1,5 +1,6 @@
 #include "app/language.hpp"
 
+#include <algorithm>
 #include <mutex>
 #include <optional>
 
@@ -11,8 +12,14 @@ namespace app {
 namespace {
 
 constexpr uint32_t kPrimaryLanguageMask = 0x3FF;
-constexpr uint32_t kPrimaryEnglish = 0x09;
-constexpr uint32_t kPrimaryPortuguese = 0x16;
+// Each language of the program by the primary language of the desktop's ids.
+struct PrimaryLanguage {
+  uint32_t primary;
+  uint32_t languageId;
+};
+constexpr PrimaryLanguage kPrimaryLanguages[] = {
+    {0x09, kEnglishLanguageId}, {0x16, kPortugueseLanguageId}, {0x0A, kSpanishLanguageId},
+    {0x07, kGermanLanguageId},  {0x0C, kFrenchLanguageId},     {0x19, kRussianLanguageId}};
 constexpr uint32_t kChineseHongKong = 3076;
 constexpr uint32_t kChineseSimplified = 2052;
 
@@ -72,7 +79,8 @@ uint32_t CurrentLanguageId() {
     }
   }
   uint32_t id = MapSystemLanguage(platform::SystemDefaultLanguageId());
-  if (id != kEnglishLanguageId && id != kPortugueseLanguageId) id = kEnglishLanguageId;
+  if (std::find(kLanguageIds.begin(), kLanguageIds.end(), id) == kLanguageIds.end())
+    id = kEnglishLanguageId;
   if (store) store->WriteDword(kLanguageKeyPath, kLanguageIdValue, id);  // lost when it fails
   return id;
 }
@@ -82,10 +90,15 @@ int CurrentLanguageIndex() {
 }
 
 int LanguageIndexOf(uint32_t languageId) {
-  for (int i = 0; i < 5; ++i) {
-    if (kLanguageIds[static_cast<std::size_t>(i)] == languageId) return i;
-  }
-  return 0;
+  const auto found = std::find(kLanguageIds.begin(), kLanguageIds.end(), languageId);
+  return found == kLanguageIds.end() ? 0 : static_cast<int>(found - kLanguageIds.begin());
+}
+
+bool ChooseLanguage(int languageIndex) {
+  if (SlotOrFirst(languageIndex) != languageIndex) return false;
+  const auto store = LanguageStore();
+  return store && store->WriteDword(kLanguageKeyPath, kLanguageIdValue,
+                                    kLanguageIds[static_cast<std::size_t>(languageIndex)]);
 }
 
 int NotificationLanguageIndex(int languageIndex) {
@@ -94,8 +107,9 @@ int NotificationLanguageIndex(int languageIndex) {
 
 uint32_t MapSystemLanguage(uint32_t systemLanguageId) {
   const uint32_t primary = systemLanguageId & kPrimaryLanguageMask;
-  if (primary == kPrimaryPortuguese) return kPortugueseLanguageId;
-  if (primary == kPrimaryEnglish) return kEnglishLanguageId;
+  for (const PrimaryLanguage& language : kPrimaryLanguages) {
+    if (language.primary == primary) return language.languageId;
+  }
   if (systemLanguageId == kChineseHongKong) return kChineseSimplified;
   return systemLanguageId;
 }

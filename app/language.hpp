@@ -14,10 +14,15 @@ namespace app {
 
 inline constexpr uint32_t kEnglishLanguageId = 1033;     // Lang0409.ini
 inline constexpr uint32_t kPortugueseLanguageId = 4166;  // Lang1046.ini, Brazilian Portuguese
+inline constexpr uint32_t kSpanishLanguageId = 0x0C0A;   // Lang0C0A.ini
+inline constexpr uint32_t kGermanLanguageId = 0x0407;    // Lang0407.ini
+inline constexpr uint32_t kFrenchLanguageId = 0x040C;    // Lang040C.ini
+inline constexpr uint32_t kRussianLanguageId = 0x0419;   // Lang0419.ini
 
-// The languages by index; slots 2 to 5 are free and never chosen.
-inline constexpr std::array<uint32_t, 6> kLanguageIds{
-    kEnglishLanguageId, kPortugueseLanguageId, 0, 0, 0, 0};
+// The languages by index.
+inline constexpr std::array<uint32_t, 6> kLanguageIds{kEnglishLanguageId, kPortugueseLanguageId,
+                                                      kSpanishLanguageId, kGermanLanguageId,
+                                                      kFrenchLanguageId,  kRussianLanguageId};
 
 inline constexpr std::string_view kLanguageKeyPath = "Software\\VX270LX_MQ4417";
 inline constexpr std::string_view kLanguageIdValue = "dwLanguageId";
@@ -31,15 +36,21 @@ inline constexpr uint32_t kLanguageTag = 0x4C414E47;  // the letters "LANG"
 // key is not available nothing is read or stored, and the desktop's language decides at each call.
 uint32_t CurrentLanguageId();
 
-// The index of CurrentLanguageId among the slots 0 to 4; 0 when it is not there.
+// The index of CurrentLanguageId in the table; 0 when it is not there.
 int CurrentLanguageIndex();
 int LanguageIndexOf(uint32_t languageId);
+
+// Stores the language of the index as the user's choice (the button menu's Language entry); false
+// when it cannot be stored or the index is outside the table. The windows hear of it through the
+// language notification, which the caller sends.
+bool ChooseLanguage(int languageIndex);
 
 // The language index that goes into the notification's lParam: 0 for an index of 6 or more.
 int NotificationLanguageIndex(int languageIndex);
 
-// The desktop's language id mapped to the program's: any Portuguese gives 4166 and any English
-// 1033, the two languages the program has; Chinese (Hong Kong) 3076 gives 2052; any other stays.
+// The desktop's language id mapped to the program's: any Portuguese gives 4166, any English 1033,
+// any Spanish 0x0C0A, any German 0x0407, any French 0x040C and any Russian 0x0419, the languages
+// the program has; Chinese (Hong Kong) 3076 gives 2052; any other stays.
 uint32_t MapSystemLanguage(uint32_t systemLanguageId);
 
 // The language file of a language index; an index outside 0 to 5 is taken as 0. Formed afresh at
