@@ -1,5 +1,6 @@
 #include "app/language.hpp"
 
+#include <algorithm>
 #include <mutex>
 #include <optional>
 
@@ -11,8 +12,6 @@ namespace app {
 namespace {
 
 constexpr uint32_t kPrimaryLanguageMask = 0x3FF;
-constexpr uint32_t kPrimaryEnglish = 0x09;
-constexpr uint32_t kPrimaryPortuguese = 0x16;
 constexpr uint32_t kChineseHongKong = 3076;
 constexpr uint32_t kChineseSimplified = 2052;
 
@@ -72,7 +71,9 @@ uint32_t CurrentLanguageId() {
     }
   }
   uint32_t id = MapSystemLanguage(platform::SystemDefaultLanguageId());
-  if (id != kEnglishLanguageId && id != kPortugueseLanguageId) id = kEnglishLanguageId;
+  if (std::ranges::find(kProgramLanguages, id, &ProgramLanguage::id) == kProgramLanguages.end()) {
+    id = kEnglishLanguageId;
+  }
   if (store) store->WriteDword(kLanguageKeyPath, kLanguageIdValue, id);  // lost when it fails
   return id;
 }
@@ -94,8 +95,9 @@ int NotificationLanguageIndex(int languageIndex) {
 
 uint32_t MapSystemLanguage(uint32_t systemLanguageId) {
   const uint32_t primary = systemLanguageId & kPrimaryLanguageMask;
-  if (primary == kPrimaryPortuguese) return kPortugueseLanguageId;
-  if (primary == kPrimaryEnglish) return kEnglishLanguageId;
+  for (const ProgramLanguage& language : kProgramLanguages) {
+    if (language.primary == primary) return language.id;
+  }
   if (systemLanguageId == kChineseHongKong) return kChineseSimplified;
   return systemLanguageId;
 }

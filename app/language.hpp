@@ -15,9 +15,25 @@ namespace app {
 inline constexpr uint32_t kEnglishLanguageId = 1033;     // Lang0409.ini
 inline constexpr uint32_t kPortugueseLanguageId = 4166;  // Lang1046.ini, Brazilian Portuguese
 
-// The languages by index; slots 2 to 5 are free and never chosen.
-inline constexpr std::array<uint32_t, 6> kLanguageIds{
-    kEnglishLanguageId, kPortugueseLanguageId, 0, 0, 0, 0};
+// The program's languages, in the order of their indexes: each one's Windows language id, whose
+// four hexadecimal digits name its file (assets/LangXXXX.ini), and the primary language of the
+// desktop languages that choose it. A new language is one line here and its language file.
+struct ProgramLanguage {
+  uint32_t id;
+  uint32_t primary;
+};
+inline constexpr std::array<ProgramLanguage, 2> kProgramLanguages{{
+    {kEnglishLanguageId, 0x09},
+    {kPortugueseLanguageId, 0x16},
+}};
+
+// The languages by index; the slots after the program's languages are free and never chosen.
+inline constexpr std::array<uint32_t, 6> kLanguageIds = [] {
+  std::array<uint32_t, 6> ids{};
+  for (std::size_t i = 0; i < kProgramLanguages.size(); ++i) ids[i] = kProgramLanguages[i].id;
+  return ids;
+}();
+static_assert(kProgramLanguages.size() < kLanguageIds.size(), "a language slot stays free");
 
 inline constexpr std::string_view kLanguageKeyPath = "Software\\VX270LX_MQ4417";
 inline constexpr std::string_view kLanguageIdValue = "dwLanguageId";
@@ -38,8 +54,9 @@ int LanguageIndexOf(uint32_t languageId);
 // The language index that goes into the notification's lParam: 0 for an index of 6 or more.
 int NotificationLanguageIndex(int languageIndex);
 
-// The desktop's language id mapped to the program's: any Portuguese gives 4166 and any English
-// 1033, the two languages the program has; Chinese (Hong Kong) 3076 gives 2052; any other stays.
+// The desktop's language id mapped to the program's: any language of a program language's primary
+// language gives that one (any Portuguese 4166, any English 1033); Chinese (Hong Kong) 3076 gives
+// 2052; any other stays.
 uint32_t MapSystemLanguage(uint32_t systemLanguageId);
 
 // The language file of a language index; an index outside 0 to 5 is taken as 0. Formed afresh at

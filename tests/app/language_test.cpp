@@ -47,7 +47,7 @@ TEST_F(LanguageTest, FirstStartFollowsTheDesktopAndStoresTheChoice) {
     home_.Set("LANG", c.locale);
     EXPECT_EQ(CurrentLanguageId(), c.id);
     EXPECT_EQ(StoredId(), c.id);
-    EXPECT_EQ(LangText("HELLO", CurrentLanguageIndex()), c.hello);
+    EXPECT_EQ(LangText(TextKey::Formed("HELLO"), CurrentLanguageIndex()), c.hello);
   }
 }
 
@@ -65,7 +65,7 @@ TEST_F(LanguageTest, AnIdOutsideTheTableIsKeptAndShowsEnglish) {
   home_.Set("LANG", "pt_BR.UTF-8");
   EXPECT_EQ(CurrentLanguageId(), 2052u);
   EXPECT_EQ(CurrentLanguageIndex(), 0);
-  EXPECT_EQ(LangText("HELLO", CurrentLanguageIndex()), "Hello");
+  EXPECT_EQ(LangText(TextKey::Formed("HELLO"), CurrentLanguageIndex()), "Hello");
   EXPECT_EQ(StoredId(), 2052u);
 }
 
@@ -84,10 +84,10 @@ TEST_F(LanguageTest, WithoutTheRegistryKeyTheDesktopDecidesAtEveryCall) {
 
   home_.Set("LANG", "pt_BR.UTF-8");
   EXPECT_EQ(CurrentLanguageId(), 4166u);
-  EXPECT_EQ(LangText("HELLO", CurrentLanguageIndex()), "Olá");
+  EXPECT_EQ(LangText(TextKey::Formed("HELLO"), CurrentLanguageIndex()), "Olá");
   home_.Set("LANG", "zh_HK.UTF-8");
   EXPECT_EQ(CurrentLanguageId(), 1033u);
-  EXPECT_EQ(LangText("HELLO", CurrentLanguageIndex()), "Hello");
+  EXPECT_EQ(LangText(TextKey::Formed("HELLO"), CurrentLanguageIndex()), "Hello");
 }
 
 TEST(LanguageMapping, DesktopLanguagesMapToThoseOfTheProgram) {
