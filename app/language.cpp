@@ -83,10 +83,15 @@ int CurrentLanguageIndex() {
 }
 
 int LanguageIndexOf(uint32_t languageId) {
-  for (int i = 0; i < 5; ++i) {
-    if (kLanguageIds[static_cast<std::size_t>(i)] == languageId) return i;
-  }
-  return 0;
+  const auto found = std::find(kLanguageIds.begin(), kLanguageIds.end(), languageId);
+  return found == kLanguageIds.end() ? 0 : static_cast<int>(found - kLanguageIds.begin());
+}
+
+bool ChooseLanguage(int languageIndex) {
+  if (SlotOrFirst(languageIndex) != languageIndex) return false;
+  const auto store = LanguageStore();
+  return store && store->WriteDword(kLanguageKeyPath, kLanguageIdValue,
+                                    kLanguageIds[static_cast<std::size_t>(languageIndex)]);
 }
 
 int NotificationLanguageIndex(int languageIndex) {

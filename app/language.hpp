@@ -14,6 +14,10 @@ namespace app {
 
 inline constexpr uint32_t kEnglishLanguageId = 1033;     // Lang0409.ini
 inline constexpr uint32_t kPortugueseLanguageId = 4166;  // Lang1046.ini, Brazilian Portuguese
+inline constexpr uint32_t kSpanishLanguageId = 0x0C0A;   // Lang0C0A.ini
+inline constexpr uint32_t kGermanLanguageId = 0x0407;    // Lang0407.ini
+inline constexpr uint32_t kFrenchLanguageId = 0x040C;    // Lang040C.ini
+inline constexpr uint32_t kRussianLanguageId = 0x0419;   // Lang0419.ini
 
 // The program's languages, in the order of their indexes: each one's Windows language id, whose
 // four hexadecimal digits name its file (assets/LangXXXX.ini), and the primary language of the
@@ -22,18 +26,22 @@ struct ProgramLanguage {
   uint32_t id;
   uint32_t primary;
 };
-inline constexpr std::array<ProgramLanguage, 2> kProgramLanguages{{
+inline constexpr std::array<ProgramLanguage, 6> kProgramLanguages{{
     {kEnglishLanguageId, 0x09},
     {kPortugueseLanguageId, 0x16},
+    {kSpanishLanguageId, 0x0A},
+    {kGermanLanguageId, 0x07},
+    {kFrenchLanguageId, 0x0C},
+    {kRussianLanguageId, 0x19},
 }};
 
-// The languages by index; the slots after the program's languages are free and never chosen.
+// The languages by index; slots after the program's languages, if any, are free and never chosen.
 inline constexpr std::array<uint32_t, 6> kLanguageIds = [] {
   std::array<uint32_t, 6> ids{};
   for (std::size_t i = 0; i < kProgramLanguages.size(); ++i) ids[i] = kProgramLanguages[i].id;
   return ids;
 }();
-static_assert(kProgramLanguages.size() < kLanguageIds.size(), "a language slot stays free");
+static_assert(kProgramLanguages.size() <= kLanguageIds.size(), "six language slots at most");
 
 inline constexpr std::string_view kLanguageKeyPath = "Software\\VX270LX_MQ4417";
 inline constexpr std::string_view kLanguageIdValue = "dwLanguageId";
@@ -47,15 +55,20 @@ inline constexpr uint32_t kLanguageTag = 0x4C414E47;  // the letters "LANG"
 // key is not available nothing is read or stored, and the desktop's language decides at each call.
 uint32_t CurrentLanguageId();
 
-// The index of CurrentLanguageId among the slots 0 to 4; 0 when it is not there.
+// The index of CurrentLanguageId in the table; 0 when it is not there.
 int CurrentLanguageIndex();
 int LanguageIndexOf(uint32_t languageId);
+
+// Stores the language of the index as the user's choice (the button menu's Language entry); false
+// when it cannot be stored or the index is outside the table. The windows hear of it through the
+// language notification, which the caller sends.
+bool ChooseLanguage(int languageIndex);
 
 // The language index that goes into the notification's lParam: 0 for an index of 6 or more.
 int NotificationLanguageIndex(int languageIndex);
 
 // The desktop's language id mapped to the program's: any language of a program language's primary
-// language gives that one (any Portuguese 4166, any English 1033); Chinese (Hong Kong) 3076 gives
+// language gives that one (any Portuguese 4166, any English 1033, any Spanish 0x0C0A, and so on); Chinese (Hong Kong) 3076 gives
 // 2052; any other stays.
 uint32_t MapSystemLanguage(uint32_t systemLanguageId);
 

@@ -1,8 +1,7 @@
 // Reading the text form: nlohmann's JSON parser (which gives the byte of a syntax error), then a
 // walk over the document that checks every member and builds the model.
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,8 +9,8 @@
 #include "device/command_numbers.hpp"
 #include "model/configuration_text.hpp"
 #include "model/configuration_text_rules.hpp"
-#include "model/profile_header.hpp"
 #include "model/key_identifiers.hpp"
+#include "model/profile_header.hpp"
 #include "model/utf16_text.hpp"
 
 namespace model {
@@ -54,8 +53,8 @@ uint32_t Number(const Json& value, const std::string& where, uint32_t min, uint3
     Refuse(where, std::to_string(number) + " is out of range (" + std::to_string(min) + " to " +
                       std::to_string(max) + ")");
   }
-  Refuse(where, std::to_string(value.get<int64_t>()) + " is out of range (" +
-                    std::to_string(min) + " to " + std::to_string(max) + ")");
+  Refuse(where, std::to_string(value.get<int64_t>()) + " is out of range (" + std::to_string(min) +
+                    " to " + std::to_string(max) + ")");
 }
 
 const std::string& String(const Json& value, const std::string& where) {
@@ -105,8 +104,7 @@ class DocumentReader {
     if (const Json* fourth = Member(document, "fourthTable")) {
       ReadTable(*fourth, kUnusedTable, "fourthTable");
     }
-    WriteHeader(model_.image, static_cast<uint16_t>(model_.macros.size()), model_.texts.Total(),
-                0);
+    WriteHeader(model_.image, static_cast<uint16_t>(model_.macros.size()), model_.texts.Total(), 0);
     return std::move(model_);
   }
 
@@ -115,8 +113,8 @@ class DocumentReader {
     const Json* format = Member(document, "format");
     if (!format) Refuse("format", "is missing: this is not a configuration text");
     if (String(*format, "format") != kConfigurationFormat) {
-      Refuse("format", Quoted(format->get<std::string>()) + " is not " +
-                           Quoted(kConfigurationFormat));
+      Refuse("format",
+             Quoted(format->get<std::string>()) + " is not " + Quoted(kConfigurationFormat));
     }
     const Json* version = Member(document, "version");
     if (!version) Refuse("version", "is missing");
@@ -142,7 +140,8 @@ class DocumentReader {
         }
       }
     }
-    for (std::size_t i = 0; i < list.size(); ++i) model_.macros.push_back(ReadMacro(list[i], i, ids));
+    for (std::size_t i = 0; i < list.size(); ++i)
+      model_.macros.push_back(ReadMacro(list[i], i, ids));
   }
 
   // A macro without an id gets the lowest one no macro has.
@@ -172,7 +171,8 @@ class DocumentReader {
     if (const Json* flag = Member(value, "newMacro")) {
       macro.newMacro = static_cast<uint16_t>(Number(*flag, At(where, "newMacro"), 0, 0xFFFF));
     }
-    if (const Json* actions = Member(value, "actions")) ReadActions(*actions, At(where, "actions"), macro);
+    if (const Json* actions = Member(value, "actions"))
+      ReadActions(*actions, At(where, "actions"), macro);
     return macro;
   }
 
@@ -197,7 +197,8 @@ class DocumentReader {
     }
     MacroAction action;
     action.type = press ? kActionPress : kActionRelease;
-    action.key = KeyNamed(press ? *press : *release, At(where, press ? kMemberPress : kMemberRelease));
+    action.key =
+        KeyNamed(press ? *press : *release, At(where, press ? kMemberPress : kMemberRelease));
     if (const Json* type = Member(value, kMemberType)) {
       action.type = static_cast<uint16_t>(Number(*type, At(where, kMemberType), 0, 0xFFFF));
     }
@@ -245,7 +246,8 @@ class DocumentReader {
     return kind == kKindProgram ? kMemberProgram : kMemberText;
   }
 
-  static KeyAssignment ReadWord(const std::string& word, KeyAssignment a, const std::string& where) {
+  static KeyAssignment ReadWord(const std::string& word, KeyAssignment a,
+                                const std::string& where) {
     if (word == kWordDefault) {
       a.kind = kKindDefault;
     } else if (word == kWordDisabled) {
@@ -266,14 +268,15 @@ class DocumentReader {
     Object(value, where,
            {kMemberKey, kMemberMacro, kMemberMedia, kMemberFunction, kMemberProgram, kMemberText,
             kMemberKind, kMemberValue, kMemberAux, kMemberMark, kMemberReserved});
-    constexpr std::string_view kWhats[] = {kMemberKey,     kMemberMacro,   kMemberMedia,
+    constexpr std::string_view kWhats[] = {kMemberKey,      kMemberMacro,   kMemberMedia,
                                            kMemberFunction, kMemberProgram, kMemberText,
                                            kMemberKind};
     const auto whats = std::count_if(std::begin(kWhats), std::end(kWhats),
                                      [&](std::string_view m) { return Member(value, m); });
     if (whats != 1) {
-      Refuse(where, "needs exactly one of \"key\", \"macro\", \"media\", \"function\", "
-                    "\"program\", \"text\" and \"kind\"");
+      Refuse(where,
+             "needs exactly one of \"key\", \"macro\", \"media\", \"function\", "
+             "\"program\", \"text\" and \"kind\"");
     }
     if (Member(value, kMemberValue) && !Member(value, kMemberKind)) {
       Refuse(At(where, kMemberValue), "goes only with \"kind\"");
@@ -332,7 +335,8 @@ class DocumentReader {
       id = macro.id;
       ++found;
     }
-    if (found == 0) Refuse(where, "the macro " + Quoted(value.get<std::string>()) + " does not exist");
+    if (found == 0)
+      Refuse(where, "the macro " + Quoted(value.get<std::string>()) + " does not exist");
     if (found > 1) {
       Refuse(where, "more than one macro is named " + Quoted(value.get<std::string>()) +
                         "; give its id instead");

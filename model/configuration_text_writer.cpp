@@ -1,8 +1,7 @@
 // Writing the text form. Each line is built by hand for the layout; nlohmann's JSON gives the
 // spelling of every string and number.
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "device/command_numbers.hpp"
 #include "model/configuration_text.hpp"
@@ -35,8 +34,9 @@ Json MacroReference(const Model& model, uint32_t id) {
   const auto named = std::find_if(model.macros.begin(), model.macros.end(),
                                   [id](const MacroRecord& m) { return m.id == id; });
   if (named == model.macros.end() || named->Name().empty()) return id;
-  const auto sameName = std::count_if(model.macros.begin(), model.macros.end(),
-                                      [&](const MacroRecord& m) { return m.Name() == named->Name(); });
+  const auto sameName =
+      std::count_if(model.macros.begin(), model.macros.end(),
+                    [&](const MacroRecord& m) { return m.Name() == named->Name(); });
   if (sameName != 1) return id;
   return Utf16ToUtf8(named->Name());
 }

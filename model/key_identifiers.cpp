@@ -71,9 +71,9 @@ std::optional<KeyCode> KeyOfIdentifier(std::string_view name) {
 std::string RecordIdentifier(int record) {
   if (IsGKeyRecord(record)) {
     const int slot = record - kFirstGKeyRecord + 1;
-    return slot <= kGKeysPerBank ? "G" + std::to_string(slot)
-                                 : std::string(kSecondBankPrefix) + "G" +
-                                       std::to_string(slot - kGKeysPerBank);
+    return slot <= kGKeysPerBank
+               ? "G" + std::to_string(slot)
+               : std::string(kSecondBankPrefix) + "G" + std::to_string(slot - kGKeysPerBank);
   }
   if (record < kKeyTableRows) {
     if (const NamedKey* key = FindKey(RowToKeyCode(record))) return std::string(key->name);

@@ -62,9 +62,10 @@ inline constexpr NamedKey kKeyIdentifiers[] = {
 
 // The keyboard functions by number (the language's "FUNC_KEY_DESC1" to "FUNC_KEY_DESC11").
 inline constexpr std::array<std::string_view, kKeyboardFunctionCount> kFunctionIdentifiers = {
-    "LockWindowsKey", "NextLightingMode", "PreviousLightingMode", "BrightnessUp",
-    "BrightnessDown", "SpeedUp",          "SpeedDown",            "SwitchProfile",
-    "ChangeReportRate", "FactoryReset",   "SwitchGKeyBank",
+    "LockWindowsKey", "NextLightingMode", "PreviousLightingMode",
+    "BrightnessUp",   "BrightnessDown",   "SpeedUp",
+    "SpeedDown",      "SwitchProfile",    "ChangeReportRate",
+    "FactoryReset",   "SwitchGKeyBank",
 };
 
 // A key's name; for a code without one, its number as "0x1A5".

@@ -29,6 +29,7 @@ MacroRecorder::MacroRecorder() : MacroRecorder(platform::TickCount) {}
 void MacroRecorder::Start() {
   recording_ = true;
   lastEventTime_ = clock_();
+  down_.clear();
 }
 
 void MacroRecorder::Stop() {
@@ -40,12 +41,17 @@ RecordedEvent MacroRecorder::OnKeyEvent(const platform::KeyMessage& message, uin
   const KeyCode key = KeyCodeFromKeyMessage(message.virtualKey, message.lParam);
   if (key == kNoKey || IsMediaKey(key)) return {true, {}};
   if (platform::IsKeyAutoRepeat(message.lParam)) return {};
+  // A release whose press came before the recording, or went to another window (the one the
+  // focus came from by Alt+Tab), is not the macro's.
+  const bool release = platform::IsKeyRelease(message.lParam);
+  if (release && !IsOneEventKey(key) && down_.erase(key) == 0) return {true, {}};
+  if (!release) down_.insert(key);
   RecordedEvent event;
   if (IsOneEventKey(key)) event.actions.push_back({kOneEventPressDelayMs, key, kActionPress});
   const uint64_t now = clock_() - lateMs;
   // The clock's difference in 32 bits, as the pause before this event.
   const auto delay = static_cast<uint32_t>(now - lastEventTime_);
-  const uint16_t type = platform::IsKeyRelease(message.lParam) ? kActionRelease : kActionPress;
+  const uint16_t type = release ? kActionRelease : kActionPress;
   event.actions.push_back({delay, key, type});
   lastEventTime_ = now;
   return event;

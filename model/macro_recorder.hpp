@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <vector>
 
 #include "model/macro_record.hpp"
@@ -42,6 +43,7 @@ class MacroRecorder {
   Clock clock_;
   bool recording_ = false;
   uint64_t lastEventTime_ = 0;
+  std::set<KeyCode> down_;  // pressed during the recording, not released yet
 };
 
 }  // namespace model

@@ -2,6 +2,7 @@
 // the main window for the life of the process; it lives in the notification area.
 #include <QApplication>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "platform/user_dirs.hpp"
 #include "ui/controls/fonts_ahead.hpp"
 #include "ui/main/main_skin.hpp"
+#include "ui/main/screen_fit.hpp"
 #include "ui/main/zelvor_dlg.hpp"
 
 namespace {
@@ -63,7 +65,12 @@ int main(int argc, char** argv) {
     qtArgs.insert(qtArgs.begin() + 1, {platformOption.data(), platform.data()});
   qtArgs.push_back(nullptr);
   int qtArgc = static_cast<int>(qtArgs.size()) - 1;
-  QApplication application(qtArgc, qtArgs.data());
+  std::optional<QApplication> application;
+  application.emplace(qtArgc, qtArgs.data());
+  if (const std::optional<double> fit = ui::MainWindowFitFactor(paths)) {
+    application.reset();
+    ui::StartAtLowerScale(*fit, [&] { application.emplace(qtArgc, qtArgs.data()); });
+  }
   const std::future<void> fonts = ui::LoadFontsAhead();
   ui::MainSkin::Preload(paths);  // decoded while the window is made
   QApplication::setQuitOnLastWindowClosed(false);

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,7 @@
 #include "tests/support/temp_home.hpp"
 
 // The language files delivered with the program: every text the program looks up is there in
-// both languages, and every text the program fills in has exactly the placeholders it fills.
+// all six languages, and every text the program fills in has exactly the placeholders it fills.
 namespace app {
 namespace {
 
@@ -133,6 +134,52 @@ TEST_P(LanguageFilesTest, TextsHaveThePlaceholdersTheirCallersFill) {
   // Texts that run into what follows them keep their blank.
   for (const char* key : {"MACRO_NEW_PREFIX", "PROFILE_TIP", "KEY_PROMPT_SET"}) {
     EXPECT_EQ(LangText(TextKey::Formed(key), index).back(), ' ') << key;
+  }
+}
+
+// Each section's keys and values as the file holds them, a value's quotes taken off.
+using FileTexts = std::map<std::string, std::map<std::string, std::string>>;
+FileTexts ReadTexts(const std::string& file) {
+  FileTexts texts;
+  std::string section;
+  std::istringstream lines(zelvor_test::ReadFile(kAssets / file));
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty() || line[0] == ';') continue;
+    if (line[0] == '[') {
+      section = line.substr(1, line.find(']') - 1);
+      continue;
+    }
+    const std::size_t equals = line.find('=');
+    if (equals == std::string::npos) continue;
+    std::string value = line.substr(equals + 1);
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+      value = value.substr(1, value.size() - 2);
+    texts[section][line.substr(0, equals)] = value;
+  }
+  return texts;
+}
+
+std::string FileOf(int index) {
+  return LanguageFilePath(index).filename().string();
+}
+
+// Every text of the English file, in whatever section, is in each language, with the same
+// placeholders: a text added to English only shows as an error elsewhere.
+TEST_P(LanguageFilesTest, HoldEveryTextOfTheEnglishFileWithItsPlaceholders) {
+  const FileTexts english = ReadTexts("Lang0409.ini");
+  const FileTexts texts = ReadTexts(FileOf(GetParam()));
+  ASSERT_FALSE(english.empty());
+  for (const auto& [section, keys] : english) {
+    for (const auto& [key, value] : keys) {
+      const auto inSection = texts.find(section);
+      const bool present = inSection != texts.end() && inSection->second.count(key) == 1;
+      EXPECT_TRUE(present) << FileOf(GetParam()) << " lacks [" << section << "] " << key;
+      if (!present) continue;
+      const std::string& text = inSection->second.at(key);
+      EXPECT_FALSE(text.empty() && !value.empty()) << section << " " << key;
+      EXPECT_EQ(FormatPlaceholders(text), FormatPlaceholders(value)) << section << " " << key;
+    }
   }
 }
 

@@ -80,11 +80,11 @@ TEST(ConfigurationText, AssignmentsReadAsThePeopleWhoEditThemWriteThem) {
   m.image.tables[1] = m.image.tables[2] = ClearedKeyMatrix();  // as read from a keyboard
   m.macros.push_back(Greeting());
   auto& p1 = m.image.tables[0];
-  p1[KeyCodeToRow(0x03A)] = {kKindKey, 0, 0x01D};        // CapsLock: LeftCtrl
-  p1[KeyCodeToRow(0x15B)] = {kKindDisabled, 0, 0};       // LeftWin
-  p1[KeyCodeToRow(0x03F)] = {kKindMedia, 0, 6};          // F5: VolumeUp
-  p1[256] = {kKindMacro, GCodeOfSlot(1), 1};             // G1
-  p1[265] = {kKindFunction, GCodeOfSlot(10), 10};        // bank2.G1
+  p1[KeyCodeToRow(0x03A)] = {kKindKey, 0, 0x01D};   // CapsLock: LeftCtrl
+  p1[KeyCodeToRow(0x15B)] = {kKindDisabled, 0, 0};  // LeftWin
+  p1[KeyCodeToRow(0x03F)] = {kKindMedia, 0, 6};     // F5: VolumeUp
+  p1[256] = {kKindMacro, GCodeOfSlot(1), 1};        // G1
+  p1[265] = {kKindFunction, GCodeOfSlot(10), 10};   // bank2.G1
   p1[KeyCodeToRow(0x01E)] = {kKindText, 0, 0};
   m.texts.Set(TextSlotOf(0, KeyCodeToRow(0x01E)), u"hi \"you\"");
   p1[KeyCodeToRow(0x030)] = {kKindKey, 0, 0x1A5, 7, 0};  // an unknown code, and a mark
@@ -179,8 +179,9 @@ TEST(ConfigurationText, BadDocumentsAreRefusedWithWhereAndWhat) {
       {"{\"format\": \"zelvor-configuration\",\n \"version\": 1,,}",
        "line 2, column 15: syntax error while parsing object key - unexpected ','; expected "
        "string literal"},
-      {"", "line 1, column 1: syntax error while parsing value - unexpected end of input; "
-           "expected '[', '{', or a literal"},
+      {"",
+       "line 1, column 1: syntax error while parsing value - unexpected end of input; "
+       "expected '[', '{', or a literal"},
       {"[]", "the document: is an array; an object is wanted"},
       {"{\"version\": 1}", "format: is missing: this is not a configuration text"},
       {"{\"format\": \"other\", \"version\": 1}",
@@ -228,10 +229,12 @@ TEST(ConfigurationText, BadDocumentsAreRefusedWithWhereAndWhat) {
   EXPECT_EQ(ReadConfigurationText(Document("{}", macros + "]")).error.Line(),
             "macros: holds 101 macros; at most 100 fit the keyboard");
   std::string actions = "[";
-  for (int i = 0; i <= kMaxMacroActions; ++i) actions += std::string(i ? "," : "") + "{\"press\": \"A\"}";
-  EXPECT_EQ(ReadConfigurationText(Document("{}", "[{\"name\": \"m\", \"actions\": " + actions + "]}]"))
-                .error.Line(),
-            "macros[0].actions: holds 2001 actions; at most 2000 fit a macro");
+  for (int i = 0; i <= kMaxMacroActions; ++i)
+    actions += std::string(i ? "," : "") + "{\"press\": \"A\"}";
+  EXPECT_EQ(
+      ReadConfigurationText(Document("{}", "[{\"name\": \"m\", \"actions\": " + actions + "]}]"))
+          .error.Line(),
+      "macros[0].actions: holds 2001 actions; at most 2000 fit a macro");
 }
 
 }  // namespace

@@ -74,6 +74,16 @@ TEST_F(MacroRecorderTest, AHeldKeyGivesOnePressAndOneRelease) {
   EXPECT_EQ(Actions(), (std::vector<MacroAction>{{2090, kA, kDown}, {0, kA, kUp}}));
 }
 
+// A release whose press the recording never saw (held when it started, or pressed in the window
+// the focus came from) is not recorded, and the window may have it; a press after it is.
+TEST_F(MacroRecorderTest, AReleaseWithoutItsPressIsNotRecorded) {
+  StartAt(0);
+  EXPECT_FALSE(Key(KEY_TAB, false, 10));
+  Key(KEY_A, true, 40);
+  Key(KEY_A, false, 60);
+  EXPECT_EQ(Actions(), (std::vector<MacroAction>{{20, kA, kDown}, {0, kA, kUp}}));
+}
+
 // Print Screen arrives as its release alone: a press goes in first, 2 ms after the row before.
 TEST_F(MacroRecorderTest, PrintScreenIsRecordedAsPressAndRelease) {
   Rows({{70, kA, kUp}}, 0);

@@ -6,6 +6,7 @@
 
 #include "model/keyboard_backup.hpp"
 #include "model_home.hpp"
+#include "random_configuration.hpp"
 #include "platform/little_endian.hpp"
 #include "tests/support/file_size_limit.hpp"
 
@@ -238,6 +239,20 @@ TEST_F(ProfileFileTest, AModelComesBackFromItsFileAsItWas) {
   // And what loads saves to the same bytes.
   ASSERT_TRUE(SaveModelAs(models_, home_.File("again.zvp")));
   EXPECT_EQ(Read(home_.File("again.zvp")), bytes);
+}
+
+// The generator the text form's round trips use: every model it makes comes back from its bytes.
+TEST_F(ProfileFileTest, RandomConfigurationsComeBackFromTheirBytes) {
+  testing::RandomConfiguration random(3);
+  for (int i = 0; i < 100; ++i) {
+    SCOPED_TRACE(i);
+    Model m = random.Next();
+    const auto bytes = EncodeProfileFile(m);  // packs the texts into m as a save does
+    ASSERT_TRUE(bytes);
+    Model decoded;
+    ASSERT_EQ(DecodeProfileFile(*bytes, decoded), None);
+    EXPECT_EQ(decoded, m);
+  }
 }
 
 TEST_F(ProfileFileTest, AFailedWriteWritesNothing) {

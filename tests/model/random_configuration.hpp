@@ -59,8 +59,9 @@ class RandomConfiguration {
   MacroRecord Macro(int index) {
     MacroRecord macro;
     const int naming = Pick(0, 9);
-    macro.SetName(naming == 0 ? u"" : naming == 1 ? u"Same" : Text(20) + u"#" +
-                                                                  std::u16string(1, u'A' + index));
+    macro.SetName(naming == 0   ? u""
+                  : naming == 1 ? u"Same"
+                                : Text(20) + u"#" + std::u16string(1, u'A' + index));
     macro.id = static_cast<uint16_t>(index * 7 + 1);
     macro.loopCount = static_cast<uint8_t>(Pick(1, 255));
     macro.actionCount = static_cast<uint16_t>(Pick(0, 30));
@@ -84,8 +85,9 @@ class RandomConfiguration {
         a.value = AnyKey();
         break;
       case kKindMacro:
-        a.value = m.macros.empty() || Pick(0, 5) == 0 ? static_cast<uint32_t>(Pick(0, 999))
-                                                      : m.macros[Pick(0, static_cast<int>(m.macros.size()) - 1)].id;
+        a.value = m.macros.empty() || Pick(0, 5) == 0
+                      ? static_cast<uint32_t>(Pick(0, 999))
+                      : m.macros[Pick(0, static_cast<int>(m.macros.size()) - 1)].id;
         if (Pick(0, 1) == 0) a.aux = static_cast<uint16_t>(Pick(1, 255));
         break;
       case kKindMedia:

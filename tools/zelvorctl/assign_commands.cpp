@@ -118,7 +118,8 @@ std::string ReadActions(const std::string& source, std::vector<model::MacroActio
     if (!ms || *ms % 10 != 0) {
       return where + "the delay " + delay + " is not a multiple of 10 from 0 to 40000 ms";
     }
-    if (actions.size() == model::kMaxMacroActions) return where + "a macro holds at most 2000 actions";
+    if (actions.size() == model::kMaxMacroActions)
+      return where + "a macro holds at most 2000 actions";
     actions.push_back({static_cast<uint32_t>(*ms), *code,
                        verb == "press" ? model::kActionPress : model::kActionRelease});
   }
@@ -229,8 +230,11 @@ int MacroCommand(const Args& args) {
           CommitMacros(m, std::move(list));
           return {};
         },
-        [&] { return std::string(verb == "rename" ? "The macro \"" + word(1) + "\" is now \"" + word(2) + "\""
-                         : "The macro \"" + word(1) + "\" holds the actions of " + word(2)); });
+        [&] {
+          return std::string(verb == "rename"
+                                 ? "The macro \"" + word(1) + "\" is now \"" + word(2) + "\""
+                                 : "The macro \"" + word(1) + "\" holds the actions of " + word(2));
+        });
   }
   if (verb == "remove" && args.size() == 2) {
     return EditKeyboardConfiguration(
@@ -245,9 +249,13 @@ int MacroCommand(const Args& args) {
           CommitMacros(m, std::move(list));
           return {};
         },
-        [&] { return std::string("The macro \"" + word(1) + "\" is removed; keys that ran it are back to their default"); });
+        [&] {
+          return std::string("The macro \"" + word(1) +
+                             "\" is removed; keys that ran it are back to their default");
+        });
   }
-  return MacroUsage("give add NAME [ACTIONS], rename NAME NEW, replace NAME ACTIONS or remove NAME");
+  return MacroUsage(
+      "give add NAME [ACTIONS], rename NAME NEW, replace NAME ACTIONS or remove NAME");
 }
 
 }  // namespace zelvorctl

@@ -46,7 +46,8 @@ int ReadEditAndWrite(std::string_view command, model::EditKind kind, const Confi
     models.Working() = std::move(*read);
   }
   // As the window makes an edit: one entry of the ledger, applied to the profiles it touches.
-  if (!model::EditWorking(models, kind, edited.profile, [&](model::Model& m) { m = edited.model; })) {
+  if (!model::EditWorking(models, kind, edited.profile,
+                          [&](model::Model& m) { m = edited.model; })) {
     return kExitOk;  // the keyboard holds it already
   }
   store::ResolveUserPaths();

@@ -128,8 +128,9 @@ int Help(std::ostream& out) {
   for (const Command& c : kCommands) out << "  " << c.name << "\t" << c.summary << '\n';
   out << "\nThe HID service library is libHidServ.so beside zelvorctl, or the one\n"
          "ZELVOR_HIDSERV names (e.g. ZELVOR_HIDSERV=libHidServVirtual.so).\n"
-         "Exit codes: 0 done, 1 no keyboard or the keyboard refused, 2 wrong command line,\n"
-         "3 the HID service library cannot be used. A running program is told of each change.\n";
+         "Exit codes: 0 done, 1 no keyboard or the keyboard refused, 2 wrong command line or a\n"
+         "configuration text refused, 3 the HID service library cannot be used. A running\n"
+         "program is told of each change.\n";
   return zelvorctl::kExitOk;
 }
 

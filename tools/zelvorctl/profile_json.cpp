@@ -81,7 +81,8 @@ void WriteProfileFileJson(std::ostream& out, const model::Model& m, const Displa
   for (const model::KeyAssignment& a : m.image.tables[3]) fourthUsed |= a != model::KeyAssignment{};
   if (fourthUsed) json["fourthTable"] = TableJson(m, 3, names);
   json["macros"] = Json::array();
-  for (const model::MacroRecord& macro : m.macros) json["macros"].push_back(MacroJson(macro, names));
+  for (const model::MacroRecord& macro : m.macros)
+    json["macros"].push_back(MacroJson(macro, names));
   json["texts"] = TextsJson(m, names);
   PrintJsonDocument(out, json);
 }

@@ -43,14 +43,11 @@ KeyboardCapture::Pause::~Pause() {
 }
 
 // A key event reaches the application first as sent to its window, then once more as that window
-// hands it to the focused control: only the first is looked at.
+// hands it to the focused control: only the first is looked at, and only the dialog's own. The
+// desktop gives a window keys only while it has the focus.
 bool KeyboardCapture::eventFilter(QObject* watched, QEvent* event) {
-  // A window that is not on screen cannot take the keyboard: it takes it when it is shown, and
-  // again when the desktop has put it on screen.
-  if (event->type() == QEvent::Show && watched == window_) Grab();
-  if (event->type() == QEvent::Expose && window_ && watched == window_->windowHandle()) Grab();
   const bool keyEvent = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
-  if (!keyEvent || !watched->isWindowType()) return false;
+  if (!keyEvent || !window_ || watched != window_->windowHandle()) return false;
   return OnKey(*static_cast<QKeyEvent*>(event));
 }
 
@@ -101,16 +98,10 @@ bool KeyboardCapture::Deliver(const platform::KeyMessage& message) {
 
 void KeyboardCapture::Take() {
   qApp->installEventFilter(this);
-  Grab();
 }
 
 void KeyboardCapture::LetGo() {
   qApp->removeEventFilter(this);
-  if (window_ && QWidget::keyboardGrabber() == window_) window_->releaseKeyboard();
-}
-
-void KeyboardCapture::Grab() {
-  if (window_ && window_->isVisible()) window_->grabKeyboard();
 }
 
 }  // namespace ui

@@ -1,8 +1,9 @@
-// Taking the keyboard for the assignment dialog while it captures a key or records a macro: every
-// key event of the program's windows reaches the handler before any window sees it, and the
-// keyboard is grabbed, so that the Windows (Super) and Menu keys reach the dialog instead of the
-// desktop. The handler decides per event whether it is swallowed or goes on as if nobody had
-// looked (media keys, keys the program does not know).
+// Taking the keys of the assignment dialog while it captures a key or records a macro: every key
+// event the dialog's window is given while it is the active window reaches the handler before any
+// control sees it. Nothing is taken from the desktop or other programs: keys typed elsewhere never
+// reach the dialog, and the desktop keeps its own (window switching, media keys, and the Windows
+// and Menu keys where it has bound them). The handler decides per event whether it is swallowed
+// or goes on as if nobody had looked (media keys, keys the program does not know).
 //
 // An X server repeats a held key as a release and a press of the same time, which the toolkit does
 // not always mark as a repeat, and whose press may come a moment after the release. So the release
@@ -37,22 +38,22 @@ class KeyboardCapture : public QObject {
 
   using Clock = std::function<uint64_t()>;
 
-  // The grab is taken for the window, whenever it is on screen while the capture runs; `clock`
-  // (monotonic milliseconds) measures how long a release was held back.
+  // The keys are the window's; `clock` (monotonic milliseconds) measures how long a release was
+  // held back.
   explicit KeyboardCapture(QWidget& window, Clock clock = platform::TickCount);
   ~KeyboardCapture() override;
 
   // Starts the capture with the handler, or gives a running capture the new handler.
   void Start(Handler handler);
-  // Ends the capture and lets go of the keyboard; nothing when none runs.
+  // Ends the capture; nothing when none runs.
   void Stop();
   bool Active() const { return static_cast<bool>(handler_); }
   // While the handler runs: how long ago the event it is given happened; 0 but for a release that
   // was held back.
   uint64_t LateMs() const { return lateMs_; }
 
-  // Lets go of the keyboard for as long as it lives (a question the program asks must take the
-  // user's keys), then takes it again if the capture still runs.
+  // Lets go of the keys for as long as it lives (a question the program asks must take the user's
+  // keys), then takes them again if the capture still runs.
   class Pause {
    public:
     explicit Pause(KeyboardCapture& capture);
@@ -74,7 +75,6 @@ class KeyboardCapture : public QObject {
   bool Deliver(const platform::KeyMessage& message);
   void Take();
   void LetGo();
-  void Grab();
 
   struct HeldRelease {
     platform::KeyMessage message;

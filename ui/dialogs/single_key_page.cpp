@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
 
 #include "model/key_assignment.hpp"
@@ -21,9 +22,30 @@ constexpr app::TextKey kMouseTexts[model::kMouseListSize] = {
     "IDS_KEYBOARD_ROLL_UP",  "IDS_KEYBOARD_ROLL_DOWN",
 };
 
+// The capture box arms the capture when it takes the focus or is clicked, and disarms it when it
+// loses the focus.
+class CaptureArming final : public QObject {
+ public:
+  explicit CaptureArming(bool& armed) : armed_(armed) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress) {
+      armed_ = true;
+    } else if (event->type() == QEvent::FocusOut) {
+      armed_ = false;
+    }
+    return false;
+  }
+
+ private:
+  bool& armed_;
+};
+
 }  // namespace
 
-SingleKeyPage::SingleKeyPage(const CompositeContext& context) : context_(context) {
+SingleKeyPage::SingleKeyPage(const CompositeContext& context)
+    : context_(context), arming_(std::make_unique<CaptureArming>(armed_)) {
   CreateCompositeControls(context.controls,
                           {CompositeOwner::SingleKey, context.services.paths.compositeSkin,
                            context.pictures, context.onCommand});
@@ -31,6 +53,7 @@ SingleKeyPage::SingleKeyPage(const CompositeContext& context) : context_(context
   if (auto* box = c.ControlAs<QLineEdit>(composite::kCaptureBox)) {
     box->setReadOnly(true);
     box->setFont(DialogFont(kCaptureBoxPoints));
+    box->installEventFilter(arming_.get());
   }
   if (auto* list = c.ControlAs<QComboBox>(composite::kMouseList)) {
     list->setFont(DialogFont(kListPoints));
@@ -87,11 +110,24 @@ void SingleKeyPage::Show(uint16_t pageKind) {
   Choose(mouseEntry < 0);
 }
 
+// Disarmed, the keys go on to the dialog (Tab moves on, Space presses a button), but for what is
+// left of the key that disarmed it: its repeats and its release.
 model::KeyCapture SingleKeyPage::OnKey(const platform::KeyMessage& message) {
-  const model::KeyCapture capture = model::CaptureKeyEvent(message, KeyboardChosen());
+  const bool keyboard = KeyboardChosen();
+  if (keyboard && !armed_) {
+    const bool rest =
+        message.virtualKey == disarmedBy_ && !platform::IsFirstKeyPress(message.lParam);
+    if (rest && platform::IsKeyRelease(message.lParam)) disarmedBy_ = 0;
+    return {.passOn = !rest};
+  }
+  const model::KeyCapture capture = model::CaptureKeyEvent(message, keyboard);
   if (capture.captured != model::kNoKey) {
     captured_ = capture.captured;
     ShowCaptured();
+    if (keyboard) {
+      armed_ = false;
+      disarmedBy_ = message.virtualKey;
+    }
   }
   return capture;
 }
@@ -125,6 +161,7 @@ void SingleKeyPage::Focus() {
     box->setFocus();
     box->deselect();
   }
+  armed_ = true;
 }
 
 bool SingleKeyPage::KeyboardChosen() const {

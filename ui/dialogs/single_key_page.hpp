@@ -1,9 +1,15 @@
 // The assignment dialog's single-key page: the key the user presses, captured while the page is
 // shown, or a mouse function picked from the mouse list. The keyboard box and the mouse box say
 // which of the two the key is given; they act as a pair of radio buttons.
+//
+// A key is captured while the capture is armed: from the page's showing, or the capture box's
+// taking the focus or being clicked, to the next key captured or the box's losing the focus. So
+// any key can be given, Tab and Esc too, and the next Tab still leaves the box.
 #pragma once
 
+#include <QObject>
 #include <cstdint>
+#include <memory>
 
 #include "model/key_capture.hpp"
 #include "platform/key_message.hpp"
@@ -35,6 +41,7 @@ class SingleKeyPage {
   void Clear();
   // Nothing captured, the capture box saying the key is disabled, the keyboard box checked.
   void ShowDisabled();
+  // Gives the capture box the focus, which arms the capture.
   void Focus();
 
   model::KeyCode Captured() const { return captured_; }
@@ -47,6 +54,9 @@ class SingleKeyPage {
 
   const CompositeContext& context_;
   model::KeyCode captured_ = model::kNoKey;
+  bool armed_ = false;
+  uint32_t disarmedBy_ = 0;  // the virtual key of the key that disarmed the capture
+  std::unique_ptr<QObject> arming_;
 };
 
 }  // namespace ui

@@ -21,6 +21,7 @@
 #include "store/user_folder.hpp"
 #include "ui/controls/color_static.hpp"
 #include "ui/controls/png_button.hpp"
+#include "ui/main/language_menu.hpp"
 #include "ui/main/main_controls.hpp"
 
 namespace ui {
@@ -340,6 +341,8 @@ void ProfileBar::ShowMenu() {
                    [this] { Backup(); });
   menu->addSeparator();
   undoRedo_.AddMenuEntries(*menu);
+  menu->addSeparator();
+  AddLanguageMenu(*menu, context_);
   const QWidget* button = context_.controls.Control(control::kMenu);
   menu->popup(button && button->hasFocus() ? button->mapToGlobal(QPoint(0, button->height()))
                                            : QCursor::pos());

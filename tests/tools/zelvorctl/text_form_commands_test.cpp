@@ -107,7 +107,8 @@ TEST_F(ZelvorctlTextForm, BadDocumentsAreRefusedWithOneLineAndNothingWritten) {
   // Five macros of 2000 actions fit a profile file but not the keyboard's macro storage.
   std::string tooLong = head + "\"macros\": [";
   for (int m = 0; m < 5; ++m) {
-    tooLong += std::string(m ? "," : "") + "{\"name\": \"m" + std::to_string(m) + "\", \"actions\": [";
+    tooLong +=
+        std::string(m ? "," : "") + "{\"name\": \"m" + std::to_string(m) + "\", \"actions\": [";
     for (int i = 0; i < 2000; ++i) tooLong += std::string(i ? "," : "") + "{\"press\": \"A\"}";
     tooLong += "]}";
   }
@@ -126,8 +127,9 @@ TEST_F(ZelvorctlTextForm, BadDocumentsAreRefusedWithOneLineAndNothingWritten) {
       {head + "\"profiles\": {\"4\": {}}}", "profiles.4: is not a member this format knows"},
       {head + "\"macros\": [{\"name\": \"m\", \"plays\": 0}]}",
        "macros[0].plays: 0 is out of range (1 to 255)"},
-      {head + "\"macros\": [{\"name\": 7}]}", "macros[0].name: is a whole number; a string is "
-                                               "wanted"},
+      {head + "\"macros\": [{\"name\": 7}]}",
+       "macros[0].name: is a whole number; a string is "
+       "wanted"},
       {tooMany, "macros: holds 101 macros; at most 100 fit the keyboard"},
   };
   const std::string keyboard = Stores();
@@ -158,7 +160,8 @@ TEST_F(ZelvorctlTextForm, BadDocumentsAreRefusedWithOneLineAndNothingWritten) {
 
 // assign and the macro commands, each checked by what the keyboard then holds, read back as text.
 TEST_F(ZelvorctlTextForm, AssignAndMacroCommandsChangeOneThingEach) {
-  zelvor_test::WriteFile(Path("hi.txt"), "# Greeting\npress H 20\nrelease H\npress I\nrelease I 10\n");
+  zelvor_test::WriteFile(Path("hi.txt"),
+                         "# Greeting\npress H 20\nrelease H\npress I\nrelease I 10\n");
   zelvor_test::WriteFile(Path("bye.txt"), "press B\nrelease B\n");
   const std::string profile1 = "    \"1\": {\n";
   const struct {
@@ -166,21 +169,28 @@ TEST_F(ZelvorctlTextForm, AssignAndMacroCommandsChangeOneThingEach) {
     std::string output;
     std::string shows;  // a piece of the exported text afterwards
   } steps[] = {
-      {{"assign", "CapsLock", "LeftCtrl"}, "Profile 1: CapsLock is LeftCtrl\n",
+      {{"assign", "CapsLock", "LeftCtrl"},
+       "Profile 1: CapsLock is LeftCtrl\n",
        profile1 + "      \"CapsLock\": \"LeftCtrl\"\n"},
-      {{"macro", "add", "Greeting", Path("hi.txt")}, "The keyboard holds the macro \"Greeting\"\n",
+      {{"macro", "add", "Greeting", Path("hi.txt")},
+       "The keyboard holds the macro \"Greeting\"\n",
        "        {\"press\": \"H\", \"delay\": 20},\n        {\"release\": \"H\", \"delay\": 0},\n"
        "        {\"press\": \"I\", \"delay\": 0},\n        {\"release\": \"I\", \"delay\": 10}\n"},
-      {{"assign", "G1", "macro:Greeting"}, "Profile 1: G1 is macro:Greeting\n",
+      {{"assign", "G1", "macro:Greeting"},
+       "Profile 1: G1 is macro:Greeting\n",
        "      \"G1\": {\"macro\": \"Greeting\"}\n"},
-      {{"assign", "--profile", "3", "LeftWin", "disabled"}, "Profile 3: LeftWin is disabled\n",
+      {{"assign", "--profile", "3", "LeftWin", "disabled"},
+       "Profile 3: LeftWin is disabled\n",
        "    \"3\": {\n      \"LeftWin\": \"disabled\"\n"},
-      {{"assign", "--profile", "2", "F5", "media:VolumeUp"}, "Profile 2: F5 is media:VolumeUp\n",
+      {{"assign", "--profile", "2", "F5", "media:VolumeUp"},
+       "Profile 2: F5 is media:VolumeUp\n",
        "    \"2\": {\n      \"F5\": {\"media\": \"VolumeUp\"}\n"},
-      {{"assign", "--profile", "2", "F5", "default"}, "Profile 2: F5 is default\n",
+      {{"assign", "--profile", "2", "F5", "default"},
+       "Profile 2: F5 is default\n",
        "    \"2\": {},\n"},
       {{"macro", "rename", "Greeting", "Hello"},
-       "The macro \"Greeting\" is now \"Hello\"\n", "      \"G1\": {\"macro\": \"Hello\"}\n"},
+       "The macro \"Greeting\" is now \"Hello\"\n",
+       "      \"G1\": {\"macro\": \"Hello\"}\n"},
       {{"macro", "replace", "Hello", Path("bye.txt")},
        "The macro \"Hello\" holds the actions of " + Path("bye.txt") + "\n",
        "      \"actions\": [\n        {\"press\": \"B\", \"delay\": 0},\n"},

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <QWindow>
 
 #include "app/lang_text.hpp"
@@ -181,6 +182,31 @@ TEST_F(AssignmentDialogTest, KeyStrokesAreCapturedAsTheUserMeansThem) {
   }
 }
 
+// By keyboard alone: the capture is armed while the capture box has the focus and one captured
+// key disarms it, so Tab and Esc can be given and the next Tab or Esc goes on to the dialog; a
+// click in the box arms it again.
+TEST_F(AssignmentDialogTest, AnyKeyIsGivenByKeyboardAndTheNextKeyGoesOnToTheDialog) {
+  constexpr model::KeyCode kTab = 0x00F;
+  constexpr model::KeyCode kEscape = 0x001;
+  h_.OpenForKey(kKeyS, [&] {
+    h_.Press(x11::kTab, 3);  // held: its repeats stay with it
+    EXPECT_FALSE(h_.LastKeyPassedOn());
+    EXPECT_EQ(CaptureBox(), Name(kTab));
+    h_.Press(x11::kTab);
+    EXPECT_TRUE(h_.LastKeyPassedOn());
+    EXPECT_EQ(CaptureBox(), Name(kTab));
+    QTest::mouseClick(Dialog().Control(c::kCaptureBox), Qt::LeftButton);
+    h_.Press(x11::kEscape);
+    EXPECT_FALSE(h_.LastKeyPassedOn());
+    EXPECT_EQ(CaptureBox(), Name(kEscape));
+    h_.Press(x11::kEscape);
+    EXPECT_TRUE(h_.LastKeyPassedOn());
+    EXPECT_TRUE(Dialog().isVisible());
+    h_.Click(c::kOk);
+  });
+  EXPECT_EQ(h_.Record(kRowS), (KeyAssignment{model::kKindKey, 0, kEscape}));
+}
+
 TEST_F(AssignmentDialogTest, AHeldKeyIsCapturedOnceAndItsRepeatsChangeNothing) {
   h_.OpenForKey(kKeyS, [&] {
     h_.KeyDown(x11::kB);
@@ -282,14 +308,12 @@ TEST_F(AssignmentDialogTest, DisableTurnsTheKeyOffOnTheKeyboardUntilAKeyIsCaptur
 TEST_F(AssignmentDialogTest, TabsSwitchPagesAndEnableApply) {
   h_.OpenForKey(kKeyS, [&] {
     EXPECT_TRUE(Dialog().Capturing());
-    EXPECT_EQ(QWidget::keyboardGrabber(), &Dialog());
     h_.Click(c::kSingleKeyTab);  // already there
     EXPECT_FALSE(Dialog().Modified());
     h_.Click(c::kMediaTab);
     EXPECT_EQ(Dialog().PageKind(), model::kKindMedia);
     EXPECT_TRUE(Dialog().Modified());
     EXPECT_FALSE(Dialog().Capturing());
-    EXPECT_EQ(QWidget::keyboardGrabber(), nullptr);
     EXPECT_TRUE(Shown(c::kMediaList));
     EXPECT_FALSE(Shown(c::kCaptureBox));
     EXPECT_TRUE(Shown(c::kLoopLabel));  // never switched

@@ -27,6 +27,7 @@ constexpr int kEntrySize = 3;
 int QtKeyOf(uint32_t scanCode) {
   static const std::map<uint32_t, int> keys = {
       {x11::kEscape, Qt::Key_Escape},
+      {x11::kTab, Qt::Key_Tab},
       {x11::kEnter, Qt::Key_Return},
       {x11::kF1, Qt::Key_F1},
       {x11::kA, Qt::Key_A},
@@ -99,8 +100,7 @@ void AssignmentHarness::Build(const std::filesystem::path& skins) {
 
   context_ = std::make_unique<ui::AssignmentContext>(ui::AssignmentContext{
       models_, keyboard_.Commands(), prompts_, paths_, [] { return app::CurrentLanguageIndex(); },
-      [this] { ++refreshCalls; },
-      [this](int record) { clearedCaptions.push_back(record); },
+      [this] { ++refreshCalls; }, [this](int record) { clearedCaptions.push_back(record); },
       [this](int control) { restoredButtons.push_back(control); }, [this] { return now_; }});
   keyWitness_ = std::make_unique<KeyWitness>(lastPassedOn_);
   qApp->installEventFilter(keyWitness_.get());

@@ -41,6 +41,7 @@ class RecordingLauncher final : public platform::Launcher {
 // Native scan codes of X11 and Wayland: the evdev code + 8.
 namespace x11 {
 inline constexpr uint32_t kEscape = 9;
+inline constexpr uint32_t kTab = 23;
 inline constexpr uint32_t kB = 56;
 inline constexpr uint32_t kA = 38;
 inline constexpr uint32_t kS = 39;

@@ -57,11 +57,25 @@ TEST_F(KeyboardCaptureTest, EachKeyEventReachesTheHandlerOnceAndTheHandlerDecide
   EXPECT_EQ(window_.keysSeen, 1);  // Mute only
 }
 
-TEST_F(KeyboardCaptureTest, TheKeyboardIsGrabbedWhileTheCaptureRunsAndLetGoAfterwards) {
-  capture_.Start([](const platform::KeyMessage&) { return true; });
-  EXPECT_EQ(QWidget::keyboardGrabber(), &window_);
-  capture_.Stop();
+// Nothing is taken from the desktop: the keyboard is never grabbed, and the keys of another
+// window go to it unlooked; after the capture the window has its keys again.
+TEST_F(KeyboardCaptureTest, OnlyTheWindowsOwnKeysAreTakenAndNothingIsGrabbed) {
+  KeyTarget other;
+  other.show();
+  ASSERT_TRUE(zelvor_test::WaitUntil([&] { return other.windowHandle() != nullptr; }));
+  capture_.Start([this](const platform::KeyMessage& message) {
+    handled_.push_back(message);
+    return true;
+  });
   EXPECT_EQ(QWidget::keyboardGrabber(), nullptr);
+  QKeyEvent elsewhere(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, kScanA, 0, 0, "a");
+  QApplication::sendEvent(other.windowHandle(), &elsewhere);
+  EXPECT_TRUE(handled_.empty());
+  EXPECT_EQ(other.keysSeen, 1);
+  Send(kScanA);
+  EXPECT_EQ(handled_.size(), 1u);
+  EXPECT_EQ(window_.keysSeen, 0);
+  capture_.Stop();
   Send(kScanA);
   EXPECT_EQ(window_.keysSeen, 1);
 }

@@ -165,10 +165,10 @@ TEST_F(MacroRecorderTest, AnythingElseTheUserDoesStopsTheRecordingFirst) {
     h_.OpenForKey(kA, [&] {
       h_.Click(c::kMacroTab);
       h_.Click(c::kRecord);
-      EXPECT_EQ(QWidget::keyboardGrabber(), &Dialog());
+      EXPECT_TRUE(Dialog().Capturing());
       k.act();
       EXPECT_FALSE(Recording());
-      EXPECT_NE(QWidget::keyboardGrabber(), &Dialog());
+      EXPECT_FALSE(Dialog().Capturing());
       // F1 is help again, and the keys are no longer recorded.
       h_.Click(c::kMacroTab);
       h_.Press(x11::kF1);
@@ -184,7 +184,6 @@ TEST_F(MacroRecorderTest, AQuestionDuringARecordingGetsTheKeysInstead) {
   h_.OpenMacroEditor(0, [&] {
     h_.Click(c::kRecord);
     h_.Prompts().WhileAsking([&] {
-      EXPECT_NE(QWidget::keyboardGrabber(), &Dialog());
       h_.Press(x11::kEnter);
       EXPECT_TRUE(h_.LastKeyPassedOn());
     });
@@ -192,7 +191,6 @@ TEST_F(MacroRecorderTest, AQuestionDuringARecordingGetsTheKeysInstead) {
     h_.Click(c::kClearActions);
     h_.Prompts().WhileAsking(nullptr);
     EXPECT_EQ(Rows(), (std::vector<Row>{{kA, 0, 10}}));
-    EXPECT_EQ(QWidget::keyboardGrabber(), &Dialog());
     h_.Press(x11::kB);
     EXPECT_EQ(Rows().size(), 3u);
   });
@@ -215,7 +213,7 @@ TEST_F(MacroRecorderTest, ARecordingThatIsNotAppliedChangesNothing) {
       close();
     });
     EXPECT_FALSE(Dialog().isVisible());
-    EXPECT_EQ(QWidget::keyboardGrabber(), nullptr);
+    EXPECT_FALSE(Dialog().Capturing());
     EXPECT_EQ(RowsOf(ModelMacro(0)), (std::vector<Row>{{kA, 0, 10}}));
   }
   EXPECT_EQ(h_.LedgerEntries(), 0u);

@@ -122,7 +122,8 @@ std::string MainWindowHarness::Text(app::TextKey key) const {
 // The language files of the program and a small skin: plain backgrounds for the main window and
 // the profile manager.
 void MainWindowHarness::MakeProgramFolder() {
-  for (const char* file : {"Lang0409.ini", "Lang1046.ini"}) {
+  for (const char* file : {"Lang0409.ini", "Lang1046.ini", "Lang0C0A.ini", "Lang0407.ini",
+                           "Lang040C.ini", "Lang0419.ini"}) {
     std::filesystem::copy_file(std::filesystem::path(ZELVOR_SOURCE_DIR) / "assets" / file,
                                programDir_ / file);
   }

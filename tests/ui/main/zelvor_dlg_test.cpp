@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 #include <semaphore.h>
 
+#include <QApplication>
+#include <QMenu>
+
+#include "app/lang_text.hpp"
+#include "app/language.hpp"
 #include "app/main_messages.hpp"
 #include "app/version.hpp"
 #include "device/result_codes.hpp"
@@ -117,12 +122,43 @@ TEST(MainWindow, QtsOwnTextsFollowTheLanguage) {
   EXPECT_EQ(yes(), QStringLiteral("&Yes"));
 }
 
+// The button menu's Language entry lists the six languages by their own names; choosing one keeps
+// it and relabels the window, its open dialogs and Qt's own texts at once.
+TEST(MainWindow, TheLanguageMenuChoosesALanguageAndRelabelsAtOnce) {
+  MainWindowHarness h;
+  h.WaitUntilSettled();
+  h.Window().ControlAs<ui::CPngButton>(ui::control::kMenu)->click();
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  QMenu* languages = nullptr;
+  for (QAction* action : menu->actions()) {
+    if (action->text().toStdString() == h.Text("MENU_LANGUAGE")) languages = action->menu();
+  }
+  ASSERT_NE(languages, nullptr);
+  QStringList names;
+  QAction* german = nullptr;
+  for (QAction* action : languages->actions()) {
+    names << action->text();
+    if (action->text() == QStringLiteral("Deutsch")) german = action;
+  }
+  EXPECT_EQ(names, (QStringList{"English", "Português (Brasil)", "Español", "Deutsch", "Français",
+                                "Русский"}));
+  EXPECT_TRUE(languages->actions().at(0)->isChecked());
+  ASSERT_NE(german, nullptr);
+  german->trigger();
+  menu->close();
+  zelvor_test::WaitUntil(
+      [&] { return h.Window().windowTitle() == "Brennar VX270LX-1 Mechanische Tastatur"; });
+  EXPECT_EQ(h.Window().windowTitle().toStdString(), app::LangText("MAIN_CAPTION", 3));
+  EXPECT_EQ(app::CurrentLanguageId(), app::kGermanLanguageId);
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Ja"));
+  h.Window().Messages().Send(app::kMessageLanguage, app::kLanguageTag, 0);
+}
+
 TEST(TrayIcon, TheLeftButtonOpensTheWindowAndTheOthersDoNot) {
   const std::pair<QSystemTrayIcon::ActivationReason, bool> clicks[] = {
-      {QSystemTrayIcon::Trigger, true},
-      {QSystemTrayIcon::DoubleClick, true},
-      {QSystemTrayIcon::Context, false},
-      {QSystemTrayIcon::MiddleClick, false},
+      {QSystemTrayIcon::Trigger, true},  {QSystemTrayIcon::DoubleClick, true},
+      {QSystemTrayIcon::Context, false}, {QSystemTrayIcon::MiddleClick, false},
       {QSystemTrayIcon::Unknown, false},
   };
   for (const auto& [reason, opens] : clicks) EXPECT_EQ(ui::OpensWindow(reason), opens) << reason;
