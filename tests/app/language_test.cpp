@@ -99,7 +99,7 @@ TEST_F(LanguageTest, AChosenLanguageIsStoredAndOutlivesTheDesktop) {
   EXPECT_TRUE(ChooseLanguage(5));
   EXPECT_EQ(StoredId(), 0x0419u);
   EXPECT_EQ(CurrentLanguageIndex(), 5);
-  EXPECT_EQ(LangText("HELLO", CurrentLanguageIndex()), "Привет");
+  EXPECT_EQ(LangText(TextKey::Formed("HELLO"), CurrentLanguageIndex()), "Привет");
   for (int outside : {6, -1}) EXPECT_FALSE(ChooseLanguage(outside));
   EXPECT_EQ(StoredId(), 0x0419u);
 }
