@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <array>
+#include <optional>
 
 #include "app/skin_layout.hpp"
 #include "model/model.hpp"

@@ -292,6 +292,11 @@ void ProfileBar::ShowReloaded(const std::optional<std::vector<uint8_t>>& configu
   UpdateProfileButton();
 }
 
+void ProfileBar::ShowActiveProfileLighting() {
+  const int active = context_.link.Commands().GetActiveProfile();
+  if (active >= 0 && active < device::kProfileCount) ShowLightingOf(active);
+}
+
 void ProfileBar::ResumeInterruptedWrite() {
   const std::optional<model::Model> interrupted = model::InterruptedWrite();
   if (!interrupted) return;
@@ -341,6 +346,11 @@ void ProfileBar::ShowMenu() {
                    [this] { Backup(); });
   menu->addSeparator();
   undoRedo_.AddMenuEntries(*menu);
+  if (openRules_) {
+    menu->addSeparator();
+    QObject::connect(menu->addAction(context_.language.Text("MENU_FOCUS_RULES")),
+                     &QAction::triggered, menu, [this] { openRules_(); });
+  }
   menu->addSeparator();
   AddLanguageMenu(*menu, context_);
   const QWidget* button = context_.controls.Control(control::kMenu);

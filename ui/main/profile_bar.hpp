@@ -38,6 +38,8 @@ class ProfileBar {
   void Relabel();
   // Hears each time the window shows a profile as the active one: a button, a rule, a reload.
   void OnProfileShown(std::function<void()> shown) { profileShown_ = std::move(shown); }
+  // The button menu's entry for the rules window.
+  void OnRulesMenu(std::function<void()> open) { openRules_ = std::move(open); }
 
   // The ledger holds changes not yet applied.
   bool ChangesPending() const;
@@ -72,6 +74,8 @@ class ProfileBar {
   // whether to write that configuration again, or to keep what the keyboard holds; either way
   // the record of it goes.
   void ResumeInterruptedWrite();
+  // The lighting of the keyboard's active profile, shown as its Profile button shows it.
+  void ShowActiveProfileLighting();
   // The profiles button names the working profile file, or says there is no keyboard.
   void UpdateProfileButton();
 
@@ -92,6 +96,7 @@ class ProfileBar {
   UndoRedo& undoRedo_;
   ApplyAnimation animation_;
   std::function<void()> profileShown_;
+  std::function<void()> openRules_;
   bool askingToApply_ = false;  // the question is on screen; a second switch does not ask again
   model::Ledger::Subscription ledgerNotices_;
 };
