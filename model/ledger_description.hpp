@@ -13,6 +13,8 @@ namespace model {
 inline constexpr std::string_view kTextLedgerMacro = "LEDGER_MACRO";
 inline constexpr std::string_view kTextLedgerMacroDeleted = "LEDGER_MACRO_DELETED";
 inline constexpr std::string_view kTextLedgerRestore = "LEDGER_RESTORE";
+inline constexpr std::string_view kTextLedgerPaint = "LEDGER_PAINT";
+inline constexpr std::string_view kTextLedgerBaseColour = "LEDGER_BASE_COLOUR";
 
 // A key given a macro is named with the macro list given (the working model's).
 std::string DescribeEntry(const LedgerEntry& entry, std::span<const MacroRecord> macros,
