@@ -69,7 +69,7 @@ bool Ledger::Make(Model& model, LedgerEntry entry) {
   WriteAfter(model, made);
   done_.push_back(std::move(made));
   undone_.clear();
-  Tell(LedgerEvent::Made);
+  Tell(LedgerEvent::Made, &done_.back());
   return true;
 }
 
@@ -78,7 +78,7 @@ bool Ledger::Undo(Model& model) {
   WriteBefore(model, done_.back());
   undone_.push_back(std::move(done_.back()));
   done_.pop_back();
-  Tell(LedgerEvent::Undone);
+  Tell(LedgerEvent::Undone, &undone_.back());
   return true;
 }
 
@@ -87,7 +87,7 @@ bool Ledger::Redo(Model& model) {
   WriteAfter(model, undone_.back());
   done_.push_back(std::move(undone_.back()));
   undone_.pop_back();
-  Tell(LedgerEvent::Redone);
+  Tell(LedgerEvent::Redone, &done_.back());
   return true;
 }
 
@@ -140,10 +140,11 @@ void Ledger::Unlisten(int id) {
   std::erase_if(listeners_, [id](const auto& l) { return l.first == id; });
 }
 
-void Ledger::Tell(LedgerEvent event) const {
+void Ledger::Tell(LedgerEvent event, const LedgerEntry* entry) const {
   // A copy: a listener may subscribe or leave while it is told.
   const auto listeners = listeners_;
-  for (const auto& [id, listener] : listeners) listener(event);
+  const LedgerNotice notice{event, entry};
+  for (const auto& [id, listener] : listeners) listener(notice);
 }
 
 RecordValue ValueOf(const Model& model, int table, int record) {

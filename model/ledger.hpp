@@ -73,9 +73,15 @@ enum class LedgerEvent {
   Reapplied,  // the entries made again on a configuration read afresh
 };
 
+struct LedgerNotice {
+  LedgerEvent event;
+  // The entry made, undone or redone; none for the other events.
+  const struct LedgerEntry* entry = nullptr;
+};
+
 class Ledger {
  public:
-  using Listener = std::function<void(LedgerEvent)>;
+  using Listener = std::function<void(const LedgerNotice&)>;
 
   // A listener's place in the ledger, given up when it goes.
   class [[nodiscard]] Subscription {
@@ -127,7 +133,7 @@ class Ledger {
 
  private:
   void Unlisten(int id);
-  void Tell(LedgerEvent event) const;
+  void Tell(LedgerEvent event, const LedgerEntry* entry = nullptr) const;
 
   std::vector<LedgerEntry> done_;
   std::vector<LedgerEntry> undone_;  // newest undo last

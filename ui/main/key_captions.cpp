@@ -20,12 +20,8 @@ QString ToQString(const std::u16string& text) {
 KeyCaptions::KeyCaptions(const MainContext& context, KeyboardView& view)
     : context_(context),
       view_(view),
-      ledgerNotices_(context.models.Changes().Listen([this](model::LedgerEvent event) {
-        // A new entry is shown by the part that made it; the others change keys behind its back.
-        if (event != model::LedgerEvent::Made && event != model::LedgerEvent::Applied) {
-          RefreshKeyCaptions();
-        }
-      })) {
+      ledgerNotices_(context.models.Changes().Listen(
+          [this](const model::LedgerNotice& notice) { ShowLedgerChange(notice); })) {
   // The G keys' captions and labels follow the bank the keyboard switched to.
   context.controls.Messages().HandleTagged(app::kMessageBankChanged, app::kTagLed,
                                            [this](platform::LParam) {
@@ -69,17 +65,42 @@ void KeyCaptions::RefreshGKeyLooks() {
 }
 
 void KeyCaptions::ClearKeyCaption(int row) {
+  ShowRecord(row, {});
+}
+
+// A new entry is shown by the part that made it; undo, redo and the rest change keys behind its
+// back. An entry of a few keys without macros refreshes only those keys' buttons.
+void KeyCaptions::ShowLedgerChange(const model::LedgerNotice& notice) {
+  if (notice.event == model::LedgerEvent::Made || notice.event == model::LedgerEvent::Applied) {
+    return;
+  }
+  constexpr std::size_t kFewRecords = 16;
+  const model::LedgerEntry* entry = notice.entry;
+  if (entry == nullptr || entry->macros || entry->records.size() > kFewRecords) {
+    RefreshKeyCaptions();
+    return;
+  }
+  const auto lock = context_.models.LockModel();
+  const model::KeyMatrix* table = ActiveTable();
+  if (table == nullptr) return;
+  const int profile = context_.link.Commands().GetActiveProfile();
+  for (const model::RecordChange& change : entry->records) {
+    if (change.table == profile) ShowRecord(change.record, (*table)[change.record]);
+  }
+}
+
+void KeyCaptions::ShowRecord(int row, const model::KeyAssignment& record) {
   for (std::size_t g = 0; g < model::GKeyButtonControls.size(); ++g) {
     if (GKeyRow(static_cast<int>(g)) != row) continue;
     if (auto* button = context_.controls.ControlAs<CPngButton>(model::GKeyButtonControls[g])) {
-      ComposeGKeyCaption(*button, static_cast<int>(g), {});
+      ComposeGKeyCaption(*button, static_cast<int>(g), record);
     }
     return;
   }
   for (const model::KeyPosition& key : model::KeyPositionTable) {
     if (model::KeyCodeToRow(key.Code) != row) continue;
     if (auto* button = context_.controls.ControlAs<CPngButton>(key.ControlId)) {
-      ComposeKeyCaption(*button, key.Code, {});
+      ComposeKeyCaption(*button, key.Code, record);
     }
     return;
   }

@@ -35,6 +35,9 @@ class KeyCaptions {
   bool ResetProfileKeys();
 
  private:
+  void ShowLedgerChange(const model::LedgerNotice& notice);
+  // The button showing the row of the active profile, if any, shows the record.
+  void ShowRecord(int row, const model::KeyAssignment& record);
   // The active profile's table (under the model lock); none when the profile cannot be read.
   model::KeyMatrix* ActiveTable();
   void RefreshGKeys(const model::KeyMatrix& table);

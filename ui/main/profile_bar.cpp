@@ -80,7 +80,7 @@ ProfileBar::ProfileBar(const MainContext& context, LightingControl& lighting, Ke
       opener_(opener),
       undoRedo_(undoRedo),
       animation_(context),
-      ledgerNotices_(context.models.Changes().Listen([this](model::LedgerEvent) { ShowPending(); })) {
+      ledgerNotices_(context.models.Changes().Listen([this](const model::LedgerNotice&) { ShowPending(); })) {
   CreateMainControls(context.controls, context.skin,
                      {.owner = ControlOwner::ProfileBar,
                       .onClick = [this](int id) { OnClick(id); },
