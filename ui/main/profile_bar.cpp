@@ -292,6 +292,11 @@ void ProfileBar::ShowReloaded(const std::optional<std::vector<uint8_t>>& configu
   UpdateProfileButton();
 }
 
+void ProfileBar::ShowActiveProfileLighting() {
+  const int active = context_.link.Commands().GetActiveProfile();
+  if (active >= 0 && active < device::kProfileCount) ShowLightingOf(active);
+}
+
 void ProfileBar::ResumeInterruptedWrite() {
   const std::optional<model::Model> interrupted = model::InterruptedWrite();
   if (!interrupted) return;

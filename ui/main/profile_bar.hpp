@@ -71,6 +71,8 @@ class ProfileBar {
   // whether to write that configuration again, or to keep what the keyboard holds; either way
   // the record of it goes.
   void ResumeInterruptedWrite();
+  // The lighting of the keyboard's active profile, shown as its Profile button shows it.
+  void ShowActiveProfileLighting();
   // The profiles button names the working profile file, or says there is no keyboard.
   void UpdateProfileButton();
 

@@ -97,8 +97,7 @@ void CZelvorDlg::CreateParts() {
                                         [this](int n) { return profiles_->SwitchByRule(n); });
     profiles_->OnProfileShown([this] { bus_->Announce(); });
   }
-  profileManager_ = std::make_unique<ProfileManager>(*context_, *profiles_,
-                                                     [this] { lightingPanel_->ReadAndShow(); });
+  profileManager_ = std::make_unique<ProfileManager>(*context_, *profiles_);
   outsideChanges_ = std::make_unique<OutsideChanges>(
       *context_, OutsideChanges::Reloads{[this] {
                                            profiles_->ReloadProfileFromKeyboard(
