@@ -2,6 +2,8 @@
 // walk over the document that checks every member and builds the model.
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -424,6 +426,26 @@ std::string SyntaxError(const std::string& message) {
   return what;
 }
 
+// A number the parser cannot hold (such as 1E400) is refused without a position; the first
+// number in the text with too many digits or too large a value is where it lies.
+TextFormError NumberTooLarge(std::string_view text) {
+  std::size_t byte = 0;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t start = text.find_first_of("-0123456789", at);
+    if (start == std::string_view::npos) break;
+    std::size_t end = text.find_first_not_of("+-0123456789.eE", start);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string number(text.substr(start, end - start));
+    const double value = std::strtod(number.c_str(), nullptr);
+    if (std::isinf(value) || number.size() > 20) {
+      byte = start + 1;  // counted from 1, as the parser counts
+      break;
+    }
+    at = end;
+  }
+  return {LineAndColumn(text, byte), "is a number too large to read"};
+}
+
 // Object members given twice: the parser keeps only the last, which would hide a mistake. The
 // objects are small (a macro action has two members), so each open one keeps its names in a list
 // that is reused for the next object at its depth.
@@ -472,6 +494,8 @@ TextFormReading ReadConfigurationText(std::string_view text) {
     document = Json::parse(text.begin(), text.end(), std::ref(duplicates));
   } catch (const Json::parse_error& e) {
     return {std::nullopt, {LineAndColumn(text, e.byte), SyntaxError(e.what())}, std::nullopt};
+  } catch (const Json::out_of_range&) {
+    return {std::nullopt, NumberTooLarge(text), std::nullopt};
   }
   if (!duplicates.Duplicate().empty()) {
     return {std::nullopt,

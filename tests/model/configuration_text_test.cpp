@@ -202,6 +202,8 @@ TEST(ConfigurationText, BadDocumentsAreRefusedWithWhereAndWhat) {
        "line 1, column 1: syntax error while parsing value - unexpected end of input; "
        "expected '[', '{', or a literal"},
       {"[]", "the document: is an array; an object is wanted"},
+      {"{\"format\": \"zelvor-configuration\",\n \"version\": 266178E4634}",
+       "line 2, column 13: is a number too large to read"},
       {"{\"version\": 1}", "format: is missing: this is not a configuration text"},
       {"{\"format\": \"other\", \"version\": 1}",
        "format: \"other\" is not \"zelvor-configuration\""},

@@ -88,6 +88,7 @@ QPalette DialogPalette() {
     p.setColor(group, QPalette::Mid, kEdge);
     p.setColor(group, QPalette::Highlight, kAccent);
     p.setColor(group, QPalette::HighlightedText, kWell);
+    p.setColor(group, QPalette::PlaceholderText, kGreyText);
     const bool disabled = group == QPalette::Disabled;
     for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
       p.setColor(group, role, disabled ? kGreyText : kText);

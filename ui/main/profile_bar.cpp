@@ -346,6 +346,11 @@ void ProfileBar::ShowMenu() {
                    [this] { Backup(); });
   menu->addSeparator();
   undoRedo_.AddMenuEntries(*menu);
+  if (openRules_) {
+    menu->addSeparator();
+    QObject::connect(menu->addAction(context_.language.Text("MENU_FOCUS_RULES")),
+                     &QAction::triggered, menu, [this] { openRules_(); });
+  }
   menu->addSeparator();
   AddLanguageMenu(*menu, context_);
   const QWidget* button = context_.controls.Control(control::kMenu);
