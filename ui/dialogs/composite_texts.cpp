@@ -26,7 +26,7 @@ constexpr QColor kAccent{0xFF, 0x82, 0x00};
 
 }  // namespace
 
-QString DialogLanguage::Text(std::string_view key) const {
+QString DialogLanguage::Text(app::TextKey key) const {
   return QString::fromStdString(app::LangText(key, index_));
 }
 

@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <array>
+#include <optional>
 
 #include "app/skin_layout.hpp"
 #include "platform/qt/prompt_service.hpp"
@@ -24,14 +25,14 @@ constexpr int kTitlePoints = 12;
 struct Button {
   int id;
   const char* skinKey;
-  const char* captionKey;  // none: the picture says what the button does
+  std::optional<app::TextKey> captionKey;  // none: the picture says what the button does
 };
 
-constexpr Button kButtons[] = {
-    {c::kAdd, "FUNC_ADD", nullptr},
-    {c::kRemove, "FUNC_DELETE", nullptr},
-    {c::kOk, "CONTROL_OK", "PROFILE_OK"},
-    {c::kCancel, "CONTROL_CANCEL", "PROFILE_CANCLE"},
+const Button kButtons[] = {
+    {c::kAdd, "FUNC_ADD", std::nullopt},
+    {c::kRemove, "FUNC_DELETE", std::nullopt},
+    {c::kOk, "CONTROL_OK", app::TextKey("PROFILE_OK")},
+    {c::kCancel, "CONTROL_CANCEL", app::TextKey("PROFILE_CANCLE")},
 };
 
 }  // namespace
@@ -131,7 +132,7 @@ void CFocusRulesDlg::CreateControls() {
 
 void CFocusRulesDlg::Relabel() {
   for (const Button& b : kButtons) {
-    if (b.captionKey) SetDialogCaption(*this, b.id, language_.Text(b.captionKey), kCaptionPoints);
+    if (b.captionKey) SetDialogCaption(*this, b.id, language_.Text(*b.captionKey), kCaptionPoints);
   }
   SetDialogTooltip(*this, c::kAdd, language_.Text("RULE_ADD"));
   SetDialogTooltip(*this, c::kRemove, language_.Text("RULE_REMOVE"));
@@ -151,7 +152,7 @@ void CFocusRulesDlg::Relabel() {
 }
 
 QString CFocusRulesDlg::ProfileName(int profile) const {
-  return language_.Text("PROFILE_" + std::to_string(profile + 1));
+  return language_.Text(app::TextKey::Formed("PROFILE_" + std::to_string(profile + 1)));
 }
 
 void CFocusRulesDlg::Fill(const store::FocusRules& rules) {

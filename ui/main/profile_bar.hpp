@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/text_keys.hpp"
 #include "model/apply.hpp"
 #include "model/notice.hpp"
 #include "ui/main/apply_animation.hpp"
@@ -25,8 +26,8 @@ inline constexpr int kCommandRestore = 32776;
 inline constexpr int kCommandBackup = 32777;
 
 // What the user is told when a configuration read afresh keeps their unapplied changes on top.
-inline constexpr std::string_view kTextChangesKeptOnArrival = "CHANGES_KEPT_ARRIVAL";
-inline constexpr std::string_view kTextChangesKeptElsewhere = "CHANGES_KEPT_ELSEWHERE";
+inline constexpr app::TextKey kTextChangesKeptOnArrival = "CHANGES_KEPT_ARRIVAL";
+inline constexpr app::TextKey kTextChangesKeptElsewhere = "CHANGES_KEPT_ELSEWHERE";
 
 class ProfileBar {
  public:
@@ -65,10 +66,10 @@ class ProfileBar {
   // A keyboard arrived, or its profile was switched: its configuration becomes the working model
   // with the ledger's changes made again on top (the user is told with the text when there were
   // any), and the profile buttons and the lighting profile follow the keyboard's active profile.
-  void ReloadProfileFromKeyboard(std::string_view changesKeptText);
+  void ReloadProfileFromKeyboard(app::TextKey changesKeptText);
   // The same with the configuration read already (model::ReadConfigurationBytes).
   void ShowReloaded(const std::optional<std::vector<uint8_t>>& configuration,
-                    std::string_view changesKeptText);
+                    app::TextKey changesKeptText);
   // A write to the keyboard found cut off (by a kill or a power cut, at an earlier run): asks
   // whether to write that configuration again, or to keep what the keyboard holds; either way
   // the record of it goes.

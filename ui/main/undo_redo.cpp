@@ -46,7 +46,7 @@ void UndoRedo::AddMenuEntries(QMenu& menu) {
 }
 
 // Under the model lock.
-QString UndoRedo::EntryText(const char* key, bool undo) const {
+QString UndoRedo::EntryText(app::TextKey key, bool undo) const {
   const model::Ledger& ledger = context_.models.Changes();
   const model::LedgerEntry* entry = undo ? ledger.NextUndo() : ledger.NextRedo();
   const std::string description =
