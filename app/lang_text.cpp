@@ -13,8 +13,8 @@ std::string Lookup(std::string_view section, std::string_view key, int languageI
 
 }  // namespace
 
-std::string LangText(std::string_view key, int languageIndex) {
-  return Lookup("TEXT", key, languageIndex);
+std::string LangText(TextKey key, int languageIndex) {
+  return Lookup("TEXT", key.View(), languageIndex);
 }
 
 std::string LangLight(std::string_view key, int languageIndex) {

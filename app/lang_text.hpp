@@ -9,12 +9,14 @@
 #include <string>
 #include <string_view>
 
+#include "app/text_keys.hpp"
+
 namespace app {
 
 inline constexpr std::string_view kLangError = "#Error";
 
 // Section "TEXT": captions, tool tips, list entries and messages.
-std::string LangText(std::string_view key, int languageIndex);
+std::string LangText(TextKey key, int languageIndex);
 // Section "LIGHT": the labels of the lighting panel ("Usb", "Deng", "Light", ...).
 std::string LangLight(std::string_view key, int languageIndex);
 // Section "MODE": the name of a lighting mode, keyed by its number in decimal.

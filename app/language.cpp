@@ -12,14 +12,6 @@ namespace app {
 namespace {
 
 constexpr uint32_t kPrimaryLanguageMask = 0x3FF;
-// Each language of the program by the primary language of the desktop's ids.
-struct PrimaryLanguage {
-  uint32_t primary;
-  uint32_t languageId;
-};
-constexpr PrimaryLanguage kPrimaryLanguages[] = {
-    {0x09, kEnglishLanguageId}, {0x16, kPortugueseLanguageId}, {0x0A, kSpanishLanguageId},
-    {0x07, kGermanLanguageId},  {0x0C, kFrenchLanguageId},     {0x19, kRussianLanguageId}};
 constexpr uint32_t kChineseHongKong = 3076;
 constexpr uint32_t kChineseSimplified = 2052;
 
@@ -79,8 +71,9 @@ uint32_t CurrentLanguageId() {
     }
   }
   uint32_t id = MapSystemLanguage(platform::SystemDefaultLanguageId());
-  if (std::find(kLanguageIds.begin(), kLanguageIds.end(), id) == kLanguageIds.end())
+  if (std::ranges::find(kProgramLanguages, id, &ProgramLanguage::id) == kProgramLanguages.end()) {
     id = kEnglishLanguageId;
+  }
   if (store) store->WriteDword(kLanguageKeyPath, kLanguageIdValue, id);  // lost when it fails
   return id;
 }
@@ -107,8 +100,8 @@ int NotificationLanguageIndex(int languageIndex) {
 
 uint32_t MapSystemLanguage(uint32_t systemLanguageId) {
   const uint32_t primary = systemLanguageId & kPrimaryLanguageMask;
-  for (const PrimaryLanguage& language : kPrimaryLanguages) {
-    if (language.primary == primary) return language.languageId;
+  for (const ProgramLanguage& language : kProgramLanguages) {
+    if (language.primary == primary) return language.id;
   }
   if (systemLanguageId == kChineseHongKong) return kChineseSimplified;
   return systemLanguageId;

@@ -19,10 +19,29 @@ inline constexpr uint32_t kGermanLanguageId = 0x0407;    // Lang0407.ini
 inline constexpr uint32_t kFrenchLanguageId = 0x040C;    // Lang040C.ini
 inline constexpr uint32_t kRussianLanguageId = 0x0419;   // Lang0419.ini
 
-// The languages by index.
-inline constexpr std::array<uint32_t, 6> kLanguageIds{kEnglishLanguageId, kPortugueseLanguageId,
-                                                      kSpanishLanguageId, kGermanLanguageId,
-                                                      kFrenchLanguageId,  kRussianLanguageId};
+// The program's languages, in the order of their indexes: each one's Windows language id, whose
+// four hexadecimal digits name its file (assets/LangXXXX.ini), and the primary language of the
+// desktop languages that choose it. A new language is one line here and its language file.
+struct ProgramLanguage {
+  uint32_t id;
+  uint32_t primary;
+};
+inline constexpr std::array<ProgramLanguage, 6> kProgramLanguages{{
+    {kEnglishLanguageId, 0x09},
+    {kPortugueseLanguageId, 0x16},
+    {kSpanishLanguageId, 0x0A},
+    {kGermanLanguageId, 0x07},
+    {kFrenchLanguageId, 0x0C},
+    {kRussianLanguageId, 0x19},
+}};
+
+// The languages by index; slots after the program's languages, if any, are free and never chosen.
+inline constexpr std::array<uint32_t, 6> kLanguageIds = [] {
+  std::array<uint32_t, 6> ids{};
+  for (std::size_t i = 0; i < kProgramLanguages.size(); ++i) ids[i] = kProgramLanguages[i].id;
+  return ids;
+}();
+static_assert(kProgramLanguages.size() <= kLanguageIds.size(), "six language slots at most");
 
 inline constexpr std::string_view kLanguageKeyPath = "Software\\VX270LX_MQ4417";
 inline constexpr std::string_view kLanguageIdValue = "dwLanguageId";
@@ -48,9 +67,9 @@ bool ChooseLanguage(int languageIndex);
 // The language index that goes into the notification's lParam: 0 for an index of 6 or more.
 int NotificationLanguageIndex(int languageIndex);
 
-// The desktop's language id mapped to the program's: any Portuguese gives 4166, any English 1033,
-// any Spanish 0x0C0A, any German 0x0407, any French 0x040C and any Russian 0x0419, the languages
-// the program has; Chinese (Hong Kong) 3076 gives 2052; any other stays.
+// The desktop's language id mapped to the program's: any language of a program language's primary
+// language gives that one (any Portuguese 4166, any English 1033, any Spanish 0x0C0A, and so on); Chinese (Hong Kong) 3076 gives
+// 2052; any other stays.
 uint32_t MapSystemLanguage(uint32_t systemLanguageId);
 
 // The language file of a language index; an index outside 0 to 5 is taken as 0. Formed afresh at

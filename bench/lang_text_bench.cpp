@@ -50,13 +50,15 @@ std::filesystem::path LightingFile() {
 
 void BM_LangTextLastKey(benchmark::State& state) {
   ProgramFolder();
-  for (auto _ : state) benchmark::DoNotOptimize(app::LangText("MEDIA_MAIL_18", 0));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(app::LangText(app::TextKey::Formed("MEDIA_MAIL_18"), 0));
 }
 BENCHMARK(BM_LangTextLastKey);
 
 void BM_LangTextMissingKey(benchmark::State& state) {
   ProgramFolder();
-  for (auto _ : state) benchmark::DoNotOptimize(app::LangText("NOT_THERE", 0));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(app::LangText(app::TextKey::Formed("NOT_THERE"), 0));
 }
 BENCHMARK(BM_LangTextMissingKey);
 

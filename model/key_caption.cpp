@@ -10,7 +10,7 @@
 namespace model {
 namespace {
 
-std::u16string Text(std::string_view key, int languageIndex) {
+std::u16string Text(app::TextKey key, int languageIndex) {
   return Utf8ToUtf16(app::LangText(key, languageIndex));
 }
 
@@ -27,7 +27,7 @@ std::u16string MediaName(uint32_t index, int languageIndex) {
 
 std::u16string FunctionName(uint32_t index, int languageIndex) {
   if (index >= static_cast<uint32_t>(kKeyboardFunctionCount)) return {};
-  return Text("FUNC_KEY_DESC" + std::to_string(index + 1), languageIndex);
+  return Text(app::TextKey::Formed("FUNC_KEY_DESC" + std::to_string(index + 1)), languageIndex);
 }
 
 // What an assigned record does, after the key's name; nothing more for the default.
@@ -35,7 +35,7 @@ std::u16string AssignmentText(const KeyAssignment& record, std::span<const Macro
                               int languageIndex) {
   if (record.kind == kKindDefault) return {};
   std::u16string text = Text("KEY_PROMPT_SET", languageIndex);
-  const auto closed = [&](std::string_view prompt, const std::u16string& name) {
+  const auto closed = [&](app::TextKey prompt, const std::u16string& name) {
     text += Text(prompt, languageIndex) + name + u")";
   };
   switch (record.kind) {

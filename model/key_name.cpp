@@ -11,7 +11,8 @@ namespace model {
 
 std::u16string KeyName(KeyCode code, int languageIndex, std::size_t capacity) {
   const std::string_view nameKey = NameKeyOf(code);
-  std::string text = nameKey.empty() ? std::string() : app::LangText(nameKey, languageIndex);
+  std::string text =
+      nameKey.empty() ? std::string() : app::LangText(app::TextKey::Formed(nameKey), languageIndex);
   if (text.empty()) {
     text = app::FormatText(app::LangText("UNKNOWN_KEY", languageIndex), {code});
   }
@@ -25,7 +26,7 @@ std::u16string KeyName(KeyCode code) {
 std::u16string PickName(int pick, int languageIndex) {
   const std::string_view nameKey = PickNameKey(pick);
   if (nameKey.empty()) return {};
-  return Utf8ToUtf16(app::LangText(nameKey, languageIndex));
+  return Utf8ToUtf16(app::LangText(app::TextKey::Formed(nameKey), languageIndex));
 }
 
 std::u16string PickName(int pick) {

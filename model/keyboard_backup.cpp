@@ -11,7 +11,7 @@
 namespace model {
 namespace {
 
-constexpr std::string_view kNewMacroPrefixKey = "MACRO_NEW_PREFIX";
+constexpr app::TextKey kNewMacroPrefixKey = "MACRO_NEW_PREFIX";
 
 RestoreOutcome Refused(ProfileFileProblem problem, const std::filesystem::path& path) {
   RestoreOutcome outcome;

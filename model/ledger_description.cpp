@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kGKeysPerBank = 9;
 
-std::string Text(std::string_view key, int languageIndex) {
+std::string Text(app::TextKey key, int languageIndex) {
   return app::LangText(key, languageIndex);
 }
 
@@ -53,7 +53,7 @@ std::string MacrosText(const MacroListChange& change, int languageIndex) {
 }  // namespace
 
 std::string ProfileName(int profile, int languageIndex) {
-  return Text("PROFILE_" + std::to_string(profile + 1), languageIndex);
+  return Text(app::TextKey::Formed("PROFILE_" + std::to_string(profile + 1)), languageIndex);
 }
 
 std::string DescribeEntry(const LedgerEntry& entry, std::span<const MacroRecord> macros,

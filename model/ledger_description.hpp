@@ -6,13 +6,14 @@
 #include <span>
 #include <string>
 
+#include "app/text_keys.hpp"
 #include "model/ledger.hpp"
 
 namespace model {
 
-inline constexpr std::string_view kTextLedgerMacro = "LEDGER_MACRO";
-inline constexpr std::string_view kTextLedgerMacroDeleted = "LEDGER_MACRO_DELETED";
-inline constexpr std::string_view kTextLedgerRestore = "LEDGER_RESTORE";
+inline constexpr app::TextKey kTextLedgerMacro = "LEDGER_MACRO";
+inline constexpr app::TextKey kTextLedgerMacroDeleted = "LEDGER_MACRO_DELETED";
+inline constexpr app::TextKey kTextLedgerRestore = "LEDGER_RESTORE";
 
 // A key given a macro is named with the macro list given (the working model's).
 std::string DescribeEntry(const LedgerEntry& entry, std::span<const MacroRecord> macros,

@@ -14,6 +14,7 @@ struct X11ActiveWindow::Connection {
   xcb_window_t root = 0;
   xcb_atom_t activeWindow = XCB_ATOM_NONE;
   xcb_atom_t wmPid = XCB_ATOM_NONE;
+  xcb_atom_t clientList = XCB_ATOM_NONE;
 
   ~Connection() {
     if (xcb) xcb_disconnect(xcb);
@@ -65,6 +66,7 @@ std::unique_ptr<X11ActiveWindow> X11ActiveWindow::Connect() {
   connection->root = screens.data->root;
   connection->activeWindow = Intern(connection->xcb, "_NET_ACTIVE_WINDOW");
   connection->wmPid = Intern(connection->xcb, "_NET_WM_PID");
+  connection->clientList = Intern(connection->xcb, "_NET_CLIENT_LIST");
   // Only the root's property changes are heard; the windows themselves are asked when active.
   const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
   xcb_change_window_attributes(connection->xcb, connection->root, XCB_CW_EVENT_MASK, &mask);
@@ -89,9 +91,24 @@ std::optional<ActiveWindow> X11ActiveWindow::Read() {
   Connection& c = *connection_;
   activeWindow_ = Cardinal(Property(c.xcb, c.root, c.activeWindow, XCB_ATOM_WINDOW, 1));
   if (activeWindow_ == 0) return std::nullopt;
+  return Describe(activeWindow_);
+}
+
+std::vector<ActiveWindow> X11ActiveWindow::OpenWindows() {
+  Connection& c = *connection_;
+  constexpr uint32_t kMostWindows = 1024;
+  const std::string ids = Property(c.xcb, c.root, c.clientList, XCB_ATOM_WINDOW, kMostWindows);
+  std::vector<ActiveWindow> windows;
+  for (std::size_t at = 0; at + sizeof(uint32_t) <= ids.size(); at += sizeof(uint32_t)) {
+    windows.push_back(Describe(Cardinal(ids.substr(at, sizeof(uint32_t)))));
+  }
+  return windows;
+}
+
+ActiveWindow X11ActiveWindow::Describe(unsigned id) {
+  Connection& c = *connection_;
   // WM_CLASS is the instance and the class, each ended by a NUL.
-  const std::string wmClass =
-      Property(c.xcb, activeWindow_, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 64);
+  const std::string wmClass = Property(c.xcb, id, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 64);
   ActiveWindow window;
   const std::size_t end = wmClass.find('\0');
   window.instance = wmClass.substr(0, end);
@@ -99,24 +116,28 @@ std::optional<ActiveWindow> X11ActiveWindow::Read() {
     window.windowClass = wmClass.substr(end + 1);
     window.windowClass = window.windowClass.substr(0, window.windowClass.find('\0'));
   }
-  window.pid =
-      static_cast<pid_t>(Cardinal(Property(c.xcb, activeWindow_, c.wmPid, XCB_ATOM_CARDINAL, 1)));
+  window.pid = static_cast<pid_t>(Cardinal(Property(c.xcb, id, c.wmPid, XCB_ATOM_CARDINAL, 1)));
   return window;
 }
 
+// The replies Read waits for can bring further events with them, which xcb then keeps in its
+// own queue where the descriptor no longer shows them: they are taken here too, until none is
+// left.
 std::optional<ActiveWindow> X11ActiveWindow::TakeChange() {
-  bool activeChanged = false;
-  while (xcb_generic_event_t* event = xcb_poll_for_event(connection_->xcb)) {
-    if ((event->response_type & 0x7F) == XCB_PROPERTY_NOTIFY) {
-      const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-      activeChanged |=
-          notify->window == connection_->root && notify->atom == connection_->activeWindow;
-    }
-    std::free(event);
-  }
-  if (!activeChanged) return std::nullopt;
   const unsigned before = activeWindow_;
-  std::optional<ActiveWindow> window = Read();
+  std::optional<ActiveWindow> window;
+  for (bool activeChanged = true; activeChanged;) {
+    activeChanged = false;
+    while (xcb_generic_event_t* event = xcb_poll_for_event(connection_->xcb)) {
+      if ((event->response_type & 0x7F) == XCB_PROPERTY_NOTIFY) {
+        const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+        activeChanged |=
+            notify->window == connection_->root && notify->atom == connection_->activeWindow;
+      }
+      std::free(event);
+    }
+    if (activeChanged) window = Read();
+  }
   if (activeWindow_ == before) return std::nullopt;
   return window;
 }

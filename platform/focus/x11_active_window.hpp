@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -34,6 +35,8 @@ class X11ActiveWindow {
   int Fd() const;
   // The active window now, read from the server.
   std::optional<ActiveWindow> Read();
+  // The windows the window manager lists (_NET_CLIENT_LIST), in its order.
+  std::vector<ActiveWindow> OpenWindows();
   // Handles the events that arrived: the active window when another one became active since the
   // last look (none when there is no active window, or no change).
   std::optional<ActiveWindow> TakeChange();
@@ -43,6 +46,7 @@ class X11ActiveWindow {
  private:
   struct Connection;
   explicit X11ActiveWindow(std::unique_ptr<Connection> connection);
+  ActiveWindow Describe(unsigned window);
 
   std::unique_ptr<Connection> connection_;
   unsigned activeWindow_ = 0;

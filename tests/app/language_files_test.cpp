@@ -20,34 +20,6 @@ namespace {
 
 const std::filesystem::path kAssets = ZELVOR_ASSETS_DIR;
 
-// The keys of section TEXT that the windows and dialogs look up.
-// clang-format off
-const char* const kWindowTextKeys[] = {
-    "UNKNOWN_KEY", "MACRO_NEW_PREFIX", "MACRO_ACTION_RECORD_DELAY", "IDS_KEYBOARD_MOU_LEFT",
-    "IDS_KEYBOARD_MOU_RIGHT", "IDS_KEYBOARD_MOU_MIDDLE", "IDS_KEYBOARD_ROLL_UP",
-    "IDS_KEYBOARD_ROLL_DOWN", "MAIN_CAPTION", "MAIN_CLOSE_PROMPT", "MAIN_MENU_PROMPT",
-    "MAIN_MINIMIZE_PROMPT", "MAIN_HELP_PROMPT", "MAIN_NO_DEVICE_PROMPT", "MAIN_PROMPT_DEFAULT",
-    "MAIN_PROMPT_INPORT", "MAIN_DEFAULT_MATRIX_PROMPT", "PROFILE_1", "PROFILE_2", "PROFILE_3",
-    "PROFILE_DEFAULT", "PROFILE_MACRO", "PROFILE_APPLY", "PROFILE_OK", "PROFILE_CANCLE",
-    "KEY_PROMPT_SET", "KEY_PROMPT_SINGLE", "KEY_PROMPT_MACRO", "KEY_PROMPT_MEDIA",
-    "KEY_PROMPT_FUNCTION", "EXTRA_MACRO_TOO_LONG", "EXTRA_PROFILE_SPACE_TIGHT",
-    "EXTRA_SKIN_PICTURE_MISSING",
-    "MACRO_DELETE_CONFIRM_OF_KEYS", "IDS_TrayTip_Keyboard", "KEYBOARD_TRAY_DESC", "MENU_1",
-    "MENU_2", "MENU_3", "MENU_4", "MENU_11", "MENU_22", "MENU_33", "LANG_ABOUT_TITLE",
-    "LANG_ABOUT_OK", "GUANYU_JIESHAO", "GUANYU_BANQUAN", "SINGLE_KEY", "MACRO_SETTING",
-    "MULTI_MEDIA", "FUNCTION_KEY", "SINGLE_STATIC", "KEY_SETTING_TISHI", "MEDIA_EDIT_TISHI",
-    "FUNCTION_TISHI", "MACRO_EDIT_TISHI", "MACRO_NAME_SETTING", "MACRO_CYCLES", "RECORD_DELAY",
-    "IDS_MACRO_KB_KEY", "IDS_MACRO_MOU_KEY", "A_RECORD", "A_TOP", "A_UP", "A_DOWN", "A_BOTTOM",
-    "A_DELETE", "A_CLEAR", "MACRO_OK", "MACRO_CANCLE", "COMPOSITE_PROMPT_CLEAR",
-    "COMPOSITE_PROMPT_OSK", "APPLY_PROMPT", "MACRO_KEYS_TISHI", "MACRO_ACTION_TISHI",
-    "MACRO_DELAY_MS", "MACRO_ACTION_RECORD", "MACRO_ACTION_STOP_RECORD",
-    "MACRO_ACTION_CLEAR_CONFIRM", "MACRO_ACTION_ERR_DELAY_MAX", "MACRO_ACTION_ERR_MODIFY",
-    "MACRO_ERR_MAX", "PROFILE_NEW", "PROFILE_TIP", "DEFAULT_PROFILE_NAME", "PROFILE_SELECT_PROMPT",
-    "PROFILE_SEELCT_PROMPT2", "PROFILE_FORMAT_ERROR", "BACKUP_NOT_READ", "BACKUP_NOT_WRITTEN",
-    "WORKING_FILE_NOT_WRITTEN", "PROFILE_NEW_NOT_WRITTEN",
-};
-// clang-format on
-
 // The display names of the key table's keys.
 // clang-format off
 const char* const kKeyNameKeys[] = {
@@ -96,26 +68,34 @@ const char* const kLightKeys[] = {"Usb",   "Deng",   "Light", "Speed", "FX",
                                   "Color", "JColor", "DC",    "Tool"};
 constexpr int kModeCount = 20;
 
+// Every key the program looks up by name (app/text_keys.hpp) and the key table's names.
 std::set<std::string> TextKeys() {
-  std::set<std::string> keys(std::begin(kWindowTextKeys), std::end(kWindowTextKeys));
+  std::set<std::string> keys(std::begin(kTextKeys), std::end(kTextKeys));
   keys.insert(std::begin(kKeyNameKeys), std::end(kKeyNameKeys));
-  for (int n = 1; n <= 11; ++n) keys.insert("FUNC_KEY_DESC" + std::to_string(n));
   return keys;
 }
 
 // What each text is filled with by its caller; every other text is shown as it is.
 const std::map<std::string, std::vector<Placeholder>>& FilledTexts() {
   static const std::map<std::string, std::vector<Placeholder>> texts{
-      {"UNKNOWN_KEY", {Placeholder::Integer}},                 // the key code
-      {"MACRO_ERR_MAX", {Placeholder::Integer}},               // 100 macros
-      {"MACRO_ACTION_ERR_DELAY_MAX", {Placeholder::Integer}},  // 40000 ms
-      {"PROFILE_FORMAT_ERROR", {Placeholder::String}},         // the file's path
-      {"EXTRA_SKIN_PICTURE_MISSING", {Placeholder::String}},   // the picture's path
-      {"GUANYU_JIESHAO", {Placeholder::String}},               // the program's version
-      {"BACKUP_NOT_READ", {Placeholder::String}},              // the backup's path
-      {"BACKUP_NOT_WRITTEN", {Placeholder::String}},           // the backup's path
-      {"WORKING_FILE_NOT_WRITTEN", {Placeholder::String}},     // the working file's path
-      {"PROFILE_NEW_NOT_WRITTEN", {Placeholder::String}},      // the new profile's path
+      {"UNKNOWN_KEY", {Placeholder::Integer}},                        // the key code
+      {"MACRO_ERR_MAX", {Placeholder::Integer}},                      // 100 macros
+      {"MACRO_ACTION_ERR_DELAY_MAX", {Placeholder::Integer}},         // 40000 ms
+      {"PROFILE_FORMAT_ERROR", {Placeholder::String}},                // the file's path
+      {"EXTRA_SKIN_PICTURE_MISSING", {Placeholder::String}},          // the picture's path
+      {"GUANYU_JIESHAO", {Placeholder::String}},                      // the program's version
+      {"BACKUP_NOT_READ", {Placeholder::String}},                     // the backup's path
+      {"BACKUP_NOT_WRITTEN", {Placeholder::String}},                  // the backup's path
+      {"WORKING_FILE_NOT_WRITTEN", {Placeholder::String}},            // the working file's path
+      {"PROFILE_NEW_NOT_WRITTEN", {Placeholder::String}},             // the new profile's path
+      {"ACC_BANK", {Placeholder::String}},                            // the bank's letter
+      {"ACC_REPORT_RATE", {Placeholder::Integer}},                    // the rate in hertz
+      {"CHANGES_NOT_TAKEN", {Placeholder::String}},                   // the profile's name
+      {"LEDGER_MACRO", {Placeholder::String, Placeholder::Integer}},  // its name and actions
+      {"LEDGER_MACRO_DELETED", {Placeholder::String}},                // the macro's name
+      {"LEDGER_RESTORE", {Placeholder::String}},                      // the file's name
+      {"MENU_REDO", {Placeholder::String}},                           // what is redone
+      {"MENU_UNDO", {Placeholder::String}},                           // what is undone
   };
   return texts;
 }
@@ -129,7 +109,7 @@ class LanguageFilesTest : public testing::TestWithParam<int> {
 TEST_P(LanguageFilesTest, HoldEveryTextTheProgramLooksUp) {
   const int index = GetParam();
   for (const std::string& key : TextKeys()) {
-    const std::string text = LangText(key, index);
+    const std::string text = LangText(TextKey::Formed(key), index);
     EXPECT_NE(text, kLangError) << key;
     EXPECT_FALSE(text.empty()) << key;
   }
@@ -149,11 +129,11 @@ TEST_P(LanguageFilesTest, TextsHaveThePlaceholdersTheirCallersFill) {
     const auto filled = FilledTexts().find(key);
     const std::vector<Placeholder> expected =
         filled == FilledTexts().end() ? std::vector<Placeholder>{} : filled->second;
-    EXPECT_EQ(FormatPlaceholders(LangText(key, index)), expected) << key;
+    EXPECT_EQ(FormatPlaceholders(LangText(TextKey::Formed(key), index)), expected) << key;
   }
   // Texts that run into what follows them keep their blank.
   for (const char* key : {"MACRO_NEW_PREFIX", "PROFILE_TIP", "KEY_PROMPT_SET"}) {
-    EXPECT_EQ(LangText(key, index).back(), ' ') << key;
+    EXPECT_EQ(LangText(TextKey::Formed(key), index).back(), ' ') << key;
   }
 }
 
@@ -204,7 +184,7 @@ TEST_P(LanguageFilesTest, HoldEveryTextOfTheEnglishFileWithItsPlaceholders) {
 }
 
 TEST_P(LanguageFilesTest, AreUtf8WithCrLfLineEnds) {
-  const std::string file = FileOf(GetParam());
+  const std::string file = LanguageFilePath(GetParam()).filename().string();
   const std::string bytes = zelvor_test::ReadFile(kAssets / file);
   ASSERT_FALSE(bytes.empty()) << file;
   for (std::size_t i = 0; i < bytes.size(); ++i) {
@@ -227,12 +207,23 @@ TEST_P(LanguageFilesTest, AreUtf8WithCrLfLineEnds) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(English, LanguageFilesTest, testing::Values(0));
-INSTANTIATE_TEST_SUITE_P(Portuguese, LanguageFilesTest, testing::Values(1));
-INSTANTIATE_TEST_SUITE_P(Spanish, LanguageFilesTest, testing::Values(2));
-INSTANTIATE_TEST_SUITE_P(German, LanguageFilesTest, testing::Values(3));
-INSTANTIATE_TEST_SUITE_P(French, LanguageFilesTest, testing::Values(4));
-INSTANTIATE_TEST_SUITE_P(Russian, LanguageFilesTest, testing::Values(5));
+// Every language of the program's table, and each language file delivered is one of them.
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, LanguageFilesTest,
+                         testing::Range(0, static_cast<int>(kProgramLanguages.size())));
+
+TEST(LanguageFilesDelivered, AreTheProgramsLanguages) {
+  ResolveProgramPaths(kAssets);
+  std::set<std::string> delivered;
+  for (const auto& entry : std::filesystem::directory_iterator(kAssets)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with("Lang") && name.ends_with(".ini")) delivered.insert(name);
+  }
+  std::set<std::string> languages;
+  for (int i = 0; i < static_cast<int>(kProgramLanguages.size()); ++i) {
+    languages.insert(LanguageFilePath(i).filename().string());
+  }
+  EXPECT_EQ(delivered, languages);
+}
 
 }  // namespace
 }  // namespace app

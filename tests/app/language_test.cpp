@@ -51,7 +51,7 @@ TEST_F(LanguageTest, FirstStartFollowsTheDesktopAndStoresTheChoice) {
     home_.Set("LANG", c.locale);
     EXPECT_EQ(CurrentLanguageId(), c.id);
     EXPECT_EQ(StoredId(), c.id);
-    EXPECT_EQ(LangText("HELLO", CurrentLanguageIndex()), c.hello);
+    EXPECT_EQ(LangText(TextKey::Formed("HELLO"), CurrentLanguageIndex()), c.hello);
   }
 }
 
@@ -69,7 +69,7 @@ TEST_F(LanguageTest, AnIdOutsideTheTableIsKeptAndShowsEnglish) {
   home_.Set("LANG", "pt_BR.UTF-8");
   EXPECT_EQ(CurrentLanguageId(), 2052u);
   EXPECT_EQ(CurrentLanguageIndex(), 0);
-  EXPECT_EQ(LangText("HELLO", CurrentLanguageIndex()), "Hello");
+  EXPECT_EQ(LangText(TextKey::Formed("HELLO"), CurrentLanguageIndex()), "Hello");
   EXPECT_EQ(StoredId(), 2052u);
 }
 
@@ -88,10 +88,10 @@ TEST_F(LanguageTest, WithoutTheRegistryKeyTheDesktopDecidesAtEveryCall) {
 
   home_.Set("LANG", "pt_BR.UTF-8");
   EXPECT_EQ(CurrentLanguageId(), 4166u);
-  EXPECT_EQ(LangText("HELLO", CurrentLanguageIndex()), "Olá");
+  EXPECT_EQ(LangText(TextKey::Formed("HELLO"), CurrentLanguageIndex()), "Olá");
   home_.Set("LANG", "zh_HK.UTF-8");
   EXPECT_EQ(CurrentLanguageId(), 1033u);
-  EXPECT_EQ(LangText("HELLO", CurrentLanguageIndex()), "Hello");
+  EXPECT_EQ(LangText(TextKey::Formed("HELLO"), CurrentLanguageIndex()), "Hello");
 }
 
 TEST_F(LanguageTest, AChosenLanguageIsStoredAndOutlivesTheDesktop) {
@@ -99,7 +99,7 @@ TEST_F(LanguageTest, AChosenLanguageIsStoredAndOutlivesTheDesktop) {
   EXPECT_TRUE(ChooseLanguage(5));
   EXPECT_EQ(StoredId(), 0x0419u);
   EXPECT_EQ(CurrentLanguageIndex(), 5);
-  EXPECT_EQ(LangText("HELLO", CurrentLanguageIndex()), "Привет");
+  EXPECT_EQ(LangText(TextKey::Formed("HELLO"), CurrentLanguageIndex()), "Привет");
   for (int outside : {6, -1}) EXPECT_FALSE(ChooseLanguage(outside));
   EXPECT_EQ(StoredId(), 0x0419u);
 }

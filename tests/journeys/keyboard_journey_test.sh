@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A person with a keyboard and no mouse: the arrow keys and Space switch to profile 2, Tab reaches
 # the lighting switch and the mode list, whose list Space opens and Enter closes on the next mode,
-# and Tab and the arrows reach the A key, whose assignment dialog Enter opens. The keyboard holds
-# the profile and the mode.
+# and Tab and the arrows reach the A key, whose assignment dialog Enter opens; B is given to it,
+# the dialog left with OK and the change applied with Ctrl+S. The keyboard holds all three.
 source "$(dirname "$0")/journey_lib.sh"
 main="Brennar VX270LX-1 Mechanical Keyboard"
 dialog="Key Assignment"
@@ -37,5 +37,19 @@ keys shift+Tab space
 for _ in $(seq 18); do keys Tab; done
 keys Down Down Down Right Return
 wait_for 10 xdotool search --onlyvisible --name "^$dialog\$" || fail "Enter on A opened no dialog"
+# The capture box has the focus: B is captured, and then Shift+Tab goes back past the keyboard
+# box, Apply and Cancel to OK, which Space presses; Ctrl+S applies in the main window.
+keys b
+keys shift+Tab shift+Tab shift+Tab shift+Tab space
+wait_for 10 sh -c "! xdotool search --onlyvisible --name '^$dialog\$'" || fail "the dialog was not left"
+# Without a window manager nobody gives the focus back to the main window, as a desktop would.
+xdotool windowfocus --sync "$(xdotool search --onlyvisible --name "^$main\$" | head -1)"
+keys ctrl+s
+backup="$work/after.zvp"
+a_gives() {
+  "$DIST/zelvorctl" backup "$backup" >/dev/null &&
+    "$DIST/zelvorctl" show "$backup" | grep -A1 "^Profile 2:" | grep -Eq "^ +A +key $1$"
+}
+wait_for 10 a_gives B || { "$DIST/zelvorctl" show "$backup" >&2; fail "A of profile 2 does not give B"; }
 kill_program
-echo "journey: profile, lighting mode and a key's dialog reached by keyboard alone"
+echo "journey: profile 2, its lighting mode and A giving B, by keyboard alone"

@@ -102,7 +102,7 @@ const GeneratedSkin& GeneratedSkin::Get() {
       ADD_FAILURE() << "the skin generator failed: "
                     << generator.readAllStandardError().toStdString();
     }
-    for (const char* file : {"Main.ini", "Composite.ini", "Profile.ini"}) {
+    for (const char* file : {"Main.ini", "Composite.ini", "Profile.ini", "Rules.ini"}) {
       s->layouts_[QLatin1String(file)] =
           IniFile::Parse(s->Bytes(QStringLiteral("Skins/") + QLatin1String(file)));
     }

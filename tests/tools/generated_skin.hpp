@@ -34,7 +34,8 @@ class GeneratedSkin {
 
   QString root() const { return root_; }
   QByteArray Bytes(const QString& relativePath) const;
-  const IniFile& Layout(const QString& file) const;  // "Main.ini", "Composite.ini", "Profile.ini"
+  const IniFile& Layout(const QString& file) const;  // "Main.ini", "Composite.ini", "Profile.ini",
+                                                     // "Rules.ini"
   const QImage& Picture(const QString& skinFile) const;  // in Skins/, null when it cannot load
   QRect RectOf(const QString& layoutFile, const QString& key) const;
 

@@ -95,6 +95,7 @@ inline const QStringList kCompositePictures = {
     "function_down.jpg"};
 inline const QStringList kProfilePictures = {"Profile_normal.jpg", "Profile_over.jpg",
                                              "Profile_down.jpg"};
+inline const QStringList kRulesPictures = {"Rules_normal.jpg", "Rules_over.jpg", "Rules_down.jpg"};
 
 // Lighting panel pictures with the control whose size they take.
 struct PanelPicture {

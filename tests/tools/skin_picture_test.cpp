@@ -34,7 +34,8 @@ TEST(SkinPictures, WholeWindowPicturesHaveTheWindowSize) {
     QStringList pictures;
   } windows[] = {{"Main.ini", kMainPictures},
                  {"Composite.ini", kCompositePictures},
-                 {"Profile.ini", kProfilePictures}};
+                 {"Profile.ini", kProfilePictures},
+                 {"Rules.ini", kRulesPictures}};
   for (const auto& w : windows) {
     const QSize size = BackgroundSize(w.layout);
     ASSERT_FALSE(size.isEmpty()) << w.layout;
@@ -116,7 +117,8 @@ TEST(SkinPictures, StatePicturesDifferOnlyUnderControls) {
     QStringList pictures;
   } windows[] = {{"Main.ini", "main_normal.jpg", kMainPictures},
                  {"Composite.ini", "key_normal.jpg", kCompositePictures},
-                 {"Profile.ini", "Profile_normal.jpg", kProfilePictures}};
+                 {"Profile.ini", "Profile_normal.jpg", kProfilePictures},
+                 {"Rules.ini", "Rules_normal.jpg", kRulesPictures}};
   for (const auto& w : windows) {
     const QImage reference = Skin().Picture(QLatin1String(w.reference));
     const std::vector<bool> near = NearControls(w.layout, reference.size());

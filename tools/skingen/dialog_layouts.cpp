@@ -1,4 +1,5 @@
-// The assignment dialog (four pages behind one backdrop) and the profile manager.
+// The assignment dialog (four pages behind one backdrop), the profile manager and the rules
+// window.
 #include "tools/skingen/dialog_metrics.hpp"
 #include "tools/skingen/skin_layout.hpp"
 
@@ -109,6 +110,29 @@ WindowLayout ProfileLayout() {
   c.push_back(Control("CONTROL2_APPLY", QRect(180, 312, 100, 34), Look::kApplyButton));
   c.push_back(Control("CONTROL_OK", QRect(292, 312, 100, 34), Look::kCaptionButton));
   c.push_back(Control("CONTROL_CANCEL", QRect(404, 312, 100, 34), Look::kCaptionButton));
+  return w;
+}
+
+// The rules by which the profile follows the focused application: the list of rules, below it
+// the application and profile of a rule with Add and Remove, then the choice for windows no rule
+// names, the pause switch, OK and Cancel.
+WindowLayout RulesLayout() {
+  WindowLayout w;
+  w.name = QStringLiteral("Rules");
+  w.size = QSize(kRulesWidth, kRulesHeight);
+  auto& c = w.controls;
+  c.push_back(Control("RULE_TITLE", QRect(60, 12, 480, 28)));
+  c.push_back(Control("RULE_LIST", QRect(16, 64, 528, 196), Look::kListWell));
+  c.push_back(Control("RULE_APPLICATION", QRect(16, 276, 300, 30), Look::kListWell));
+  c.push_back(Control("RULE_PROFILE", QRect(326, 276, 118, 30), Look::kListWell));
+  c.push_back(Control("FUNC_ADD", QRect(456, 275, 40, 32), Look::kGlyphButton, Glyph::kPlus));
+  c.push_back(Control("FUNC_DELETE", QRect(504, 275, 40, 32), Look::kGlyphButton, Glyph::kTrash));
+  c.push_back(Control("RULE_NO_MATCH_STATIC", QRect(16, 325, 260, 24)));
+  c.push_back(Control("RULE_NO_MATCH", QRect(284, 322, 260, 30), Look::kListWell));
+  c.push_back(Control("RULE_PAUSE", QRect(18, 381, 18, 18)));
+  c.push_back(Control("RULE_PAUSE_STATIC", QRect(44, 378, 240, 24)));
+  c.push_back(Control("CONTROL_OK", QRect(332, 372, 100, 34), Look::kCaptionButton));
+  c.push_back(Control("CONTROL_CANCEL", QRect(444, 372, 100, 34), Look::kCaptionButton));
   return w;
 }
 

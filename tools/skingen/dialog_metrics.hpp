@@ -1,5 +1,5 @@
-// Sizes and bands of the assignment dialog and the profile manager, shared by their layouts and
-// their pictures.
+// Sizes and bands of the assignment dialog, the profile manager and the rules window, shared by
+// their layouts and their pictures.
 #pragma once
 
 #include <QRect>
@@ -10,6 +10,8 @@ inline constexpr int kCompositeWidth = 640;
 inline constexpr int kCompositeHeight = 452;
 inline constexpr int kProfileWidth = 520;
 inline constexpr int kProfileHeight = 362;
+inline constexpr int kRulesWidth = 560;
+inline constexpr int kRulesHeight = 424;
 
 inline QRect CompositeHeader() {
   return QRect(0, 0, kCompositeWidth, 56);
@@ -32,6 +34,9 @@ inline QRect CompositeIllustration() {
 
 inline QRect ProfileHeader() {
   return QRect(0, 0, kProfileWidth, 52);
+}
+inline QRect RulesHeader() {
+  return QRect(0, 0, kRulesWidth, 52);
 }
 
 }  // namespace skingen

@@ -104,8 +104,7 @@ void DrawBackdrop(QPainter& p, const WindowLayout& layout, const SkinControl& ma
 bool TakesMacroEditSet(const SkinControl& c) {
   return c.key == QLatin1String("CONTROL_KEY") || c.key == QLatin1String("CONTROL_MEDIA") ||
          c.key == QLatin1String("CONTROL_FUNCTION") || c.key == QLatin1String("CONTROL_CLEAR") ||
-         c.key == QLatin1String("CONTROL_DISABLE") ||
-         c.key == QLatin1String("CONTROL_TITLE");
+         c.key == QLatin1String("CONTROL_DISABLE") || c.key == QLatin1String("CONTROL_TITLE");
 }
 
 void DrawCompositeControl(QPainter& p, const SkinControl& c, State state, bool macroEdit) {
@@ -139,36 +138,15 @@ void DrawCompositeControl(QPainter& p, const SkinControl& c, State state, bool m
   }
 }
 
-}  // namespace
-
-QImage DrawCompositePicture(const WindowLayout& layout, PageSet set, DialogState which,
-                            int density) {
+// A dialog of a list and buttons (the profile manager, the rules window): the band, an emblem,
+// the frames of the native fields and the faces of the buttons.
+QImage DrawListDialogPicture(const WindowLayout& layout, const QRect& header, Glyph emblem,
+                             DialogState which, int density) {
   QImage image = NewPicture(layout.size.width(), layout.size.height(), colour::kWindow, density);
   QPainter p(&image);
   Prepare(p);
-  DrawChrome(p, layout.size, CompositeHeader());
-  DrawBackdrop(p, layout, layout.At(QStringLiteral("CONTROL_MASK")), PageOf(set));
-  for (const SkinControl& c : layout.controls) {
-    if (c.look == Look::kBackdrop || c.look == Look::kListWell || c.look == Look::kNone) continue;
-    // The key set's controls appear in every picture; the macro page's buttons only in the
-    // pictures of their own set, so that no other page's backdrop shows them.
-    const bool ownSet = c.page == static_cast<int>(set);
-    if (!ownSet && c.page != static_cast<int>(PageSet::kKey)) continue;
-    const bool macroEdit = set == PageSet::kMacro2 && TakesMacroEditSet(c);
-    State state = ownSet || macroEdit ? ToState(which) : State::kNormal;
-    // The key set has no disabled picture of its own: its normal picture stands in.
-    if (set == PageSet::kKey && which == DialogState::kDisable) state = State::kNormal;
-    DrawCompositeControl(p, c, state, macroEdit);
-  }
-  return image;
-}
-
-QImage DrawProfilePicture(const WindowLayout& layout, DialogState which, int density) {
-  QImage image = NewPicture(layout.size.width(), layout.size.height(), colour::kWindow, density);
-  QPainter p(&image);
-  Prepare(p);
-  DrawChrome(p, layout.size, ProfileHeader());
-  DrawEmblem(p, QRectF(16, 10, 32, 32), Glyph::kProfiles);
+  DrawChrome(p, layout.size, header);
+  DrawEmblem(p, QRectF(16, 10, 32, 32), emblem);
   for (const SkinControl& c : layout.controls) {
     const QRectF area = Area(c.rect);
     // The pressed picture is also the disabled one: a recessed face reads as both.
@@ -195,6 +173,38 @@ QImage DrawProfilePicture(const WindowLayout& layout, DialogState which, int den
     }
   }
   return image;
+}
+
+}  // namespace
+
+QImage DrawCompositePicture(const WindowLayout& layout, PageSet set, DialogState which,
+                            int density) {
+  QImage image = NewPicture(layout.size.width(), layout.size.height(), colour::kWindow, density);
+  QPainter p(&image);
+  Prepare(p);
+  DrawChrome(p, layout.size, CompositeHeader());
+  DrawBackdrop(p, layout, layout.At(QStringLiteral("CONTROL_MASK")), PageOf(set));
+  for (const SkinControl& c : layout.controls) {
+    if (c.look == Look::kBackdrop || c.look == Look::kListWell || c.look == Look::kNone) continue;
+    // The key set's controls appear in every picture; the macro page's buttons only in the
+    // pictures of their own set, so that no other page's backdrop shows them.
+    const bool ownSet = c.page == static_cast<int>(set);
+    if (!ownSet && c.page != static_cast<int>(PageSet::kKey)) continue;
+    const bool macroEdit = set == PageSet::kMacro2 && TakesMacroEditSet(c);
+    State state = ownSet || macroEdit ? ToState(which) : State::kNormal;
+    // The key set has no disabled picture of its own: its normal picture stands in.
+    if (set == PageSet::kKey && which == DialogState::kDisable) state = State::kNormal;
+    DrawCompositeControl(p, c, state, macroEdit);
+  }
+  return image;
+}
+
+QImage DrawProfilePicture(const WindowLayout& layout, DialogState which, int density) {
+  return DrawListDialogPicture(layout, ProfileHeader(), Glyph::kProfiles, which, density);
+}
+
+QImage DrawRulesPicture(const WindowLayout& layout, DialogState which, int density) {
+  return DrawListDialogPicture(layout, RulesHeader(), Glyph::kKeyboard, which, density);
 }
 
 }  // namespace skingen

@@ -13,5 +13,6 @@ enum class DialogState { kNormal, kOver, kDown, kDisable };
 QImage DrawCompositePicture(const WindowLayout& layout, PageSet set, DialogState state,
                             int density);
 QImage DrawProfilePicture(const WindowLayout& layout, DialogState state, int density);
+QImage DrawRulesPicture(const WindowLayout& layout, DialogState state, int density);
 
 }  // namespace skingen

@@ -111,7 +111,8 @@ void WriteMainPictures(Output& out, const WindowLayout& main, int density) {
   for (const NamedPicture& p : PanelPictures(main, density)) out.Picture(skins, p.name, p.image);
 }
 
-void WriteDialogs(Output& out, const WindowLayout& composite, const WindowLayout& profile) {
+void WriteDialogs(Output& out, const WindowLayout& composite, const WindowLayout& profile,
+                  const WindowLayout& rules) {
   const QString skins = QStringLiteral("Skins");
   out.Bytes(skins, QStringLiteral("Composite.ini"),
             LayoutFileText(composite, QStringLiteral("key_normal.jpg"),
@@ -119,10 +120,13 @@ void WriteDialogs(Output& out, const WindowLayout& composite, const WindowLayout
   out.Bytes(skins, QStringLiteral("Profile.ini"),
             LayoutFileText(profile, QStringLiteral("Profile_normal.jpg"),
                            QStringLiteral("Profile_mask.bmp"), {}));
+  out.Bytes(skins, QStringLiteral("Rules.ini"),
+            LayoutFileText(rules, QStringLiteral("Rules_normal.jpg"),
+                           QStringLiteral("Rules_mask.bmp"), {}));
 }
 
 void WriteDialogPictures(Output& out, const WindowLayout& composite, const WindowLayout& profile,
-                         int density) {
+                         const WindowLayout& rules, int density) {
   const QString skins = QStringLiteral("Skins");
   const struct {
     const char* prefix;
@@ -156,6 +160,17 @@ void WriteDialogPictures(Output& out, const WindowLayout& composite, const Windo
   out.Picture(skins, QStringLiteral("Profile_down.jpg"),
               DrawProfilePicture(profile, DialogState::kDown, density));
   out.Picture(skins, QStringLiteral("Profile_mask.bmp"), DrawWindowMask(profile.size, 10, density));
+  const struct {
+    const char* name;
+    DialogState state;
+  } rulesPictures[] = {{"Rules_normal.jpg", DialogState::kNormal},
+                       {"Rules_over.jpg", DialogState::kOver},
+                       {"Rules_down.jpg", DialogState::kDown}};
+  for (const auto& picture : rulesPictures) {
+    out.Picture(skins, QLatin1String(picture.name),
+                DrawRulesPicture(rules, picture.state, density));
+  }
+  out.Picture(skins, QStringLiteral("Rules_mask.bmp"), DrawWindowMask(rules.size, 10, density));
 }
 
 void WriteIconsAndHelp(Output& out) {
@@ -224,13 +239,14 @@ int Run(const QStringList& args) {
   const WindowLayout main = MainWindowLayout();
   const WindowLayout composite = CompositeLayout();
   const WindowLayout profile = ProfileLayout();
+  const WindowLayout rules = RulesLayout();
   Output out(options.out);
   WriteMainWindow(out, main);
-  WriteDialogs(out, composite, profile);
+  WriteDialogs(out, composite, profile, rules);
   // Every picture twice: for ordinary screens and, as "name@2x", for high-density ones.
   for (const int density : kDensities) {
     WriteMainPictures(out, main, density);
-    WriteDialogPictures(out, composite, profile, density);
+    WriteDialogPictures(out, composite, profile, rules, density);
   }
   out.Bytes(QStringLiteral("Skins"), QStringLiteral("UserDengColor_3.userd"),
             UserLightingTemplate());

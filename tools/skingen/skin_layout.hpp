@@ -97,6 +97,7 @@ inline QRect PictureRect(const QRect& r) {
 WindowLayout MainWindowLayout();
 WindowLayout CompositeLayout();
 WindowLayout ProfileLayout();
+WindowLayout RulesLayout();
 
 // The image origins of the flip buttons inside the arrow picture: "UP_ARROW_LEFT1" and so on.
 struct ArrowOrigin {

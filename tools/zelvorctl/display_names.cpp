@@ -17,7 +17,7 @@ DisplayNames::DisplayNames() {
 }
 
 std::string DisplayNames::Text(std::string_view key, std::string_view fallback) const {
-  const std::string text = app::LangText(key, languageIndex_);
+  const std::string text = app::LangText(app::TextKey::Formed(key), languageIndex_);
   return text == app::kLangError ? std::string(fallback) : text;
 }
 

@@ -191,16 +191,24 @@ AccessibleRole AccessibleRoleOf(const QWidget& control, AccessibleRole otherwise
   return role.isValid() ? static_cast<AccessibleRole>(role.toInt()) : otherwise;
 }
 
+void AnnounceCheckedChange(QWidget& control) {
+  QAccessible::State changed;
+  changed.checked = true;
+  QAccessibleStateChangeEvent event(&control, changed);
+  QAccessible::updateAccessibility(&event);
+}
+
+void AnnounceNameChange(QWidget& control) {
+  QAccessibleEvent event(&control, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&event);
+}
+
 void SetAccessibleOn(QWidget& control, bool on) {
   if (control.property(kOnProperty).toBool() == on && control.property(kOnProperty).isValid()) {
     return;
   }
   control.setProperty(kOnProperty, on);
-  if (!QAccessible::isActive()) return;
-  QAccessible::State changed;
-  changed.checked = true;
-  QAccessibleStateChangeEvent event(&control, changed);
-  QAccessible::updateAccessibility(&event);
+  AnnounceCheckedChange(control);
 }
 
 bool AccessibleOn(const QWidget& control) {

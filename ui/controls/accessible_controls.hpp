@@ -26,6 +26,11 @@ void InstallAccessibleControls();
 void SetAccessibleRole(QWidget& control, AccessibleRole role);
 AccessibleRole AccessibleRoleOf(const QWidget& control, AccessibleRole otherwise);
 
+// Tells assistive technologies that the control's checked state, or its name, changed; Qt drops
+// it when none listens. User-interface thread.
+void AnnounceCheckedChange(QWidget& control);
+void AnnounceNameChange(QWidget& control);
+
 // Whether a picture switch or choice is on: the picture shown says so, the control does not know.
 void SetAccessibleOn(QWidget& control, bool on);
 bool AccessibleOn(const QWidget& control);

@@ -269,9 +269,16 @@ void CPngButton::Refresh(bool redraw) {
 
 void CPngButton::SyncWidget(bool redraw) {
   const State state = Snapshot();
+  const bool renamed = text() != state.text || tooltipShown_ != state.tooltip;
   if (text() != state.text) setText(state.text);
+  tooltipShown_ = state.tooltip;
   const QString tip = state.tooltipActive ? state.tooltip : QString();
   if (toolTip() != tip) setToolTip(tip);
+  if (renamed) AnnounceNameChange(*this);
+  if (checkedShown_ != state.checked) {
+    checkedShown_ = state.checked;
+    AnnounceCheckedChange(*this);
+  }
   setAttribute(Qt::WA_OpaquePaintEvent, state.frameOn && !state.backdrop.isNull());
   if (redraw) update();
 }

@@ -117,6 +117,9 @@ class CPngButton : public QAbstractButton {
 
   mutable std::mutex mutex_;
   State state_;
+  // What assistive technologies were last told (user-interface thread).
+  QString tooltipShown_;
+  bool checkedShown_ = false;
 };
 
 }  // namespace ui

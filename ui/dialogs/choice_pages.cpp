@@ -46,7 +46,8 @@ void ChoicePages::Reset() {
   if (auto* list = context_.controls.ControlAs<QComboBox>(composite::kFunctionList)) {
     list->clear();
     for (int n = 1; n <= model::kKeyboardFunctionCount; ++n) {
-      list->addItem(context_.language.Text("FUNC_KEY_DESC" + std::to_string(n)));
+      list->addItem(
+          context_.language.Text(app::TextKey::Formed("FUNC_KEY_DESC" + std::to_string(n))));
     }
     list->setCurrentIndex(0);
   }

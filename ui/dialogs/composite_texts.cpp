@@ -26,7 +26,7 @@ constexpr QColor kAccent{0xFF, 0x82, 0x00};
 
 }  // namespace
 
-QString DialogLanguage::Text(std::string_view key) const {
+QString DialogLanguage::Text(app::TextKey key) const {
   return QString::fromStdString(app::LangText(key, index_));
 }
 
@@ -88,6 +88,7 @@ QPalette DialogPalette() {
     p.setColor(group, QPalette::Mid, kEdge);
     p.setColor(group, QPalette::Highlight, kAccent);
     p.setColor(group, QPalette::HighlightedText, kWell);
+    p.setColor(group, QPalette::PlaceholderText, kGreyText);
     const bool disabled = group == QPalette::Disabled;
     for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
       p.setColor(group, role, disabled ? kGreyText : kText);

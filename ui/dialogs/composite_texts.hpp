@@ -8,6 +8,7 @@
 #include <QString>
 #include <string_view>
 
+#include "app/text_keys.hpp"
 #include "ui/controls/button_caption.hpp"
 
 namespace ui {
@@ -19,7 +20,7 @@ class DialogLanguage {
  public:
   int Index() const { return index_; }
   void SetIndex(int index) { index_ = index; }
-  QString Text(std::string_view key) const;
+  QString Text(app::TextKey key) const;
 
  private:
   int index_ = 0;

@@ -40,7 +40,7 @@ constexpr Move kMoves[] = {
 
 struct Caption {
   int id;
-  const char* key;
+  app::TextKey key;
 };
 
 constexpr Caption kCaptions[] = {

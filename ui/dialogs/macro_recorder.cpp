@@ -81,11 +81,11 @@ bool MacroRecorder::OnKey(const platform::KeyMessage& message) {
 
 // While recording: "stop" as the caption, the checked look, and "record" as the tool tip;
 // otherwise the caption of the idle key given.
-void MacroRecorder::ShowRecordButton(const char* idleKey) {
+void MacroRecorder::ShowRecordButton(app::TextKey idleKey) {
   const DialogLanguage& l = context_.language;
   SetDialogCaption(context_.controls, composite::kRecord,
-                   l.Text(Recording() ? "MACRO_ACTION_STOP_RECORD" : idleKey), kRecordCaptionPoints,
-                   Recording() ? l.Text("MACRO_ACTION_RECORD") : QString());
+                   Recording() ? l.Text("MACRO_ACTION_STOP_RECORD") : l.Text(idleKey),
+                   kRecordCaptionPoints, Recording() ? l.Text("MACRO_ACTION_RECORD") : QString());
   if (auto* button = context_.controls.ControlAs<CPngButton>(composite::kRecord)) {
     button->SetChecked(Recording(), true);
   }

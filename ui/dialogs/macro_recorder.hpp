@@ -5,6 +5,7 @@
 // desktop does not act on them; media keys are left to the desktop.
 #pragma once
 
+#include "app/text_keys.hpp"
 #include "model/macro_recorder.hpp"
 #include "ui/dialogs/composite_context.hpp"
 
@@ -33,7 +34,7 @@ class MacroRecorder {
  private:
   void Start();
   bool OnKey(const platform::KeyMessage& message);
-  void ShowRecordButton(const char* idleKey);
+  void ShowRecordButton(app::TextKey idleKey);
   void ShowRecordDelay();
 
   const CompositeContext& context_;

@@ -29,7 +29,7 @@ constexpr int kMacroEditDisabled[] = {composite::kSingleKeyTab, composite::kMedi
 
 struct Caption {
   int id;
-  const char* key;
+  app::TextKey key;
 };
 
 // The tabs the macro-edit mode disables carry no caption then.
@@ -67,7 +67,7 @@ void PageFrame::Relabel(bool macroEditMode) {
   const DialogLanguage& l = context_.language;
   ControlHost& c = context_.controls;
   // The heading names the window too, for the desktop's lists of windows.
-  const QString heading = l.Text(macroEditMode ? "MACRO_EDIT_TISHI" : "KEY_SETTING_TISHI");
+  const QString heading = macroEditMode ? l.Text("MACRO_EDIT_TISHI") : l.Text("KEY_SETTING_TISHI");
   SetLabelText(c, composite::kHeading, heading);
   c.Surface().setWindowTitle(heading);
   for (const Caption& tab : kOtherTabs) {

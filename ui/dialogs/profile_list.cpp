@@ -23,7 +23,7 @@ constexpr int kFolderColumn = 2;
 
 // The headings by their language texts, with the fixed texts every language had before.
 struct Heading {
-  const char* key;
+  app::TextKey key;
   const char* fixed;
 };
 constexpr QColor kCheckBoxWindow{0x8B, 0x92, 0x9E};
@@ -34,7 +34,7 @@ constexpr Heading kHeadings[] = {{"PROFILE_LIST_ACTIVE", "激活"},
 
 // The profile rows' names: "Profile 1" to "Profile 3".
 QString ProfileName(int profile, const DialogLanguage& language) {
-  return language.Text("PROFILE_" + std::to_string(profile + 1));
+  return language.Text(app::TextKey::Formed("PROFILE_" + std::to_string(profile + 1)));
 }
 
 }  // namespace

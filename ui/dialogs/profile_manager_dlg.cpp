@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <array>
+#include <optional>
 
 #include "app/skin_layout.hpp"
 #include "model/model.hpp"
@@ -29,17 +30,17 @@ constexpr std::array<const char*, 3> kPictureFiles = {"Profile_normal.jpg", "Pro
 struct Button {
   int id;
   const char* skinKey;
-  const char* captionKey;  // none: the picture says what the button does, and the tooltip
-  const char* tooltipKey;
+  std::optional<app::TextKey> captionKey;  // none: the picture says what the button does, and
+  std::optional<app::TextKey> tooltipKey;  // the tooltip
 };
 
-constexpr Button kButtons[] = {
-    {c::kNew, "FUNC_ADD", nullptr, "FILE_TITLE_NEW_PROFILE"},
-    {c::kLoad, "FUNC_LOAD", nullptr, "FILE_TITLE_ADD_PROFILE"},
-    {c::kDelete, "FUNC_DELETE", nullptr, "PROFILE_REMOVE"},
-    {c::kApply, "CONTROL2_APPLY", "PROFILE_APPLY", nullptr},
-    {c::kOk, "CONTROL_OK", "PROFILE_OK", nullptr},
-    {c::kCancel, "CONTROL_CANCEL", "PROFILE_CANCLE", nullptr},
+const Button kButtons[] = {
+    {c::kNew, "FUNC_ADD", std::nullopt, app::TextKey("FILE_TITLE_NEW_PROFILE")},
+    {c::kLoad, "FUNC_LOAD", std::nullopt, app::TextKey("FILE_TITLE_ADD_PROFILE")},
+    {c::kDelete, "FUNC_DELETE", std::nullopt, app::TextKey("PROFILE_REMOVE")},
+    {c::kApply, "CONTROL2_APPLY", app::TextKey("PROFILE_APPLY"), std::nullopt},
+    {c::kOk, "CONTROL_OK", app::TextKey("PROFILE_OK"), std::nullopt},
+    {c::kCancel, "CONTROL_CANCEL", app::TextKey("PROFILE_CANCLE"), std::nullopt},
 };
 
 // A new profile file: the keyboard's factory assignments, no macros, no texts.
@@ -109,8 +110,8 @@ void CZelvor_DlgProfile::CreateControls() {
 
 void CZelvor_DlgProfile::Relabel() {
   for (const Button& b : kButtons) {
-    if (b.captionKey) SetDialogCaption(*this, b.id, language_.Text(b.captionKey), kCaptionPoints);
-    if (b.tooltipKey) SetDialogTooltip(*this, b.id, language_.Text(b.tooltipKey));
+    if (b.captionKey) SetDialogCaption(*this, b.id, language_.Text(*b.captionKey), kCaptionPoints);
+    if (b.tooltipKey) SetDialogTooltip(*this, b.id, language_.Text(*b.tooltipKey));
   }
   setWindowTitle(language_.Text("PROFILE_MANAGER_TITLE"));
   list_->Relabel(language_);

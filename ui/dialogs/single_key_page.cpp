@@ -17,7 +17,7 @@ constexpr double kCaptureBoxPoints = 18;
 constexpr double kListPoints = 12;
 
 // The mouse list's entries, in list order (see model::kMouseListKeys).
-constexpr const char* kMouseTexts[model::kMouseListSize] = {
+constexpr app::TextKey kMouseTexts[model::kMouseListSize] = {
     "IDS_KEYBOARD_MOU_LEFT", "IDS_KEYBOARD_MOU_RIGHT", "IDS_KEYBOARD_MOU_MIDDLE",
     "IDS_KEYBOARD_ROLL_UP",  "IDS_KEYBOARD_ROLL_DOWN",
 };
@@ -78,7 +78,7 @@ void SingleKeyPage::Relabel() {
 void SingleKeyPage::Reset() {
   if (auto* list = context_.controls.ControlAs<QComboBox>(composite::kMouseList)) {
     list->clear();
-    for (const char* key : kMouseTexts) list->addItem(context_.language.Text(key));
+    for (const app::TextKey key : kMouseTexts) list->addItem(context_.language.Text(key));
     list->setCurrentIndex(0);
   }
   Clear();

@@ -51,7 +51,7 @@ QString CAboutDlg::LinkAddress() const {
 }
 
 void CAboutDlg::Relabel(int languageIndex) {
-  auto text = [languageIndex](const char* key) {
+  auto text = [languageIndex](app::TextKey key) {
     return QString::fromStdString(app::LangText(key, languageIndex));
   };
   setWindowTitle(text("LANG_ABOUT_TITLE"));

@@ -49,7 +49,7 @@ constexpr Role kRoles[] = {
 // Names from section TEXT.
 struct Name {
   int id;
-  const char* key;
+  app::TextKey key;
 };
 
 constexpr Name kNames[] = {
@@ -80,10 +80,16 @@ constexpr Name kNames[] = {
 };
 
 // Names from section LIGHT, the panel's own captions.
-constexpr Name kLightNames[] = {
-    {c::kLightingSwitch, "Deng"},  {c::kMulticolour, "DC"},    {c::kSideMulticolour, "DC"},
+// The lighting labels' names are keys of section LIGHT.
+struct LightName {
+  int id;
+  const char* key;
+};
+
+constexpr LightName kLightNames[] = {
+    {c::kLightingSwitch, "Deng"},    {c::kMulticolour, "DC"},    {c::kSideMulticolour, "DC"},
     {c::kBrightnessSlider, "Light"}, {c::kSpeedSlider, "Speed"}, {c::kSideColour, "Color"},
-    {c::kColour, "Color"},         {c::kPaintColour, "Color"}, {c::kBaseColour, "JColor"},
+    {c::kColour, "Color"},           {c::kPaintColour, "Color"}, {c::kBaseColour, "JColor"},
 };
 
 void Name(ControlHost& controls, int id, const QString& name) {
@@ -114,7 +120,8 @@ void PresentBank(ControlHost& controls, const MainLanguage& language, int bank) 
 }
 
 void PresentFlip(ControlHost& controls, const MainLanguage& language, bool dKeys) {
-  Name(controls, c::kFlipIndicator, language.Text(dKeys ? "ACC_FLIP_D_KEYS" : "ACC_FLIP_F_KEYS"));
+  Name(controls, c::kFlipIndicator,
+       dKeys ? language.Text("ACC_FLIP_D_KEYS") : language.Text("ACC_FLIP_F_KEYS"));
 }
 
 }  // namespace ui

@@ -33,6 +33,14 @@ void DesktopTrayIcon::Create(int iconId, const QString& tooltip, std::function<v
   menuTexts_ = std::move(menuTexts);
   menu_ = std::make_unique<QMenu>();
   for (int command : {kCommandOpen, kCommandAbout, kCommandExit}) {
+    if (command == kCommandExit) {
+      for (Toggle& toggle : toggles_) {
+        toggle.action = menu_->addAction(QString());
+        toggle.action->setCheckable(true);
+        connect(toggle.action, &QAction::triggered, this,
+                [this, c = toggle.command] { onCommand_(c); });
+      }
+    }
     QAction* action = menu_->addAction(QString());
     action->setData(command);
     connect(action, &QAction::triggered, this, [this, command] { onCommand_(command); });
@@ -45,6 +53,11 @@ void DesktopTrayIcon::Create(int iconId, const QString& tooltip, std::function<v
   tooltip_ = tooltip;
   iconId_ = iconId;
   ShowIcon();
+}
+
+void DesktopTrayIcon::AddToggle(int command, std::function<QString()> text,
+                                std::function<bool()> checked) {
+  toggles_.push_back({command, std::move(text), std::move(checked)});
 }
 
 void DesktopTrayIcon::SetIcon(int iconId) {
@@ -72,10 +85,19 @@ bool DesktopTrayIcon::Visible() const {
   return tray_ && tray_->isVisible();
 }
 
+// The three items take the texts in their order; the toggles ask for theirs.
 void DesktopTrayIcon::Relabel() {
   const QStringList texts = menuTexts_();
-  const QList<QAction*> actions = menu_->actions();
-  for (int i = 0; i < actions.size() && i < texts.size(); ++i) actions[i]->setText(texts[i]);
+  int next = 0;
+  for (QAction* action : menu_->actions()) {
+    if (action->isCheckable()) continue;
+    if (next < texts.size()) action->setText(texts[next]);
+    ++next;
+  }
+  for (Toggle& toggle : toggles_) {
+    toggle.action->setText(toggle.text());
+    toggle.action->setChecked(toggle.checked());
+  }
 }
 
 bool DesktopTrayIcon::DesktopHasTray() const {

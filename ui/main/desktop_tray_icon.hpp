@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "ui/main/tray_icon.hpp"
 
@@ -34,6 +35,8 @@ class DesktopTrayIcon final : public QObject, public TrayIcon {
 
   void Create(int iconId, const QString& tooltip, std::function<void(int)> onCommand,
               std::function<QStringList()> menuTexts) override;
+  void AddToggle(int command, std::function<QString()> text,
+                 std::function<bool()> checked) override;
   void SetIcon(int iconId) override;
   void Remove() override;
   bool DesktopHasTray() const override;
@@ -52,6 +55,13 @@ class DesktopTrayIcon final : public QObject, public TrayIcon {
   std::unique_ptr<QMenu> menu_;
   std::function<void(int)> onCommand_;
   std::function<QStringList()> menuTexts_;
+  struct Toggle {
+    int command;
+    std::function<QString()> text;
+    std::function<bool()> checked;
+    QAction* action = nullptr;
+  };
+  std::vector<Toggle> toggles_;
   std::atomic<int> iconId_{0};
   QString tooltip_;
   mutable std::optional<bool> hasTray_;  // not yet looked at

@@ -34,6 +34,17 @@ void FocusFollowing::ReportFocus(model::FocusedApplication app, pid_t pid) {
   ScheduleSettle();
 }
 
+std::vector<std::string> FocusFollowing::OpenApplications() {
+  std::vector<std::string> names;
+  if (x11_) {
+    for (const platform::ActiveWindow& window : x11_->OpenWindows()) {
+      if (window.pid != getpid()) names.push_back(window.windowClass);
+    }
+  }
+  if (follower_.Current()) names.push_back(follower_.Current()->identity);
+  return names;
+}
+
 bool FocusFollowing::SetRules(store::FocusRules rules) {
   const bool stored = store::WriteFocusRules(rules);
   follower_.SetRules(std::move(rules), Clock::now());

@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "model/focus_follower.hpp"
 #include "platform/focus/x11_active_window.hpp"
@@ -33,6 +35,10 @@ class FocusFollowing {
   bool SetRules(store::FocusRules rules);
   bool Paused() const { return follower_.Rules().paused; }
   bool SetPaused(bool paused);
+
+  // The applications whose windows are open, by the names a rule takes, for the rules window: the
+  // X server's windows and the last application a desktop script reported.
+  std::vector<std::string> OpenApplications();
 
   // Whether the X server's active window is followed (there is an X server).
   bool WatchesX11() const { return x11_ != nullptr; }

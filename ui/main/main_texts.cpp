@@ -11,7 +11,7 @@ namespace {
 
 struct Tooltip {
   int id;
-  const char* key;
+  app::TextKey key;
 };
 
 constexpr Tooltip kFrameTooltips[] = {
@@ -34,7 +34,7 @@ CaptionStyle ButtonCaption() {
 
 }  // namespace
 
-QString MainLanguage::Text(std::string_view key) const {
+QString MainLanguage::Text(app::TextKey key) const {
   return QString::fromStdString(app::LangText(key, Index()));
 }
 

@@ -7,6 +7,8 @@
 #include <atomic>
 #include <string_view>
 
+#include "app/text_keys.hpp"
+
 namespace ui {
 
 class ControlHost;
@@ -18,7 +20,7 @@ class MainLanguage {
   int Index() const { return index_; }
   void SetIndex(int index) { index_ = index; }
   // A text of section TEXT in the window's language.
-  QString Text(std::string_view key) const;
+  QString Text(app::TextKey key) const;
 
  private:
   std::atomic<int> index_{0};

@@ -42,7 +42,7 @@ constexpr std::string_view kTextKeyboardNotAnswering = "KEYBOARD_NOT_ANSWERING";
 
 struct Caption {
   int id;
-  const char* key;
+  app::TextKey key;
 };
 
 constexpr Caption kCaptions[] = {
@@ -268,7 +268,7 @@ void ProfileBar::Restore() {
   if (outcome.apply) TellNotTaken(*outcome.apply);
 }
 
-void ProfileBar::ReloadProfileFromKeyboard(std::string_view changesKeptText) {
+void ProfileBar::ReloadProfileFromKeyboard(app::TextKey changesKeptText) {
   store::EnsureUserFolder(store::ResolveUserPaths());
   ShowReloaded(model::ReadConfigurationBytes(context_.link.Commands(), context_.facts,
                                              context_.language.Index()),
@@ -276,7 +276,7 @@ void ProfileBar::ReloadProfileFromKeyboard(std::string_view changesKeptText) {
 }
 
 void ProfileBar::ShowReloaded(const std::optional<std::vector<uint8_t>>& configuration,
-                              std::string_view changesKeptText) {
+                              app::TextKey changesKeptText) {
   const model::ReloadOutcome reload = model::TakeConfiguration(context_.models, configuration);
   captions_.RefreshKeyButtons();
   if (reload.WorkingFileWriteFailed()) {
@@ -290,6 +290,11 @@ void ProfileBar::ShowReloaded(const std::optional<std::vector<uint8_t>>& configu
     context_.lighting.lightingProfile = active;
   }
   UpdateProfileButton();
+}
+
+void ProfileBar::ShowActiveProfileLighting() {
+  const int active = context_.link.Commands().GetActiveProfile();
+  if (active >= 0 && active < device::kProfileCount) ShowLightingOf(active);
 }
 
 void ProfileBar::ResumeInterruptedWrite() {
@@ -331,7 +336,7 @@ void ProfileBar::CheckProfileButton(int profile) {
 void ProfileBar::ShowMenu() {
   auto* menu = new QMenu(&context_.controls.Surface());
   menu->setAttribute(Qt::WA_DeleteOnClose);
-  const auto entry = [this](const char* key, const QKeySequence& keys) {
+  const auto entry = [this](app::TextKey key, const QKeySequence& keys) {
     return context_.language.Text(key) + QLatin1Char('\t') +
            keys.toString(QKeySequence::NativeText);
   };
@@ -341,6 +346,11 @@ void ProfileBar::ShowMenu() {
                    [this] { Backup(); });
   menu->addSeparator();
   undoRedo_.AddMenuEntries(*menu);
+  if (openRules_) {
+    menu->addSeparator();
+    QObject::connect(menu->addAction(context_.language.Text("MENU_FOCUS_RULES")),
+                     &QAction::triggered, menu, [this] { openRules_(); });
+  }
   menu->addSeparator();
   AddLanguageMenu(*menu, context_);
   const QWidget* button = context_.controls.Control(control::kMenu);

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/text_keys.hpp"
 #include "model/apply.hpp"
 #include "model/notice.hpp"
 #include "ui/main/apply_animation.hpp"
@@ -25,8 +26,8 @@ inline constexpr int kCommandRestore = 32776;
 inline constexpr int kCommandBackup = 32777;
 
 // What the user is told when a configuration read afresh keeps their unapplied changes on top.
-inline constexpr std::string_view kTextChangesKeptOnArrival = "CHANGES_KEPT_ARRIVAL";
-inline constexpr std::string_view kTextChangesKeptElsewhere = "CHANGES_KEPT_ELSEWHERE";
+inline constexpr app::TextKey kTextChangesKeptOnArrival = "CHANGES_KEPT_ARRIVAL";
+inline constexpr app::TextKey kTextChangesKeptElsewhere = "CHANGES_KEPT_ELSEWHERE";
 
 class ProfileBar {
  public:
@@ -37,6 +38,8 @@ class ProfileBar {
   void Relabel();
   // Hears each time the window shows a profile as the active one: a button, a rule, a reload.
   void OnProfileShown(std::function<void()> shown) { profileShown_ = std::move(shown); }
+  // The button menu's entry for the rules window.
+  void OnRulesMenu(std::function<void()> open) { openRules_ = std::move(open); }
 
   // The ledger holds changes not yet applied.
   bool ChangesPending() const;
@@ -63,14 +66,16 @@ class ProfileBar {
   // A keyboard arrived, or its profile was switched: its configuration becomes the working model
   // with the ledger's changes made again on top (the user is told with the text when there were
   // any), and the profile buttons and the lighting profile follow the keyboard's active profile.
-  void ReloadProfileFromKeyboard(std::string_view changesKeptText);
+  void ReloadProfileFromKeyboard(app::TextKey changesKeptText);
   // The same with the configuration read already (model::ReadConfigurationBytes).
   void ShowReloaded(const std::optional<std::vector<uint8_t>>& configuration,
-                    std::string_view changesKeptText);
+                    app::TextKey changesKeptText);
   // A write to the keyboard found cut off (by a kill or a power cut, at an earlier run): asks
   // whether to write that configuration again, or to keep what the keyboard holds; either way
   // the record of it goes.
   void ResumeInterruptedWrite();
+  // The lighting of the keyboard's active profile, shown as its Profile button shows it.
+  void ShowActiveProfileLighting();
   // The profiles button names the working profile file, or says there is no keyboard.
   void UpdateProfileButton();
 
@@ -91,6 +96,7 @@ class ProfileBar {
   UndoRedo& undoRedo_;
   ApplyAnimation animation_;
   std::function<void()> profileShown_;
+  std::function<void()> openRules_;
   bool askingToApply_ = false;  // the question is on screen; a second switch does not ask again
   model::Ledger::Subscription ledgerNotices_;
 };

@@ -4,8 +4,7 @@
 
 namespace ui {
 
-ProfileManager::ProfileManager(const MainContext& context, ProfileBar& profiles,
-                               std::function<void()> afterReload)
+ProfileManager::ProfileManager(const MainContext& context, ProfileBar& profiles)
     : dialogContext_{
           .commands = context.link.Commands(),
           .prompts = context.prompts,
@@ -13,9 +12,11 @@ ProfileManager::ProfileManager(const MainContext& context, ProfileBar& profiles,
           .languageIndex = [&language = context.language] { return language.Index(); },
           .selectProfile = [&profiles](int profile) { return profiles.SelectProfile(profile); },
           .reloadProfileFromKeyboard =
-              [&profiles, afterReload = std::move(afterReload)] {
+              [&profiles] {
                 profiles.ReloadProfileFromKeyboard(kTextChangesKeptOnArrival);
-                afterReload();
+                // The new profile's lighting, user modes and colours, as its Profile button shows
+                // them.
+                profiles.ShowActiveProfileLighting();
               },
           .updateProfileButton = [&profiles] { profiles.UpdateProfileButton(); }},
       dialog_(std::make_unique<CZelvor_DlgProfile>(dialogContext_, &context.controls.Surface())) {

@@ -3,7 +3,6 @@
 // switch from it asks about pending changes as the profile buttons do.
 #pragma once
 
-#include <functional>
 #include <memory>
 
 #include "ui/dialogs/profile_manager_dlg.hpp"
@@ -14,10 +13,8 @@ namespace ui {
 
 class ProfileManager {
  public:
-  // Creates the profiles button. After each reload from the keyboard, afterReload brings the rest
-  // of the window to the keyboard's active profile.
-  ProfileManager(const MainContext& context, ProfileBar& profiles,
-                 std::function<void()> afterReload);
+  // Creates the profiles button.
+  ProfileManager(const MainContext& context, ProfileBar& profiles);
   ~ProfileManager();
 
   // Runs the profile manager modally.

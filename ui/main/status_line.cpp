@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "ui/controls/control_host.hpp"
+#include "ui/main/main_controls.hpp"
 
 namespace ui {
 namespace {
@@ -35,8 +36,10 @@ void StatusLine::Show(const QString& text) {
   label_->setText(text);
   label_->setAccessibleName(text);
   const int width = std::min(surface.width() - 2 * kMargin, label_->sizeHint().width());
-  label_->setGeometry((surface.width() - width) / 2, surface.height() - kHeight - kMargin, width,
-                      kHeight);
+  // Above the row of Apply, which it would hide; at the foot where a window has no Apply.
+  const QWidget* apply = controls_.Control(control::kApply);
+  const int bottom = apply != nullptr ? apply->y() - kMargin : surface.height() - kMargin;
+  label_->setGeometry((surface.width() - width) / 2, bottom - kHeight, width, kHeight);
   label_->raise();
   label_->show();
   timer_->start(shown_);

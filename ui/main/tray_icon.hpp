@@ -18,6 +18,7 @@ inline constexpr int kIconSpecial = 142;
 inline constexpr int kCommandOpen = 32771;
 inline constexpr int kCommandAbout = 32773;
 inline constexpr int kCommandExit = 32774;
+inline constexpr int kCommandPauseFollowing = 32780;  // the profiles' following, paused or not
 
 class TrayIcon {
  public:
@@ -28,6 +29,10 @@ class TrayIcon {
   // opens (Open, About, Exit), Open being the default item.
   virtual void Create(int iconId, const QString& tooltip, std::function<void(int)> onCommand,
                       std::function<QStringList()> menuTexts) = 0;
+  // Adds, before Create, a checkable item above Exit: its text and checked state are asked each
+  // time the menu opens, and choosing it sends `command` to Create's onCommand.
+  virtual void AddToggle(int command, std::function<QString()> text,
+                         std::function<bool()> checked) = 0;
   // Changes the icon when it differs from the one shown. Safe from any thread.
   virtual void SetIcon(int iconId) = 0;
   virtual void Remove() = 0;

@@ -33,15 +33,20 @@ void UndoRedo::AddMenuEntries(QMenu& menu) {
   const auto lock = context_.models.LockModel();
   const model::Ledger& ledger = context_.models.Changes();
   QAction* undo = menu.addAction(EntryText("MENU_UNDO", true));
+  // The window's shortcuts, shown beside the entries; within the menu they only name them.
+  undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  undo->setShortcutContext(Qt::WidgetShortcut);
   undo->setEnabled(ledger.NextUndo() != nullptr);
   QObject::connect(undo, &QAction::triggered, &menu, [this] { Undo(); });
   QAction* redo = menu.addAction(EntryText("MENU_REDO", false));
+  redo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
+  redo->setShortcutContext(Qt::WidgetShortcut);
   redo->setEnabled(ledger.NextRedo() != nullptr);
   QObject::connect(redo, &QAction::triggered, &menu, [this] { Redo(); });
 }
 
 // Under the model lock.
-QString UndoRedo::EntryText(const char* key, bool undo) const {
+QString UndoRedo::EntryText(app::TextKey key, bool undo) const {
   const model::Ledger& ledger = context_.models.Changes();
   const model::LedgerEntry* entry = undo ? ledger.NextUndo() : ledger.NextRedo();
   const std::string description =

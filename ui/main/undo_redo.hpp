@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include "app/text_keys.hpp"
 #include "ui/main/main_context.hpp"
 
 class QMenu;
@@ -25,7 +26,7 @@ class UndoRedo {
   void AddMenuEntries(QMenu& menu);
 
  private:
-  QString EntryText(const char* key, bool undo) const;
+  QString EntryText(app::TextKey key, bool undo) const;
 
   const MainContext& context_;
 };

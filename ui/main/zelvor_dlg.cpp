@@ -97,8 +97,7 @@ void CZelvorDlg::CreateParts() {
                                         [this](int n) { return profiles_->SwitchByRule(n); });
     profiles_->OnProfileShown([this] { bus_->Announce(); });
   }
-  profileManager_ = std::make_unique<ProfileManager>(*context_, *profiles_,
-                                                     [this] { lightingPanel_->ReadAndShow(); });
+  profileManager_ = std::make_unique<ProfileManager>(*context_, *profiles_);
   outsideChanges_ = std::make_unique<OutsideChanges>(
       *context_, OutsideChanges::Reloads{[this] {
                                            profiles_->ReloadProfileFromKeyboard(
@@ -108,6 +107,11 @@ void CZelvorDlg::CreateParts() {
                                            lightingPanel_->ReadAndShow();
                                            if (bus_) bus_->Announce();
                                          }});
+  rulesWindow_ = std::make_unique<FocusRulesWindow>(*context_, *focus_);
+  services_.tray->AddToggle(
+      kCommandPauseFollowing, [this] { return language_.Text("MENU_PAUSE_FOLLOWING"); },
+      [this] { return focus_->Paused(); });
+  profiles_->OnRulesMenu([this] { rulesWindow_->Show(); });
   lightingPanel_->SetHooks(
       {.refreshKeyButtons = [this] { captions_->RefreshKeyButtons(); },
        .selectProfile = [this](int n) { return profiles_->SelectProfile(n); }});
@@ -183,6 +187,11 @@ void CZelvorDlg::OnCommand(int command) {
     case control::kClose:
       ExitCommand();
       break;
+    case kCommandPauseFollowing:
+      // A pause that cannot be stored still holds for this run.
+      static_cast<void>(focus_->SetPaused(!focus_->Paused()));
+      if (bus_) bus_->Announce();
+      break;
     case control::kMinimize:
       parking_->Minimise();
       break;
@@ -227,6 +236,7 @@ void CZelvorDlg::CloseSecondaryWindows() {
   helpAndAbout_->CloseAboutBox();
   services_.assignments->CloseDialog();
   profileManager_->CloseDialog();
+  rulesWindow_->CloseDialog();
 }
 
 void CZelvorDlg::Relabel(int languageIndex) {

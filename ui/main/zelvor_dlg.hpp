@@ -14,6 +14,7 @@
 #include "platform/named_events.hpp"
 #include "ui/controls/base_dialog.hpp"
 #include "ui/main/focus_following.hpp"
+#include "ui/main/focus_rules_window.hpp"
 #include "ui/main/help_and_about.hpp"
 #include "ui/main/key_captions.hpp"
 #include "ui/main/keyboard_events.hpp"
@@ -60,6 +61,7 @@ class CZelvorDlg final : public CBaseDialog {
   UndoRedo& Undoing() { return *undoRedo_; }
   FocusFollowing& Focus() { return *focus_; }
   SessionBus* Bus() { return bus_.get(); }
+  FocusRulesWindow& RulesWindow() { return *rulesWindow_; }
   model::Models& Models() { return models_; }
   KeyCaptions& Captions() { return *captions_; }
   LightingPanel& LightingControls() { return *lightingPanel_; }
@@ -115,6 +117,7 @@ class CZelvorDlg final : public CBaseDialog {
   std::unique_ptr<ProfileBar> profiles_;
   std::unique_ptr<FocusFollowing> focus_;
   std::unique_ptr<SessionBus> bus_;
+  std::unique_ptr<FocusRulesWindow> rulesWindow_;
   std::unique_ptr<ProfileManager> profileManager_;
   std::unique_ptr<OutsideChanges> outsideChanges_;
   std::unique_ptr<LightingPreviewPainter> previewPainter_;

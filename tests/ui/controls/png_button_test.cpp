@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QEnterEvent>
 #include <QImage>
 #include <QMouseEvent>
@@ -9,6 +10,7 @@
 #include <thread>
 
 #include "tests/support/qt_application.hpp"
+#include "ui/controls/accessible_controls.hpp"
 
 namespace ui {
 namespace {
@@ -121,6 +123,38 @@ TEST_F(PngButtonTest, ACheckedButtonShowsItsCheckedLookAgainWhenThePointerLeaves
   ASSERT_GE(normalFlags.size(), 3u);
   EXPECT_TRUE(normalFlags.back());
   EXPECT_FALSE(normalFlags.front());
+}
+
+// A screen reader hears the button's name (caption, tooltip, or both) and, for a choice, its
+// state, also when the change came from a worker thread.
+TEST_F(PngButtonTest, AScreenReaderHearsItsNameAndState) {
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button_);
+  ASSERT_NE(face, nullptr);
+  const struct {
+    const char* caption;
+    const char* tooltip;
+    const char* name;
+  } names[] = {
+      {"", "A → Key (B)", "A → Key (B)"},
+      {"&Apply", "", "Apply"},
+      {"A1", "G1 → Key (B)", "A1: G1 → Key (B)"},
+      {"Macro", "Macro", "Macro"},
+  };
+  for (const auto& n : names) {
+    button_->SetText(QString::fromUtf8(n.caption));
+    button_->SetTooltipText(QString::fromUtf8(n.tooltip));
+    EXPECT_EQ(face->text(QAccessible::Name).toStdString(), n.name);
+  }
+  button_->setAccessibleName(QStringLiteral("Report rate 500 Hz"));
+  EXPECT_EQ(face->text(QAccessible::Name).toStdString(), "Report rate 500 Hz");
+
+  EXPECT_EQ(face->role(), QAccessible::Button);
+  EXPECT_FALSE(face->state().checkable);
+  SetAccessibleRole(*button_, AccessibleRole::Choice);
+  EXPECT_EQ(face->role(), QAccessible::RadioButton);
+  std::thread([&] { button_->SetChecked(true, true); }).join();
+  EXPECT_TRUE(face->state().checkable);
+  EXPECT_TRUE(face->state().checked);
 }
 
 TEST_F(PngButtonTest, TheColourFrameIsTwoPixelsInsetByOneAndNothingElse) {

@@ -23,7 +23,7 @@ class MacroRecorderTest : public MacroPageTest {
  protected:
   bool Recording() { return Dialog().ControlAs<CPngButton>(c::kRecord)->IsChecked(); }
   QString RecordCaption() { return Dialog().ControlAs<CPngButton>(c::kRecord)->Text(); }
-  static QString Text(const char* key) { return QString::fromStdString(app::LangText(key, 0)); }
+  static QString Text(app::TextKey key) { return QString::fromStdString(app::LangText(key, 0)); }
   // The keyboard keeps delays in tens of milliseconds.
   static std::vector<Row> AsKept(std::vector<Row> rows) {
     for (Row& r : rows) r.delay -= r.delay % 10;

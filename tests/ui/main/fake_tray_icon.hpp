@@ -20,6 +20,10 @@ class FakeTrayIcon final : public ui::TrayIcon {
     menuTexts_ = std::move(menuTexts);
     visible_ = true;
   }
+  void AddToggle(int command, std::function<QString()> text,
+                 std::function<bool()> checked) override {
+    toggles_.push_back({command, std::move(text), std::move(checked)});
+  }
   void SetIcon(int iconId) override {
     std::lock_guard lock(mutex_);
     if (!icons_.empty() && icons_.back() == iconId) return;
@@ -52,6 +56,12 @@ class FakeTrayIcon final : public ui::TrayIcon {
     return icons_;
   }
   QStringList MenuTexts() const { return menuTexts_(); }
+  struct Toggle {
+    int command;
+    std::function<QString()> text;
+    std::function<bool()> checked;
+  };
+  const std::vector<Toggle>& Toggles() const { return toggles_; }
   // The user picks a menu item (or double-clicks: Open).
   void Choose(int command) { onCommand_(command); }
   // The desktop's notification area comes or goes.
@@ -68,6 +78,7 @@ class FakeTrayIcon final : public ui::TrayIcon {
   std::function<void(int)> onCommand_;
   std::function<QStringList()> menuTexts_;
   bool hasTray_ = true;
+  std::vector<Toggle> toggles_;
   std::function<void(bool)> onTrayChange_;
 };
 

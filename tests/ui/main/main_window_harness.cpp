@@ -115,7 +115,7 @@ std::string MainWindowHarness::EventPrefix() {
   return "Zelvor_Test_" + std::to_string(getpid()) + "_";
 }
 
-std::string MainWindowHarness::Text(const char* key) const {
+std::string MainWindowHarness::Text(app::TextKey key) const {
   return app::LangText(key, 0);
 }
 

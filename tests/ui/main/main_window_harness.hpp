@@ -94,7 +94,7 @@ class MainWindowHarness {
   void WaitUntilSettled();
   // The program ends and starts again, on the same keyboard, folders and answers.
   void RestartWindow();
-  std::string Text(const char* key) const;
+  std::string Text(app::TextKey key) const;
   static std::string EventPrefix();
 
  private:

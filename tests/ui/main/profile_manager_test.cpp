@@ -101,7 +101,7 @@ TEST_F(ProfileManagerTest, OpensWithTheThreeProfileRowsAndTheActiveProfilesMarke
       ASSERT_EQ(list.RowCount(), 3);
       for (int row = 0; row < 3; ++row) {
         EXPECT_EQ(list.CellText(row, kNameColumn).toStdString(),
-                  h_.Text(("PROFILE_" + std::to_string(row + 1)).c_str()));
+                  h_.Text(app::TextKey::Formed("PROFILE_" + std::to_string(row + 1))));
         EXPECT_EQ(list.CellText(row, kFolderColumn).toStdString(), UserFolder());
         EXPECT_EQ(list.GetRowState(row) & ui::kRowChecked ? 1 : 0, row == 1 ? 1 : 0) << row;
       }
@@ -127,13 +127,15 @@ TEST_F(ProfileManagerTest, HeadingsAndProfileRowsFollowTheLanguageAndShowWhole) 
       int widths = 0;
       for (int column = 0; column < 3; ++column) {
         const QString heading = headings.headerData(column, Qt::Horizontal).toString();
-        EXPECT_EQ(heading.toStdString(), app::LangText(headingKeys[column], language));
+        EXPECT_EQ(heading.toStdString(),
+                  app::LangText(app::TextKey::Formed(headingKeys[column]), language));
         EXPECT_GE(list.columnWidth(column), list.fontMetrics().horizontalAdvance(heading));
         widths += list.columnWidth(column);
       }
       for (int row = 0; row < 3; ++row) {
-        EXPECT_EQ(list.CellText(row, kNameColumn).toStdString(),
-                  app::LangText("PROFILE_" + std::to_string(row + 1), language));
+        EXPECT_EQ(
+            list.CellText(row, kNameColumn).toStdString(),
+            app::LangText(app::TextKey::Formed("PROFILE_" + std::to_string(row + 1)), language));
       }
       EXPECT_GE(list.columnWidth(kNameColumn),
                 list.fontMetrics().horizontalAdvance(list.CellText(3, kNameColumn)));

@@ -43,7 +43,7 @@ model::KeyAssignment WorkingRecord(MainWindowHarness& h, int profile, int record
 }
 
 // The text with its %s filled.
-std::string Filled(MainWindowHarness& h, const char* key, const std::string& with) {
+std::string Filled(MainWindowHarness& h, app::TextKey key, const std::string& with) {
   std::string text = h.Text(key);
   return text.replace(text.find("%s"), 2, with);
 }

@@ -109,7 +109,7 @@ TEST_F(UndoRedoTest, TheButtonMenuNamesWhatUndoAndRedoWouldDo) {
   };
   const auto bare = [](std::string text) { return text.substr(0, text.find(" %s")); };
   std::vector<std::pair<std::string, bool>> entries = MenuEntries();
-  ASSERT_EQ(entries.size(), 5u);  // restore, back up, undo, redo, language
+  ASSERT_EQ(entries.size(), 6u);  // restore, back up, undo, redo, the rules window, language
   EXPECT_EQ(entries[2], std::make_pair(bare(undo), false));
   EXPECT_EQ(entries[3], std::make_pair(bare(redo), false));
 
