@@ -1,6 +1,7 @@
 // Configuration texts come from anywhere the user keeps them or from another program: whatever
 // their bytes, reading one must end with a model or a refusal, never a crash. A text that reads
-// writes back to a text that reads to the same model, and that model makes a profile file.
+// writes back to a text that reads to the same model and lighting, and that model makes a profile
+// file.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -23,11 +24,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(!reading.error.what.empty());
     return 0;
   }
-  const std::string written = model::WriteConfigurationText(*reading.model);
+  model::TextFormOptions options;
+  if (reading.lighting) options.lighting = &*reading.lighting;
+  const std::string written = model::WriteConfigurationText(*reading.model, options);
   model::TextFormReading again = model::ReadConfigurationText(written);
   Check(again.model.has_value());
   Check(*again.model == *reading.model);
-  Check(model::WriteConfigurationText(*again.model) == written);
+  Check(again.lighting == reading.lighting);
+  Check(model::WriteConfigurationText(*again.model, options) == written);
   Check(model::EncodeProfileFile(*again.model).has_value());
   return 0;
 }

@@ -123,7 +123,7 @@ ChangesApplied ApplyLedger(Models& models, const KeyboardFacts& facts,
   ChangesApplied outcome;
   std::array<bool, device::kProfileCount> toWrite{true, true, true};
   if (scope == ApplyScope::ChangedProfiles) {
-    if (ledger.Empty()) {
+    if (ledger.NothingPending()) {
       outcome.saved = true;
       return outcome;
     }

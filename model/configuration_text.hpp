@@ -6,9 +6,13 @@
 // line, so that a change to one key shows as one changed line.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "device/command_numbers.hpp"
 
 #include "model/model.hpp"
 
@@ -17,10 +21,28 @@ namespace model {
 inline constexpr std::string_view kConfigurationFormat = "zelvor-configuration";
 inline constexpr int kConfigurationVersion = 1;
 
+// One profile's lighting settings in the text's own section, as the lighting panel sets them; a
+// value left out is left as the keyboard has it.
+struct LightingText {
+  std::optional<int> mode;  // the mode's number
+  std::optional<int> brightness;
+  std::optional<int> speed;      // 0 to 5 as stored
+  std::optional<int> direction;  // 255 or 0 as stored
+  std::optional<uint32_t> colour;  // as platform/colour_value.hpp holds colours; "RRGGBB" in text
+  std::optional<bool> multicolour;
+  std::optional<int> mode17Colour;  // 0 to 3
+  std::optional<int> reportRate;    // the index 0 to 3; in Hz in the text
+
+  friend bool operator==(const LightingText&, const LightingText&) = default;
+};
+using ConfigurationLighting = std::array<std::optional<LightingText>, device::kProfileCount>;
+
 struct TextFormOptions {
   // Every named key and G key of the three profiles, "default" ones too; otherwise only the
   // records that differ from a cleared table.
   bool allKeys = false;
+  // Written as the "lighting" section when given.
+  const ConfigurationLighting* lighting = nullptr;
 };
 
 // The text of the model. The text offsets in its records are not written: they are packed afresh
@@ -39,6 +61,7 @@ struct TextFormError {
 struct TextFormReading {
   std::optional<Model> model;  // none when refused
   TextFormError error;
+  std::optional<ConfigurationLighting> lighting;  // when the text has a "lighting" section
 };
 
 // The model a text describes: a fresh model (cleared tables, no macros) with the text's

@@ -1,6 +1,7 @@
 // Reading the text form: nlohmann's JSON parser (which gives the byte of a syntax error), then a
 // walk over the document that checks every member and builds the model.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
@@ -12,6 +13,8 @@
 #include "model/configuration_text.hpp"
 #include "model/configuration_text_rules.hpp"
 #include "model/key_identifiers.hpp"
+#include "model/report_rate.hpp"
+#include "platform/colour_value.hpp"
 #include "model/profile_header.hpp"
 #include "model/utf16_text.hpp"
 
@@ -97,7 +100,7 @@ KeyCode KeyNamed(const Json& value, const std::string& where) {
 class DocumentReader {
  public:
   Model Read(const Json& document) {
-    Object(document, "", {"format", "version", "profiles", "fourthTable", "macros"});
+    Object(document, "", {"format", "version", "profiles", "fourthTable", "macros", "lighting"});
     CheckFormat(document);
     model_ = NewModel();
     for (int p = 1; p < device::kProfileCount; ++p) model_.image.tables[p] = ClearedKeyMatrix();
@@ -106,9 +109,12 @@ class DocumentReader {
     if (const Json* fourth = Member(document, "fourthTable")) {
       ReadTable(*fourth, kUnusedTable, "fourthTable");
     }
+    if (const Json* lighting = Member(document, "lighting")) ReadLighting(*lighting);
     WriteHeader(model_.image, static_cast<uint16_t>(model_.macros.size()), model_.texts.Total(), 0);
     return std::move(model_);
   }
+
+  const std::optional<ConfigurationLighting>& Lighting() const { return lighting_; }
 
  private:
   static void CheckFormat(const Json& document) {
@@ -346,7 +352,61 @@ class DocumentReader {
     return id;
   }
 
+  void ReadLighting(const Json& lighting) {
+    Object(lighting, "lighting", {"1", "2", "3"});
+    lighting_.emplace();
+    for (int p = 0; p < device::kProfileCount; ++p) {
+      const std::string name = std::to_string(p + 1);
+      if (const Json* profile = Member(lighting, name)) {
+        (*lighting_)[p] = ReadLightingProfile(*profile, At("lighting", name));
+      }
+    }
+  }
+
+  static LightingText ReadLightingProfile(const Json& value, const std::string& where) {
+    Object(value, where,
+           {"mode", "brightness", "speed", "direction", "colour", "multicolour", "mode17Colour",
+            "reportRate"});
+    LightingText l;
+    const auto number = [&](std::string_view name, uint32_t max, std::optional<int>& into) {
+      if (const Json* n = Member(value, name)) {
+        into = static_cast<int>(Number(*n, At(where, name), 0, max));
+      }
+    };
+    number("mode", 255, l.mode);
+    number("brightness", 5, l.brightness);
+    number("speed", 5, l.speed);
+    number("direction", 255, l.direction);
+    if (l.direction && *l.direction != 0 && *l.direction != 255) {
+      Refuse(At(where, "direction"), std::to_string(*l.direction) + " is neither 255 nor 0");
+    }
+    if (const Json* colour = Member(value, "colour")) {
+      const std::string& text = String(*colour, At(where, "colour"));
+      uint32_t rgb = 0;
+      const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), rgb, 16);
+      if (text.size() != 6 || error != std::errc{} || end != text.data() + text.size()) {
+        Refuse(At(where, "colour"), Quoted(text) + " is not RRGGBB in hexadecimal");
+      }
+      l.colour = platform::ColourOf(static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8),
+                                    static_cast<uint8_t>(rgb));
+    }
+    if (const Json* multicolour = Member(value, "multicolour")) {
+      if (!multicolour->is_boolean()) WrongType(At(where, "multicolour"), *multicolour, "true or false");
+      l.multicolour = multicolour->get<bool>();
+    }
+    number("mode17Colour", 3, l.mode17Colour);
+    if (const Json* rate = Member(value, "reportRate")) {
+      const uint32_t hertz = Number(*rate, At(where, "reportRate"), 0, UINT32_MAX);
+      l.reportRate = ReportRateIndexOfHertz(static_cast<int>(std::min<uint32_t>(hertz, 100000)));
+      if (!l.reportRate) {
+        Refuse(At(where, "reportRate"), std::to_string(hertz) + " is not 1000, 500, 250 or 125");
+      }
+    }
+    return l;
+  }
+
   Model model_;
+  std::optional<ConfigurationLighting> lighting_;
 };
 
 // Where a byte lies, as "line L, column C" (both from 1; the column counts bytes).
@@ -433,18 +493,21 @@ TextFormReading ReadConfigurationText(std::string_view text) {
   try {
     document = Json::parse(text.begin(), text.end(), std::ref(duplicates));
   } catch (const Json::parse_error& e) {
-    return {std::nullopt, {LineAndColumn(text, e.byte), SyntaxError(e.what())}};
+    return {std::nullopt, {LineAndColumn(text, e.byte), SyntaxError(e.what())}, std::nullopt};
   } catch (const Json::out_of_range&) {
-    return {std::nullopt, NumberTooLarge(text)};
+    return {std::nullopt, NumberTooLarge(text), std::nullopt};
   }
   if (!duplicates.Duplicate().empty()) {
     return {std::nullopt,
-            {Quoted(duplicates.Duplicate()), "is given twice in one object; give each once"}};
+            {Quoted(duplicates.Duplicate()), "is given twice in one object; give each once"},
+            std::nullopt};
   }
   try {
-    return {DocumentReader().Read(document), {}};
+    DocumentReader reader;
+    Model model = reader.Read(document);
+    return {std::move(model), {}, reader.Lighting()};
   } catch (const Refusal& refusal) {
-    return {std::nullopt, refusal.error};
+    return {std::nullopt, refusal.error, std::nullopt};
   }
 }
 

@@ -1,12 +1,16 @@
 // Writing the text form. Each line is built by hand for the layout; nlohmann's JSON gives the
 // spelling of every string and number.
 #include <algorithm>
+#include <cstdio>
+#include <vector>
 #include <nlohmann/json.hpp>
 
 #include "device/command_numbers.hpp"
 #include "model/configuration_text.hpp"
 #include "model/configuration_text_rules.hpp"
 #include "model/key_identifiers.hpp"
+#include "model/report_rate.hpp"
+#include "platform/colour_value.hpp"
 #include "model/utf16_text.hpp"
 
 namespace model {
@@ -153,6 +157,46 @@ void WriteMacro(std::string& out, const MacroRecord& macro) {
   out += "    }";
 }
 
+std::string ColourText(uint32_t colour) {
+  const auto [red, green, blue] = platform::ColourBytes(colour);
+  char text[8];
+  std::snprintf(text, sizeof text, "%02X%02X%02X", red, green, blue);
+  return text;
+}
+
+// One member a line, in the lighting panel's order.
+void WriteLighting(std::string& out, const ConfigurationLighting& lighting) {
+  out += ",\n  \"lighting\": {\n";
+  bool first = true;
+  for (int p = 0; p < device::kProfileCount; ++p) {
+    if (!lighting[p]) continue;
+    const LightingText& l = *lighting[p];
+    std::vector<std::string> members;
+    const auto add = [&](std::string_view name, const std::optional<std::string>& value) {
+      if (value) members.push_back("      \"" + std::string(name) + "\": " + *value);
+    };
+    const auto number = [](const std::optional<int>& n) {
+      return n ? std::optional(std::to_string(*n)) : std::nullopt;
+    };
+    add("mode", number(l.mode));
+    add("brightness", number(l.brightness));
+    add("speed", number(l.speed));
+    add("direction", number(l.direction));
+    add("colour", l.colour ? std::optional("\"" + ColourText(*l.colour) + "\"") : std::nullopt);
+    add("multicolour", l.multicolour ? std::optional<std::string>(*l.multicolour ? "true" : "false")
+                                     : std::nullopt);
+    add("mode17Colour", number(l.mode17Colour));
+    add("reportRate", l.reportRate ? number(kReportRateHertz.at(*l.reportRate)) : std::nullopt);
+    out += std::string(first ? "" : ",\n") + "    \"" + std::to_string(p + 1) + "\": {";
+    for (std::size_t i = 0; i < members.size(); ++i) {
+      out += (i == 0 ? "\n" : ",\n") + members[i];
+    }
+    out += members.empty() ? "}" : "\n    }";
+    first = false;
+  }
+  out += "\n  }";
+}
+
 bool FourthTableUsed(const Model& model) {
   return std::any_of(model.image.tables[kUnusedTable].begin(),
                      model.image.tables[kUnusedTable].end(),
@@ -178,16 +222,17 @@ std::string WriteConfigurationText(const Model& model, const TextFormOptions& op
     out += ",\n";
   }
   if (model.macros.empty()) {
-    out += "  \"macros\": []\n";
+    out += "  \"macros\": []";
   } else {
     out += "  \"macros\": [\n";
     for (std::size_t i = 0; i < model.macros.size(); ++i) {
       WriteMacro(out, model.macros[i]);
       out += i + 1 < model.macros.size() ? ",\n" : "\n";
     }
-    out += "  ]\n";
+    out += "  ]";
   }
-  out += "}\n";
+  if (options.lighting) WriteLighting(out, *options.lighting);
+  out += "\n}\n";
   return out;
 }
 

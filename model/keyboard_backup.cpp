@@ -97,9 +97,9 @@ ReloadOutcome TakeConfiguration(Models& models,
   const Models::Lock lock = models.LockModel();
   models.Working() = std::move(loaded);
   // Changes not yet applied are made again on top of what the keyboard now holds.
-  outcome.changesKept = !models.Changes().Empty();
+  outcome.changesKept = !models.Changes().NothingPending();
   models.Changes().Reapply(models.Working());
-  outcome.changesKept = outcome.changesKept && !models.Changes().Empty();
+  outcome.changesKept = outcome.changesKept && !models.Changes().NothingPending();
   return outcome;
 }
 

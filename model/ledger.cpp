@@ -58,6 +58,10 @@ std::array<bool, device::kProfileCount> Ledger::ProfilesToWrite() const {
   return profiles;
 }
 
+bool Ledger::NothingPending() const {
+  return std::none_of(done_.begin(), done_.end(), [](const LedgerEntry& e) { return e.Pending(); });
+}
+
 bool Ledger::MacrosChanged() const {
   return std::any_of(done_.begin(), done_.end(),
                      [](const LedgerEntry& e) { return e.macros.has_value(); });

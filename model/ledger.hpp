@@ -50,6 +50,21 @@ enum class EditKind {
   ProfileReset,   // the default button: every shown key of a profile back to its default
   Macros,         // the macro editor's commit
   Restore,        // a profile file restored
+  Paint,          // a key painted in the per-key lighting mode
+  BaseColour,     // a new base colour, which the keys following it take
+};
+
+// A change of the per-key colours, which the keyboard took at once: it is never pending, and its
+// undo and redo reach the keyboard at once too.
+struct ColourChange {
+  int profile = 0;
+  int userMode = 0;
+  int controlId = 0;  // the key painted; none for a base colour
+  int led = 0;
+  uint32_t before = 0;  // the key's colour, or the base colour
+  uint32_t after = 0;
+  bool followedBefore = false;  // the key followed the base colour
+  bool followsAfter = false;
 };
 
 struct LedgerEntry {
@@ -58,9 +73,12 @@ struct LedgerEntry {
   std::string fileName;       // Restore: the file's name
   std::vector<RecordChange> records;
   std::optional<MacroListChange> macros;
+  std::optional<ColourChange> colours;
 
   bool Touches(int table) const;
-  bool Empty() const { return records.empty() && !macros; }
+  // Changes Apply is still to write.
+  bool Pending() const { return !records.empty() || macros.has_value(); }
+  bool Empty() const { return !Pending() && !colours; }
 };
 
 // What the parts of the window hear after each change of the ledger.
@@ -99,7 +117,10 @@ class Ledger {
     int id_;
   };
 
+  // Nothing to undo.
   bool Empty() const { return done_.empty(); }
+  // Nothing for Apply to write: "changes pending" is its opposite.
+  bool NothingPending() const;
   // Oldest first.
   std::span<const LedgerEntry> Entries() const { return done_; }
   const LedgerEntry* NextUndo() const { return done_.empty() ? nullptr : &done_.back(); }

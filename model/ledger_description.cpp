@@ -5,6 +5,8 @@
 #include "app/lang_text.hpp"
 #include "app/text_format.hpp"
 #include "model/key_caption.hpp"
+#include "model/key_name.hpp"
+#include "model/key_positions.hpp"
 #include "model/utf16_text.hpp"
 
 namespace model {
@@ -50,6 +52,14 @@ std::string MacrosText(const MacroListChange& change, int languageIndex) {
                          {std::string(), static_cast<long long>(change.after.size())});
 }
 
+std::string PaintedKey(const LedgerEntry& entry, int languageIndex) {
+  const int control = entry.colours ? entry.colours->controlId : 0;
+  for (const KeyPosition& key : KeyPositionTable) {
+    if (key.ControlId == control) return Utf16ToUtf8(KeyName(key.Code, languageIndex));
+  }
+  return "Fn";  // the key's own label, in every language
+}
+
 }  // namespace
 
 std::string ProfileName(int profile, int languageIndex) {
@@ -69,6 +79,13 @@ std::string DescribeEntry(const LedgerEntry& entry, std::span<const MacroRecord>
     case EditKind::Macros:
       if (entry.macros) return MacrosText(*entry.macros, languageIndex);
       break;
+    case EditKind::Paint:
+      return ProfileName(entry.profile, languageIndex) + ": " +
+             app::FormatText(Text(kTextLedgerPaint, languageIndex),
+                             {std::string_view(PaintedKey(entry, languageIndex))});
+    case EditKind::BaseColour:
+      return ProfileName(entry.profile, languageIndex) + ": " +
+             Text(kTextLedgerBaseColour, languageIndex);
     case EditKind::Restore:
       return app::FormatText(Text(kTextLedgerRestore, languageIndex),
                              {std::string_view(entry.fileName)});

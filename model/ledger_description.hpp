@@ -14,6 +14,8 @@ namespace model {
 inline constexpr app::TextKey kTextLedgerMacro = "LEDGER_MACRO";
 inline constexpr app::TextKey kTextLedgerMacroDeleted = "LEDGER_MACRO_DELETED";
 inline constexpr app::TextKey kTextLedgerRestore = "LEDGER_RESTORE";
+inline constexpr app::TextKey kTextLedgerPaint = "LEDGER_PAINT";
+inline constexpr app::TextKey kTextLedgerBaseColour = "LEDGER_BASE_COLOUR";
 
 // A key given a macro is named with the macro list given (the working model's).
 std::string DescribeEntry(const LedgerEntry& entry, std::span<const MacroRecord> macros,

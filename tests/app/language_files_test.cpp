@@ -93,6 +93,7 @@ const std::map<std::string, std::vector<Placeholder>>& FilledTexts() {
       {"CHANGES_NOT_TAKEN", {Placeholder::String}},                   // the profile's name
       {"LEDGER_MACRO", {Placeholder::String, Placeholder::Integer}},  // its name and actions
       {"LEDGER_MACRO_DELETED", {Placeholder::String}},                // the macro's name
+      {"LEDGER_PAINT", {Placeholder::String}},                        // the key's name
       {"LEDGER_RESTORE", {Placeholder::String}},                      // the file's name
       {"MENU_REDO", {Placeholder::String}},                           // what is redone
       {"MENU_UNDO", {Placeholder::String}},                           // what is undone

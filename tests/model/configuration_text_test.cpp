@@ -150,6 +150,25 @@ TEST(ConfigurationText, HandWrittenDocumentsLeaveOutWhatTheyDoNotChange) {
   EXPECT_EQ(m.image.tables[1], ClearedKeyMatrix());
 }
 
+TEST(ConfigurationText, TheLightingSectionReadsBackAsWritten) {
+  ConfigurationLighting lighting;
+  lighting[0] = LightingText{4, 3, 1, 255, 0x0080FFu, false, 2, 1};
+  lighting[2].emplace();
+  lighting[2]->brightness = 0;
+  lighting[2]->reportRate = 3;
+  const std::string text = WriteConfigurationText(NewModel(), {.lighting = &lighting});
+  EXPECT_NE(text.find("  \"lighting\": {\n    \"1\": {\n      \"mode\": 4,\n"), std::string::npos)
+      << text;
+  EXPECT_NE(text.find("      \"colour\": \"FF8000\",\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("    \"3\": {\n      \"brightness\": 0,\n      \"reportRate\": 125\n    }"),
+            std::string::npos)
+      << text;
+  const TextFormReading reading = ReadConfigurationText(text);
+  ASSERT_TRUE(reading.lighting) << reading.error.Line();
+  EXPECT_EQ(*reading.lighting, lighting);
+  EXPECT_FALSE(ReadConfigurationText(WriteConfigurationText(NewModel())).lighting);
+}
+
 // Profile file, text, profile file: the same bytes, for configurations of every kind; and the
 // text of what was read is the text that was read.
 TEST(ConfigurationText, RandomConfigurationsComeBackExactly) {
@@ -217,6 +236,15 @@ TEST(ConfigurationText, BadDocumentsAreRefusedWithWhereAndWhat) {
        "macros[1].id: 3 is another macro's id too"},
       {Document("{}", "[{\"name\": \"M\", \"colour\": 3}]"),
        "macros[0].colour: is not a member this format knows"},
+      {"{\"format\": \"zelvor-configuration\", \"version\": 1, \"lighting\": {\"1\": "
+       "{\"colour\": \"FF80\"}}}",
+       "lighting.1.colour: \"FF80\" is not RRGGBB in hexadecimal"},
+      {"{\"format\": \"zelvor-configuration\", \"version\": 1, \"lighting\": {\"3\": "
+       "{\"reportRate\": 300}}}",
+       "lighting.3.reportRate: 300 is not 1000, 500, 250 or 125"},
+      {"{\"format\": \"zelvor-configuration\", \"version\": 1, \"lighting\": {\"3\": "
+       "{\"brightness\": 6}}}",
+       "lighting.3.brightness: 6 is out of range (0 to 5)"},
       {Document("{}", "[{\"name\": \"" + std::string(250, 'x') + "\"}]"),
        "macros[0].name: is 250 characters long; at most 249 fit"},
   };

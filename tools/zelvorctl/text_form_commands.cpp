@@ -19,6 +19,7 @@
 #include "running_program.hpp"
 #include "store/user_folder.hpp"
 #include "text_form_input.hpp"
+#include "text_form_lighting.hpp"
 
 namespace zelvorctl {
 namespace {
@@ -27,6 +28,7 @@ constexpr std::string_view kKeyboard = "keyboard";
 constexpr std::string_view kWorkingFile = "working";
 constexpr std::string_view kStandardStream = "-";
 constexpr std::string_view kAllKeys = "--all-keys";
+constexpr std::string_view kWithLighting = "--lighting";
 
 // The words of the command line without the switch; whether it was there.
 bool TakeSwitch(Args& args, std::string_view name) {
@@ -48,7 +50,9 @@ std::optional<model::Model> FromProfileFile(const std::filesystem::path& path) {
   return models.Working();
 }
 
-std::optional<model::Model> FromKeyboard(int& exitCode) {
+// The keyboard's configuration, and its lighting when `lighting` is given.
+std::optional<model::Model> FromKeyboard(int& exitCode,
+                                         std::optional<model::ConfigurationLighting>* lighting) {
   auto session = OpenAttachedKeyboard(exitCode);
   if (!session) return std::nullopt;
   exitCode = kExitFailed;
@@ -60,6 +64,13 @@ std::optional<model::Model> FromKeyboard(int& exitCode) {
   if (!read) {
     std::cerr << "zelvorctl: the keyboard's configuration could not be read\n";
     return std::nullopt;
+  }
+  if (lighting) {
+    *lighting = ReadKeyboardLighting(session->Commands());
+    if (!*lighting) {
+      std::cerr << "zelvorctl: the keyboard did not give its lighting\n";
+      return std::nullopt;
+    }
   }
   exitCode = kExitOk;
   return read;
@@ -78,7 +89,8 @@ bool WriteText(const std::string& target, const std::string& text) {
 
 // The whole configuration of a text onto the keyboard, as the window's restore writes it: the
 // working model, the working profile file (where it exists) and every profile of the keyboard.
-int ImportToKeyboard(const std::string& source, const model::Model& model) {
+int ImportToKeyboard(const std::string& source, const model::TextFormReading& text) {
+  const model::Model& model = *text.model;
   int exitCode = kExitOk;
   auto session = OpenAttachedKeyboard(exitCode);
   if (!session) return exitCode;
@@ -86,6 +98,13 @@ int ImportToKeyboard(const std::string& source, const model::Model& model) {
   if (!ReadFacts(session->Commands(), facts)) return kExitFailed;
   if (const std::string problem = CapacityProblem(model, facts); !problem.empty()) {
     return RefuseInput(source, {"macros", problem});
+  }
+  if (text.lighting) {
+    if (const std::string problem = LightingProblem(*text.lighting, session->Commands());
+        !problem.empty()) {
+      std::cerr << "zelvorctl: " << source << ": " << problem << '\n';
+      return kExitUsage;
+    }
   }
   model::Models models;
   store::ResolveUserPaths();
@@ -96,6 +115,12 @@ int ImportToKeyboard(const std::string& source, const model::Model& model) {
   if (!outcome.apply || !outcome.apply->apply.Ok()) {
     if (outcome.apply) PrintApplyFailure(outcome.apply->apply);
     return kExitFailed;
+  }
+  if (text.lighting) {
+    if (const int written = WriteKeyboardLighting(*text.lighting, session->Commands());
+        written != kExitOk) {
+      return written;
+    }
   }
   TellRunningProgram(true);
   std::cout << "The keyboard holds the configuration of " << source << '\n';
@@ -120,6 +145,7 @@ int ImportToProfileFile(const std::string& source, model::Model model,
 int ExportCommand(const Args& given) {
   Args args = given;
   const bool allKeys = TakeSwitch(args, kAllKeys);
+  const bool withLighting = TakeSwitch(args, kWithLighting);
   const auto options = ParseOptions("export", args, {"--from"});
   if (!options) return kExitUsage;
   if (options->words.size() > 1) return UsageError("export", "give at most one output file");
@@ -127,16 +153,21 @@ int ExportCommand(const Args& given) {
   const std::string target =
       options->words.empty() ? std::string(kStandardStream) : options->words[0];
   std::optional<model::Model> model;
+  std::optional<model::ConfigurationLighting> lighting;
   int exitCode = kExitFailed;
   if (from == kKeyboard) {
-    model = FromKeyboard(exitCode);
+    model = FromKeyboard(exitCode, withLighting ? &lighting : nullptr);
+  } else if (withLighting) {
+    return UsageError("export", "the lighting is the keyboard's: --lighting goes with --from keyboard");
   } else {
     store::ResolveUserPaths();
     model = FromProfileFile(from == kWorkingFile ? store::WorkingProfilePath(0)
                                                  : std::filesystem::path(from));
   }
   if (!model) return exitCode;
-  return WriteText(target, model::WriteConfigurationText(*model, {.allKeys = allKeys}))
+  const model::TextFormOptions written{.allKeys = allKeys,
+                                       .lighting = lighting ? &*lighting : nullptr};
+  return WriteText(target, model::WriteConfigurationText(*model, written))
              ? kExitOk
              : kExitFailed;
 }
@@ -146,11 +177,15 @@ int ImportCommand(const Args& args) {
   if (!options) return kExitUsage;
   if (options->words.size() != 1) return UsageError("import", "give the one file to import");
   const std::string& source = options->words[0];
-  std::optional<model::Model> model = ReadTextInput(source);
-  if (!model) return kExitUsage;
+  std::optional<model::TextFormReading> text = ReadTextInput(source);
+  if (!text) return kExitUsage;
   const std::string to = options->Value("--to").value_or(std::string(kKeyboard));
-  if (to == kKeyboard) return ImportToKeyboard(source, *model);
-  return ImportToProfileFile(source, std::move(*model), to);
+  if (to == kKeyboard) return ImportToKeyboard(source, *text);
+  if (text->lighting) {
+    std::cerr << "zelvorctl: a profile file holds no lighting; the lighting of " << source
+              << " is left out\n";
+  }
+  return ImportToProfileFile(source, std::move(*text->model), to);
 }
 
 }  // namespace zelvorctl

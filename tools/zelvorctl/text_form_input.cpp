@@ -33,7 +33,7 @@ std::optional<std::string> ReadWhole(const std::string& source, std::string& why
 
 }  // namespace
 
-std::optional<model::Model> ReadTextInput(const std::string& source) {
+std::optional<model::TextFormReading> ReadTextInput(const std::string& source) {
   std::string why;
   const std::optional<std::string> text = ReadWhole(source, why);
   if (!text) {
@@ -41,8 +41,11 @@ std::optional<model::Model> ReadTextInput(const std::string& source) {
     return std::nullopt;
   }
   model::TextFormReading reading = model::ReadConfigurationText(*text);
-  if (!reading.model) RefuseInput(source, reading.error);
-  return std::move(reading.model);
+  if (!reading.model) {
+    RefuseInput(source, reading.error);
+    return std::nullopt;
+  }
+  return reading;
 }
 
 int RefuseInput(const std::string& source, const model::TextFormError& error) {

@@ -10,8 +10,9 @@
 
 namespace zelvorctl {
 
-// The configuration in the file ("-": standard input); nothing after the refusal was printed.
-std::optional<model::Model> ReadTextInput(const std::string& source);
+// The configuration in the file ("-": standard input), its model always there; nothing after the
+// refusal was printed.
+std::optional<model::TextFormReading> ReadTextInput(const std::string& source);
 
 // Prints "zelvorctl: SOURCE: WHERE: WHAT"; returns kExitUsage.
 int RefuseInput(const std::string& source, const model::TextFormError& error);

@@ -44,7 +44,11 @@ void OnPicked(ControlHost& controls, int id, std::function<void(uint32_t)> picke
 }  // namespace
 
 PerKeyColouring::PerKeyColouring(const MainContext& context, std::function<bool()> showsColours)
-    : context_(context), showsColours_(std::move(showsColours)), files_(context) {
+    : context_(context),
+      showsColours_(std::move(showsColours)),
+      files_(context),
+      ledgerNotices_(context.models.Changes().Listen(
+          [this](const model::LedgerNotice& notice) { ReplayColourChange(notice); })) {
   OnPicked(context.controls, control::kPaintColour, [this](uint32_t c) { PickPaintColour(c); });
   OnPicked(context.controls, control::kBaseColour, [this](uint32_t c) { PickBaseColour(c); });
   if (auto* list = context.controls.ControlAs<QComboBox>(control::kUserModes)) {
@@ -62,6 +66,14 @@ void PerKeyColouring::PaintKeyColor(int controlId) {
   const uint32_t colour = followsBase ? tools_.baseColour : tools_.paintColour;
   // A control without a light of its own (the D keys) paints the first light.
   const int led = model::LedOfControl(controlId);
+  RecordColourChange(model::EditKind::Paint,
+                     {profile, userMode_, controlId, led, colours_.KeyColor(profile, led), colour,
+                      flags_.Follows(profile, controlId), followsBase});
+  PaintKey(profile, controlId, led, colour, followsBase);
+}
+
+void PerKeyColouring::PaintKey(int profile, int controlId, int led, uint32_t colour,
+                               bool followsBase) {
   flags_.Set(profile, controlId, followsBase);
   SetKeyFrame(context_.controls, controlId, colour);
   colours_.SetKeyColor(profile, led, colour);
@@ -178,6 +190,8 @@ void PerKeyColouring::PickPaintColour(uint32_t colour) {
 // The new base colour and the keys that follow it go to the file together.
 void PerKeyColouring::PickBaseColour(uint32_t colour) {
   if (colour == tools_.baseColour) return;
+  RecordColourChange(model::EditKind::BaseColour,
+                     {Profile(), userMode_, 0, 0, tools_.baseColour, colour, false, false});
   tools_.baseColour = colour;
   const std::vector<store::LedColour> saved = RecolourFollowers(colour);
   Saved(store::WriteToolsAndKeyColours(Profile(), userMode_, tools_, saved), Profile());
@@ -262,6 +276,39 @@ void PerKeyColouring::PutKeptInto(model::ProfileUserModes& modes) const {
   if (mode != modes.current.mode || keptModes_.contains({modes.profile, mode})) {
     modes.current = UserModeOf(modes.profile, mode);
   }
+}
+
+// Strokes and base colours are undone as they were made: at once, on the keyboard too.
+void PerKeyColouring::RecordColourChange(model::EditKind kind, const model::ColourChange& change) {
+  if (replaying_) return;
+  model::LedgerEntry entry;
+  entry.kind = kind;
+  entry.profile = change.profile;
+  entry.colours = change;
+  const auto lock = context_.models.LockModel();
+  context_.models.Changes().Make(context_.models.Working(), std::move(entry));
+}
+
+// A change of a user mode no longer shown is left as it is: the mode's file and colours are not
+// the ones on the keys.
+void PerKeyColouring::ReplayColourChange(const model::LedgerNotice& notice) {
+  const bool undone = notice.event == model::LedgerEvent::Undone;
+  if ((!undone && notice.event != model::LedgerEvent::Redone) || notice.entry == nullptr ||
+      !notice.entry->colours) {
+    return;
+  }
+  const model::ColourChange change = *notice.entry->colours;
+  if (change.profile != Profile() || change.userMode != userMode_) return;
+  const uint32_t colour = undone ? change.before : change.after;
+  replaying_ = true;
+  if (change.controlId == 0) {
+    PickBaseColour(colour);
+    Refresh();
+  } else {
+    PaintKey(change.profile, change.controlId, change.led, colour,
+             undone ? change.followedBefore : change.followsAfter);
+  }
+  replaying_ = false;
 }
 
 // Without a keyboard there is nothing to tell: its arrival gives it the colours again.

@@ -60,6 +60,9 @@ class PerKeyColouring {
   void RenameUserMode(const QString& text);
   void PickPaintColour(uint32_t colour);
   void PickBaseColour(uint32_t colour);
+  void PaintKey(int profile, int controlId, int led, uint32_t colour, bool followsBase);
+  void RecordColourChange(model::EditKind kind, const model::ColourChange& change);
+  void ReplayColourChange(const model::LedgerNotice& notice);
   std::vector<store::LedColour> RecolourFollowers(uint32_t colour);
   // Loads the user mode's colours, flags and tools, and uploads the colours.
   void LoadUserMode(int profile, int mode);
@@ -92,6 +95,8 @@ class PerKeyColouring {
   std::map<int, int> keptCurrent_;  // by profile
   bool refusalTold_ = false;
   bool coloursOwed_ = false;  // the keyboard may hold other colours than the table
+  bool replaying_ = false;    // an undo or redo: nothing new for the ledger
+  model::Ledger::Subscription ledgerNotices_;
 };
 
 }  // namespace ui

@@ -118,7 +118,7 @@ void ProfileBar::Relabel() {
 
 bool ProfileBar::ChangesPending() const {
   const auto lock = context_.models.LockModel();
-  return !context_.models.Changes().Empty();
+  return !context_.models.Changes().NothingPending();
 }
 
 void ProfileBar::ShowPending() {

@@ -77,6 +77,36 @@ TEST_F(ZelvorctlTextForm, TheKeyboardComesBackThroughTheTextByteForByte) {
   }
 }
 
+// The lighting section, asked for: the settings store comes back byte for byte, and a mode the
+// keyboard does not offer is refused before anything is written.
+TEST_F(ZelvorctlTextForm, TheLightingComesBackThroughTheTextByteForByte) {
+  Ok({"lighting", "set", "--profile", "1", "--colour", "FF8000", "--brightness", "2"});
+  Ok({"lighting", "set", "--profile", "2", "--mode", "4", "--speed", "1"});
+  Ok({"rate", "--profile", "3", "250"});
+  const std::string before = Stores();
+  Ok({"export", "--lighting", Path("lit.json")});
+  const std::string text = zelvor_test::ReadFile(Path("lit.json"));
+  EXPECT_NE(text.find("      \"colour\": \"FF8000\",\n      \"multicolour\": false,\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("      \"reportRate\": 250\n"), std::string::npos);
+  Ok({"vkbd", "reset"});
+  ASSERT_NE(Stores(), before);
+  Ok({"import", Path("lit.json")});
+  EXPECT_EQ(Stores(), before);
+
+  zelvor_test::WriteFile(Path("odd.json"),
+                         "{\"format\": \"zelvor-configuration\", \"version\": 1,\n"
+                         " \"profiles\": {\"1\": {\"CapsLock\": \"LeftCtrl\"}},\n"
+                         " \"lighting\": {\"2\": {\"mode\": 99}}}\n");
+  const ProcessOutcome odd = Run({"import", Path("odd.json")});
+  EXPECT_EQ(odd.exitCode, 2);
+  EXPECT_EQ(odd.output, "zelvorctl: " + Path("odd.json") +
+                            ": lighting.2.mode: the keyboard does not offer mode 99\n");
+  EXPECT_EQ(Stores(), before);
+  EXPECT_EQ(Run({"export", "--lighting", "--from", "working"}).exitCode, 2);
+}
+
 TEST_F(ZelvorctlTextForm, TheWorkingFileIsExportedAndAnImportRewritesIt) {
   Ok({"restore", WriteProfileFile("given.zvp", model::NewModel())});
   fs::create_directories(WorkingFile().parent_path());

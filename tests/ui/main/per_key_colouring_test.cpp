@@ -383,3 +383,30 @@ TEST_F(PerKeyColouringTest, TheDefaultLightingWritesItsBlockAndCopiesTheTemplate
 }
 
 }  // namespace
+
+// Strokes and base colours are taken back and made again at once, on the keyboard, the keys and
+// the user mode's file, and never wait for Apply.
+TEST_F(PerKeyColouringTest, UndoAndRedoOfAStrokeAndABaseColourReachTheKeyboardAtOnce) {
+  ClickPicture(c::kTool0);
+  const uint32_t escBefore = KeyboardColour(0, kLedEsc);
+  Paint(kEsc);
+  PickColour(c::kBaseColour, kWhite);
+  ASSERT_EQ(KeyboardColour(0, kLedA), kWhite);
+  EXPECT_FALSE(h_.Window().ChangesPending());
+
+  ui::UndoRedo& undo = h_.Window().Undoing();
+  ASSERT_TRUE(undo.Undo());  // the base colour: A follows it back to blue
+  EXPECT_EQ(KeyboardColour(0, kLedA), kBlue);
+  EXPECT_EQ(Frame(kKeyA), QColor(0, 0, 255));
+  EXPECT_EQ(FileKeyColour(0, kTemplateUserMode, kLedA), "0,0,255,1");
+  ASSERT_TRUE(undo.Undo());  // the stroke
+  EXPECT_EQ(KeyboardColour(0, kLedEsc), escBefore);
+  EXPECT_FALSE(h_.Window().ChangesPending());
+
+  ASSERT_TRUE(undo.Redo());
+  EXPECT_EQ(KeyboardColour(0, kLedEsc), kGreen);
+  EXPECT_EQ(FileKeyColour(0, kTemplateUserMode, kLedEsc), "0,255,0,0");
+  ASSERT_TRUE(undo.Redo());
+  EXPECT_EQ(KeyboardColour(0, kLedA), kWhite);
+  EXPECT_FALSE(undo.Redo());
+}
