@@ -191,6 +191,12 @@ bool SaveModelAs(Models& models, const std::filesystem::path& path) {
   return bytes && WriteProfileFile(path, *bytes);
 }
 
+std::filesystem::path WithProfileExtension(const std::filesystem::path& chosen) {
+  std::filesystem::path path = chosen;
+  if (!path.has_extension()) path += ".zvp";
+  return path;
+}
+
 bool WriteProfileFile(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
   return platform::WriteFileAtomically(path, bytes);
 }

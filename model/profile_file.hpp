@@ -43,6 +43,9 @@ std::optional<std::vector<uint8_t>> EncodeWorkingModel(Models& models);
 // Writes the working model to a file (under the model lock). False when nothing was written.
 bool SaveModelAs(Models& models, const std::filesystem::path& path);
 
+// A name chosen without an extension gets the profile files' own, ".zvp".
+std::filesystem::path WithProfileExtension(const std::filesystem::path& chosen);
+
 // Writes bytes to a profile file the way every profile file is written.
 bool WriteProfileFile(const std::filesystem::path& path, std::span<const uint8_t> bytes);
 

@@ -143,7 +143,7 @@ void CZelvor_DlgProfile::NewProfile() {
       this, language_.Text("FILE_TITLE_NEW_PROFILE"), QString::fromStdString(initial.string()),
       kProfileFilter);
   if (!chosen) return;
-  const std::filesystem::path file = chosen->toStdString();
+  const std::filesystem::path file = model::WithProfileExtension(chosen->toStdString());
   if (!WriteNewProfileFile(file)) {
     context_.prompts.Message(this,
                              QString::fromStdString(model::NoticeText(

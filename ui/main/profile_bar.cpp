@@ -59,13 +59,6 @@ int IndexOf(const std::array<int, N>& ids, int id) {
   return -1;
 }
 
-// A name typed without an extension gets the profile files' own.
-std::string WithProfileExtension(const QString& file) {
-  std::filesystem::path path = file.toStdString();
-  if (!path.has_extension()) path += ".zvp";
-  return path.string();
-}
-
 void SetButtonChecked(ControlHost& controls, int id, bool on) {
   if (auto* button = controls.ControlAs<CPngButton>(id)) button->SetChecked(on, true);
 }
@@ -242,7 +235,7 @@ void ProfileBar::Backup() {
   if (!file) return;
   // The whole configuration as the window holds it, unapplied changes and texts included; it
   // needs no keyboard.
-  const std::string path = WithProfileExtension(*file);
+  const std::string path = model::WithProfileExtension(file->toStdString()).string();
   const auto save = model::IsConfigurationTextFile(path) ? model::SaveModelAsText
                                                          : model::SaveModelAs;
   if (!save(context_.models, path)) TellNotice({"BACKUP_NOT_WRITTEN", path});

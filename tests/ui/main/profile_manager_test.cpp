@@ -264,7 +264,8 @@ TEST_F(ProfileManagerTest, AMarkBeyondTheThirdRowMakesTheFirstProfileActive) {
 TEST_F(ProfileManagerTest, NewWritesAnEmptyProfileFileOrSaysWhyNotAndAddsNoRow) {
   const std::filesystem::path made = h_.ProgramDir() / "mine.zvp";
   h_.Prompts().ChooseFileNext("/no/such/folder/x.zvp");
-  h_.Prompts().ChooseFileNext(QString::fromStdString(made.string()));
+  // Typed without its extension, which the file is given.
+  h_.Prompts().ChooseFileNext(QString::fromStdString((h_.ProgramDir() / "mine").string()));
   WithManager([&](CZelvor_DlgProfile& dialog) {
     Click(dialog, pm::kNew);
     ASSERT_EQ(h_.Prompts().MessagesSoFar().size(), 1u);
