@@ -1,5 +1,7 @@
 // zelvor: the keyboard program. Resolves its folders, applies the single-instance rule, then runs
 // the main window for the life of the process; it lives in the notification area.
+#include <malloc.h>
+
 #include <QApplication>
 #include <iostream>
 #include <optional>
@@ -33,6 +35,11 @@ int EndWithoutDesktop(const app::CommandLine& line, const app::InstanceEnvironme
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The program stays for the whole desktop session. Left alone, glibc gives each of the threads
+  // that come and go (picture decoding, the file dialog's folder reader) a heap of its own, whose
+  // freed memory stays resident for good; two heaps keep about half a megabyte less after every
+  // window was used once (bench/tray_memory.sh), and the threads seldom allocate at once.
+  mallopt(M_ARENA_MAX, 2);
   const app::CommandLine line =
       app::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   if (line.help) {
