@@ -61,7 +61,8 @@ TEST(KeyIdentifiers, EveryKeyAndRecordHasOneNameThatLeadsBackToIt) {
   for (uint32_t i = 0; i < kMediaCount; ++i) EXPECT_EQ(MediaOfIdentifier(*MediaIdentifier(i)), i);
 }
 
-// The schema in the repository names the same keys, media and functions as the program.
+// The schema in the repository names the same keys, media, functions and user mode LEDs as the
+// program.
 TEST(KeyIdentifiers, TheSchemaListsTheSameNames) {
   std::ifstream in(std::string(ZELVOR_SOURCE_DIR) + "/docs/configuration.schema.json");
   const nlohmann::json schema = nlohmann::json::parse(in);
@@ -75,6 +76,12 @@ TEST(KeyIdentifiers, TheSchemaListsTheSameNames) {
   const auto& forms = defs["assignment"]["oneOf"];
   EXPECT_EQ(forms[4]["properties"]["media"]["enum"].get<std::vector<std::string>>(), media);
   EXPECT_EQ(forms[5]["properties"]["function"]["enum"].get<std::vector<std::string>>(), functions);
+  std::vector<std::string> leds;
+  for (int led : UserModeLeds()) leds.push_back(std::to_string(led));
+  std::ranges::sort(leds, {}, [](const std::string& n) { return std::stoi(n); });
+  EXPECT_EQ(defs["userMode"]["properties"]["leds"]["propertyNames"]["enum"]
+                .get<std::vector<std::string>>(),
+            leds);
 }
 
 TEST(ConfigurationText, AssignmentsReadAsThePeopleWhoEditThemWriteThem) {
