@@ -93,8 +93,7 @@ void ApplyRounds(benchmark::State& state, bool everything) {
         log.begin(), log.end(), [](const auto& r) { return r.Command() == kCommandEnd; }));
     state.ResumeTiming();
   }
-  const double floor =
-      static_cast<double>(reports) + kEndPauseMs * static_cast<double>(exchanges);
+  const double floor = static_cast<double>(reports) + kEndPauseMs * static_cast<double>(exchanges);
   state.counters["transactions"] = static_cast<double>(reports);
   state.counters["exchanges"] = static_cast<double>(exchanges);
   state.counters["floor_ms"] = floor;

@@ -44,8 +44,8 @@ void WriteCommitted(const KeyboardFacts& facts, device::CommandSet& commands,
   outcome.macrosTaken = apply.deviceResult == device::kOk;
   for (const auto& [profile, entries] : images->matrices) {
     const std::size_t p = static_cast<std::size_t>(profile);
-    const int written =
-        outcome.macrosTaken ? device::WriteKeyMatrix(commands, {profile, entries}) : apply.deviceResult;
+    const int written = outcome.macrosTaken ? device::WriteKeyMatrix(commands, {profile, entries})
+                                            : apply.deviceResult;
     outcome.taken[p] = written == device::kOk;
     outcome.refused[p] = !outcome.taken[p];
     if (apply.deviceResult == device::kOk) apply.deviceResult = written;
@@ -116,8 +116,8 @@ SavedApplyOutcome SaveAndApply(Models& models, const KeyboardFacts& facts,
   return outcome;
 }
 
-ChangesApplied ApplyLedger(Models& models, const KeyboardFacts& facts,
-                           device::CommandSet& commands, ApplyScope scope) {
+ChangesApplied ApplyLedger(Models& models, const KeyboardFacts& facts, device::CommandSet& commands,
+                           ApplyScope scope) {
   const Models::Lock modelLock = models.LockModel();
   Ledger& ledger = models.Changes();
   ChangesApplied outcome;

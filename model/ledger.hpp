@@ -46,12 +46,12 @@ struct MacroListChange {
 
 // What the user did, for the entry's description.
 enum class EditKind {
-  Key,            // one key or G-key record
-  ProfileReset,   // the default button: every shown key of a profile back to its default
-  Macros,         // the macro editor's commit
-  Restore,        // a profile file restored
-  Paint,          // a key painted in the per-key lighting mode
-  BaseColour,     // a new base colour, which the keys following it take
+  Key,           // one key or G-key record
+  ProfileReset,  // the default button: every shown key of a profile back to its default
+  Macros,        // the macro editor's commit
+  Restore,       // a profile file restored
+  Paint,         // a key painted in the per-key lighting mode
+  BaseColour,    // a new base colour, which the keys following it take
 };
 
 // A change of the per-key colours, which the keyboard took at once: it is never pending, and its
@@ -69,8 +69,8 @@ struct ColourChange {
 
 struct LedgerEntry {
   EditKind kind = EditKind::Key;
-  int profile = 0;            // the profile edited (Key, ProfileReset)
-  std::string fileName;       // Restore: the file's name
+  int profile = 0;       // the profile edited (Key, ProfileReset)
+  std::string fileName;  // Restore: the file's name
   std::vector<RecordChange> records;
   std::optional<MacroListChange> macros;
   std::optional<ColourChange> colours;
@@ -83,7 +83,7 @@ struct LedgerEntry {
 
 // What the parts of the window hear after each change of the ledger.
 enum class LedgerEvent {
-  Made,       // a new entry
+  Made,  // a new entry
   Undone,
   Redone,
   Applied,    // what the keyboard took dropped out

@@ -37,7 +37,8 @@ std::string RecordCaption(const RecordChange& change, std::span<const MacroRecor
 // The macro the commit added or changed, else the one it deleted.
 std::string MacrosText(const MacroListChange& change, int languageIndex) {
   for (const MacroRecord& m : change.after) {
-    const bool same = std::find(change.before.begin(), change.before.end(), m) != change.before.end();
+    const bool same =
+        std::find(change.before.begin(), change.before.end(), m) != change.before.end();
     if (same) continue;
     return app::FormatText(Text(kTextLedgerMacro, languageIndex),
                            {Utf16ToUtf8(m.Name()), static_cast<long long>(m.actionCount)});

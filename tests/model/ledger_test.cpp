@@ -4,8 +4,8 @@
 
 #include <future>
 #include <random>
-#include <thread>
 #include <set>
+#include <thread>
 
 #include "device/result_codes.hpp"
 #include "hidserv/virtual/keyboard_stores.hpp"
@@ -93,13 +93,21 @@ TEST(LedgerTest, EditsUndoAndRedoWalkTheListAndANewEditDropsTheRedos) {
       {"undone", {EditLeft, UndoOne}, 0, 0, 0, true},
       {"undone and redone", {EditLeft, UndoOne, RedoOne}, kLeftButton, 0, 1, false},
       {"two edits of one key, one undone", {EditLeft, EditRight, UndoOne}, kLeftButton, 0, 1, true},
-      {"a new edit drops the redo", {EditLeft, EditB, UndoOne, UndoOne, EditRight}, kRightButton,
-       0, 1, false},
+      {"a new edit drops the redo",
+       {EditLeft, EditB, UndoOne, UndoOne, EditRight},
+       kRightButton,
+       0,
+       1,
+       false},
       {"undo with nothing left", {UndoOne, UndoOne}, 0, 0, 0, false},
       {"redo with nothing undone", {EditLeft, RedoOne}, kLeftButton, 0, 1, false},
       {"the same value again is no change", {EditLeft, EditLeft}, kLeftButton, 0, 1, false},
       {"a reset is one entry", {EditLeft, EditB, ResetProfile}, 0, 0, 3, false},
-      {"a reset undone", {EditLeft, EditB, ResetProfile, UndoOne}, kLeftButton, kRightButton, 2,
+      {"a reset undone",
+       {EditLeft, EditB, ResetProfile, UndoOne},
+       kLeftButton,
+       kRightButton,
+       2,
        true},
   };
   for (const auto& c : cases) {

@@ -10,14 +10,15 @@
 #include "ui/controls/color_static.hpp"
 #include "ui/controls/png_button.hpp"
 #include "ui/controls/skin_placement.hpp"
+#include "ui/dialogs/dialog_state_pictures.hpp"
 
 namespace ui {
 namespace {
 
 namespace c = focus_rules;
 
-constexpr std::array<const char*, 3> kPictureFiles = {"Rules_normal.jpg", "Rules_over.jpg",
-                                                      "Rules_down.jpg"};
+constexpr DialogPictureFiles kPictureFiles = {"Rules_normal.jpg", "Rules_over.jpg",
+                                              "Rules_down.jpg"};
 constexpr int kProfileCount = 3;
 constexpr int kRuleProfileRole = Qt::UserRole;
 constexpr int kTitlePoints = 12;
@@ -57,16 +58,7 @@ void CFocusRulesDlg::CloseIfOpen() {
 
 std::optional<std::filesystem::path> CFocusRulesDlg::LoadPictures() {
   if (auto missing = CBaseDialog::LoadPictures()) return missing;
-  pictures_ = LoadSkinImageSet(context_.paths.skinsDir, kPictureFiles[0], kPictureFiles[1],
-                               kPictureFiles[2], kPictureFiles[2]);
-  const std::array<const QPixmap*, 3> loaded = {pictures_.normal, pictures_.hover,
-                                                pictures_.pressed};
-  for (std::size_t i = 0; i < loaded.size(); ++i) {
-    if (loaded[i] == nullptr || loaded[i]->isNull()) {
-      return context_.paths.skinsDir / kPictureFiles[i];
-    }
-  }
-  return std::nullopt;
+  return LoadDialogStatePictures(context_.paths.skinsDir, kPictureFiles, pictures_);
 }
 
 // The controls are made at the first opening and kept; they show the rules afresh at each.

@@ -13,6 +13,7 @@
 #include "store/user_folder.hpp"
 #include "ui/controls/png_button.hpp"
 #include "ui/controls/skin_placement.hpp"
+#include "ui/dialogs/dialog_state_pictures.hpp"
 
 namespace ui {
 namespace {
@@ -24,8 +25,8 @@ constexpr std::string_view kTextNewNotWritten = "PROFILE_NEW_NOT_WRITTEN";
 
 // The four state pictures every button of the dialog draws from; the pressed one is also the
 // disabled look.
-constexpr std::array<const char*, 3> kPictureFiles = {"Profile_normal.jpg", "Profile_over.jpg",
-                                                      "Profile_down.jpg"};
+constexpr DialogPictureFiles kPictureFiles = {"Profile_normal.jpg", "Profile_over.jpg",
+                                              "Profile_down.jpg"};
 
 struct Button {
   int id;
@@ -73,16 +74,7 @@ void CZelvor_DlgProfile::CloseIfOpen() {
 
 std::optional<std::filesystem::path> CZelvor_DlgProfile::LoadPictures() {
   if (auto missing = CBaseDialog::LoadPictures()) return missing;
-  pictures_ = LoadSkinImageSet(context_.paths.skinsDir, kPictureFiles[0], kPictureFiles[1],
-                               kPictureFiles[2], kPictureFiles[2]);
-  const std::array<const QPixmap*, 3> loaded = {pictures_.normal, pictures_.hover,
-                                                pictures_.pressed};
-  for (std::size_t i = 0; i < loaded.size(); ++i) {
-    if (loaded[i] == nullptr || loaded[i]->isNull()) {
-      return context_.paths.skinsDir / kPictureFiles[i];
-    }
-  }
-  return std::nullopt;
+  return LoadDialogStatePictures(context_.paths.skinsDir, kPictureFiles, pictures_);
 }
 
 // The opening. The controls are made at the first opening and kept; the list is filled afresh at

@@ -73,7 +73,8 @@ ProfileBar::ProfileBar(const MainContext& context, LightingControl& lighting, Ke
       opener_(opener),
       undoRedo_(undoRedo),
       animation_(context),
-      ledgerNotices_(context.models.Changes().Listen([this](const model::LedgerNotice&) { ShowPending(); })) {
+      ledgerNotices_(
+          context.models.Changes().Listen([this](const model::LedgerNotice&) { ShowPending(); })) {
   CreateMainControls(context.controls, context.skin,
                      {.owner = ControlOwner::ProfileBar,
                       .onClick = [this](int id) { OnClick(id); },
@@ -199,8 +200,9 @@ void ProfileBar::ShowLightingOf(int n) {
 
 bool ProfileBar::ApplyChanges() {
   animation_.Start();
-  const model::ChangesApplied outcome = model::ApplyLedger(
-      context_.models, context_.facts, context_.link.Commands(), model::ApplyScope::ChangedProfiles);
+  const model::ChangesApplied outcome =
+      model::ApplyLedger(context_.models, context_.facts, context_.link.Commands(),
+                         model::ApplyScope::ChangedProfiles);
   if (outcome.apply.notice) TellNotice(*outcome.apply.notice);
   TellNotTaken(outcome);
   animation_.Finish();

@@ -146,8 +146,7 @@ TEST_F(UnappliedChangesTest, AnotherProgramsChangeIsShownWithTheChangesOnTop) {
     ASSERT_EQ(device::WriteKeyMatrix(commands, {1, entries}), device::kOk);
     ASSERT_EQ(commands.SetActiveProfile(2), device::kOk);
   }
-  h_.Window().Messages().Send(app::kMessageKeyboardChanged, app::kTagSync,
-                              app::kSyncConfiguration);
+  h_.Window().Messages().Send(app::kMessageKeyboardChanged, app::kTagSync, app::kSyncConfiguration);
 
   EXPECT_EQ(WorkingRecord(h_, 1, kRowB).value, kRightButton);
   EXPECT_EQ(WorkingRecord(h_, 1, kRowA).value, kLeftButton);

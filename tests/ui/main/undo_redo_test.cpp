@@ -58,7 +58,8 @@ class UndoRedoTest : public testing::Test {
     std::vector<std::pair<std::string, bool>> entries;
     if (menu == nullptr) return entries;
     for (QAction* action : menu->actions()) {
-      if (!action->isSeparator()) entries.emplace_back(action->text().toStdString(), action->isEnabled());
+      if (!action->isSeparator())
+        entries.emplace_back(action->text().toStdString(), action->isEnabled());
     }
     menu->close();
     delete menu;
@@ -114,9 +115,9 @@ TEST_F(UndoRedoTest, TheButtonMenuNamesWhatUndoAndRedoWouldDo) {
   EXPECT_EQ(entries[3], std::make_pair(bare(redo), false));
 
   Assign(kRowA, kLeftButton);
-  const std::string description =
-      h_.Text("PROFILE_1") + ": A" + h_.Text("KEY_PROMPT_SET") + h_.Text("KEY_PROMPT_SINGLE") +
-      h_.Text("IDS_KEYBOARD_MOU_LEFT") + ")";
+  const std::string description = h_.Text("PROFILE_1") + ": A" + h_.Text("KEY_PROMPT_SET") +
+                                  h_.Text("KEY_PROMPT_SINGLE") + h_.Text("IDS_KEYBOARD_MOU_LEFT") +
+                                  ")";
   entries = MenuEntries();
   EXPECT_EQ(entries[2], std::make_pair(named(undo, description), true));
   EXPECT_EQ(entries[3], std::make_pair(bare(redo), false));
