@@ -105,6 +105,9 @@ void CZelvorDlg::CreateParts() {
                                          },
                                          [this] {
                                            lightingPanel_->ReadAndShow();
+                                           // zelvorctl import may have written them.
+                                           lightingPanel_->ShowUserModesOf(
+                                               context_->lighting.lightingProfile);
                                            if (bus_) bus_->Announce();
                                          }});
   rulesWindow_ = std::make_unique<FocusRulesWindow>(*context_, *focus_);
