@@ -1,4 +1,3 @@
-#include "ui/main/accessible_names.hpp"
 #include "ui/main/keyboard_view.hpp"
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 #include "store/app_settings.hpp"
 #include "ui/controls/png_button.hpp"
 #include "ui/controls/skin_placement.hpp"
+#include "ui/main/accessible_names.hpp"
 #include "ui/main/main_controls.hpp"
 
 namespace ui {
@@ -74,8 +74,11 @@ void KeyboardView::RouteKeyClick(int controlId) {
 }
 
 int KeyboardView::OpenAssignmentForKey(int controlId) {
-  AssignmentTarget target{
-      .row = 0, .controlId = controlId, .keyButton = context_.controls.Control(controlId)};
+  // The dialog edits the profile the window shows now, even if another becomes active meanwhile.
+  AssignmentTarget target{.row = 0,
+                          .controlId = controlId,
+                          .keyButton = context_.controls.Control(controlId),
+                          .profile = context_.link.Commands().GetActiveProfile()};
   if (const std::optional<int> g = GIndexOf(controlId)) {
     target.row = model::kFirstGKeyRecord + *g + kGKeysPerBank * Bank();
   } else if (const auto position = model::PositionOfControl(controlId)) {

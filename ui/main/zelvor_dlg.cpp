@@ -1,5 +1,3 @@
-#include "ui/main/accessible_names.hpp"
-#include "ui/main/keyboard_focus.hpp"
 #include "ui/main/zelvor_dlg.hpp"
 
 #include <QCloseEvent>
@@ -11,9 +9,11 @@
 #include "platform/atomic_file.hpp"
 #include "platform/registry_store.hpp"
 #include "store/user_folder.hpp"
+#include "ui/main/accessible_names.hpp"
 #include "ui/main/desktop_tray_icon.hpp"
 #include "ui/main/dialog_assignments.hpp"
 #include "ui/main/firmware_check.hpp"
+#include "ui/main/keyboard_focus.hpp"
 #include "ui/main/main_controls.hpp"
 
 namespace ui {
@@ -46,10 +46,9 @@ void CZelvorDlg::ReachKeyboard() {
   link_ = services_.linkKeyboard();
   skin_ = MainSkin::Load(services_.paths);
   status_ = std::make_unique<StatusLine>(*this);
-  context_ = std::make_unique<MainContext>(MainContext{*this, *link_, keyboardEvents_, models_,
-                                                       facts_, lighting_, platform::Prompts(),
-                                                       language_, services_.paths, skin_,
-                                                       *status_});
+  context_ = std::make_unique<MainContext>(
+      MainContext{*this, *link_, keyboardEvents_, models_, facts_, lighting_, platform::Prompts(),
+                  language_, services_.paths, skin_, *status_});
   tray_ = std::make_unique<TrayState>(*context_, *services_.tray,
                                       [this](int command) { OnCommand(command); });
   parking_ = std::make_unique<WindowParking>(*this, *services_.tray);
@@ -99,14 +98,12 @@ void CZelvorDlg::CreateParts() {
   }
   profileManager_ = std::make_unique<ProfileManager>(*context_, *profiles_);
   outsideChanges_ = std::make_unique<OutsideChanges>(
-      *context_, OutsideChanges::Reloads{[this] {
-                                           profiles_->ReloadProfileFromKeyboard(
-                                               kTextChangesKeptElsewhere);
-                                         },
-                                         [this] {
-                                           lightingPanel_->ReadAndShow();
-                                           if (bus_) bus_->Announce();
-                                         }});
+      *context_, OutsideChanges::Reloads{
+                     [this] { profiles_->ReloadProfileFromKeyboard(kTextChangesKeptElsewhere); },
+                     [this] {
+                       lightingPanel_->ReadAndShow();
+                       if (bus_) bus_->Announce();
+                     }});
   rulesWindow_ = std::make_unique<FocusRulesWindow>(*context_, *focus_);
   services_.tray->AddToggle(
       kCommandPauseFollowing, [this] { return language_.Text("MENU_PAUSE_FOLLOWING"); },
@@ -125,7 +122,8 @@ std::unique_ptr<AssignmentOpener> CZelvorDlg::MakeAssignmentDialog() {
       *context_,
       DialogAssignments::WindowCalls{
           .refreshKeyCaptions = [this] { captions_->RefreshKeyCaptions(); },
-          .clearKeyCaption = [this](int row) { captions_->ClearKeyCaption(row); },
+          .clearKeyCaption = [this](int profile,
+                                    int row) { captions_->ClearKeyCaption(profile, row); },
           .restoreKeyButton = [this](int id) { view_->RestoreKeyLook(id); }},
       services_.clock);
 }
