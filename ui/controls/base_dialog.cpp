@@ -74,11 +74,27 @@ std::optional<std::filesystem::path> CBaseDialog::LoadPictures() {
 
 void CBaseDialog::OnInitDialog() {
   setFixedSize(background_.deviceIndependentSize().toSize());
-  if (shape_) {
-    setMask(*shape_);
-  } else {
-    clearMask();
+  ApplyShape();
+}
+
+// Where the window system cuts the window by its mask, only the native window is shaped: a
+// widget mask would clip every control's painting against the shape, at every frame of the
+// lighting preview. Where it does not, the widget mask is what keeps the painting inside the
+// shape (and gives the native window its input region).
+void CBaseDialog::ApplyShape() {
+  const QRegion shape = shape_.value_or(QRegion());
+  if (!platform::CurrentWindowSystem().masksCutWindows) {
+    setMask(shape);
+    return;
   }
+  clearMask();
+  if (QWindow* handle = windowHandle()) handle->setMask(shape);
+}
+
+void CBaseDialog::showEvent(QShowEvent* event) {
+  // The native window may be made only now, just before it appears.
+  ApplyShape();
+  QDialog::showEvent(event);
 }
 
 void CBaseDialog::setVisible(bool visible) {

@@ -73,12 +73,16 @@ class CBaseDialog : public QDialog, public ControlHost {
   // then places its controls.
   virtual void OnInitDialog();
 
+  void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  // Gives the window system the window's shape, from the mask (see the .cpp).
+  void ApplyShape();
+
   std::filesystem::path skinFile_;
   std::filesystem::path skinFolder_;
   QPixmap background_;

@@ -77,6 +77,11 @@ void DesktopTrayIcon::OnTrayChange(std::function<void(bool)> onChange) {
   onTrayChange_ = std::move(onChange);
 }
 
+void DesktopTrayIcon::SetTooltip(const QString& tooltip) {
+  tooltip_ = tooltip;
+  if (tray_) tray_->setToolTip(tooltip_);
+}
+
 QString DesktopTrayIcon::Tooltip() const {
   return tooltip_;
 }

@@ -43,6 +43,7 @@ class DesktopTrayIcon final : public QObject, public TrayIcon {
   void OnTrayChange(std::function<void(bool)> onChange) override;
   int IconId() const override { return iconId_; }
   QString Tooltip() const override;
+  void SetTooltip(const QString& tooltip) override;
   bool Visible() const override;
 
  private:

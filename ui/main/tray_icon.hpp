@@ -33,6 +33,8 @@ class TrayIcon {
   // time the menu opens, and choosing it sends `command` to Create's onCommand.
   virtual void AddToggle(int command, std::function<QString()> text,
                          std::function<bool()> checked) = 0;
+  // Replaces the tooltip (the language changed).
+  virtual void SetTooltip(const QString& tooltip) = 0;
   // Changes the icon when it differs from the one shown. Safe from any thread.
   virtual void SetIcon(int iconId) = 0;
   virtual void Remove() = 0;

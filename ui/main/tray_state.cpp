@@ -38,6 +38,11 @@ void TrayState::MakeIcon() {
       [this] { return TrayMenuTexts(context_.language); });
 }
 
+// An icon not made yet takes the language when it is made.
+void TrayState::Relabel() {
+  tray_.SetTooltip(context_.language.Text("KEYBOARD_TRAY_DESC"));
+}
+
 void TrayState::ShowPresence(bool keyboardPresent) {
   OnWindowThread([this, keyboardPresent] {
     baseIcon_ = keyboardPresent ? kIconKeyboard : kIconNoKeyboard;

@@ -26,6 +26,8 @@ class TrayState {
   // Makes the icon, once. Asking the desktop for its notification area takes a while, so where
   // the window is showing this waits until it has drawn itself.
   void CreateIcon();
+  // The tooltip in the window's language, once the language changed.
+  void Relabel();
   // The keyboard came or went: its icon becomes the base icon and is shown. Any thread.
   void ShowPresence(bool keyboardPresent);
   int BaseIcon() const { return baseIcon_; }

@@ -246,6 +246,7 @@ void CZelvorDlg::Relabel(int languageIndex) {
   profiles_->Relabel();
   lightingPanel_->Relabel();
   helpAndAbout_->Relabel(languageIndex);
+  if (tray_) tray_->Relabel();
   services_.assignments->Relabel(languageIndex);
   PresentMainControls(*this, language_);
 }

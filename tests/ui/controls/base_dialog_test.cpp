@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QMouseEvent>
+#include <QWindow>
 
 #include "platform/qt/window_system.hpp"
 #include "tests/support/qt_application.hpp"
@@ -21,6 +22,12 @@ constexpr QRgb kWhite = 0xFFFFFF;
 
 void Save(const QImage& image, const std::filesystem::path& file) {
   ASSERT_TRUE(image.save(QString::fromStdString(file.string()), "BMP"));
+}
+
+// The shape the window system is given for the dialog's window, which is made when it shows.
+QRegion NativeShape(CBaseDialog& dialog) {
+  dialog.show();
+  return dialog.windowHandle()->mask();
 }
 
 QImage Filled(QSize size, QRgb colour) {
@@ -60,7 +67,10 @@ TEST_F(BaseDialogTest, TakesTheBackgroundsSizeAndTheMasksShape) {
   CBaseDialog dialog(nullptr, layout_, skins_);
   dialog.InitDialog();
   EXPECT_EQ(dialog.size(), QSize(120, 80));
-  const QRegion shape = dialog.mask();
+  const QRegion shape = NativeShape(dialog);
+  // Where the window system cuts the window, its controls' painting is not clipped to the shape
+  // as well (a widget mask would clip each of them, at every frame of the lighting preview).
+  EXPECT_TRUE(dialog.mask().isEmpty());
   EXPECT_TRUE(shape.contains(QPoint(5, 5)));
   EXPECT_TRUE(shape.contains(QPoint(1, 0)));
   EXPECT_TRUE(shape.contains(QPoint(119, 79)));
@@ -93,7 +103,7 @@ TEST_F(BaseDialogTest, AMaskWithoutShapeLeavesTheWindowRectangular) {
     Screen(std::string("Main=bg.bmp\r\nMask=") + mask + "\r\n");
     CBaseDialog dialog(nullptr, layout_, skins_);
     dialog.InitDialog();
-    EXPECT_TRUE(dialog.mask().isEmpty()) << mask;
+    EXPECT_TRUE(NativeShape(dialog).isEmpty()) << mask;
     EXPECT_EQ(dialog.size(), QSize(120, 80)) << mask;
   }
 }
@@ -102,7 +112,7 @@ TEST_F(BaseDialogTest, WithoutAMaskKeyTheBackgroundIsTheMask) {
   Screen("Main=bg.bmp\r\n");
   CBaseDialog dialog(nullptr, layout_, skins_);
   dialog.InitDialog();
-  EXPECT_TRUE(dialog.mask().xored(QRegion(0, 0, 120, 80)).isEmpty());
+  EXPECT_TRUE(NativeShape(dialog).xored(QRegion(0, 0, 120, 80)).isEmpty());
 }
 
 TEST_F(BaseDialogTest, ABackgroundThatCannotBeLoadedEndsTheProgramWithExitCodeZero) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QWindow>
 
 #include "tests/support/qt_application.hpp"
 #include "tests/support/temp_home.hpp"
@@ -117,7 +118,8 @@ TEST_F(SkinDensityTest, AtDensityTwoWindowSizeShapeAndSliderStayInLayoutPixels) 
   ASSERT_TRUE(dialog.InitDialog());
   EXPECT_EQ(dialog.size(), kWindow);
   // The "@2x" mask cuts 30 of its pixels: 15 layout pixels.
-  EXPECT_EQ(dialog.mask().boundingRect(), QRect(15, 0, 25, 30));
+  dialog.show();
+  EXPECT_EQ(dialog.windowHandle()->mask().boundingRect(), QRect(15, 0, 25, 30));
 
   const auto slider =
       BothSets("0.bmp", Coordinates({100, 10}, kOrdinaryMark), Coordinates({200, 20}, kFineMark));

@@ -41,6 +41,10 @@ class FakeTrayIcon final : public ui::TrayIcon {
     std::lock_guard lock(mutex_);
     return icons_.empty() ? 0 : icons_.back();
   }
+  void SetTooltip(const QString& tooltip) override {
+    std::lock_guard lock(mutex_);
+    tooltip_ = tooltip;
+  }
   QString Tooltip() const override {
     std::lock_guard lock(mutex_);
     return tooltip_;

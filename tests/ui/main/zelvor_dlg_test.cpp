@@ -108,6 +108,14 @@ TEST(MainWindow, TheTrayMenuIsInTheLanguageAndDoubleClickOpens) {
   EXPECT_TRUE(h.Window().isVisible());
 }
 
+TEST(MainWindow, TheTrayTooltipFollowsTheLanguage) {
+  MainWindowHarness h({.startInTray = true});
+  h.WaitUntilSettled();
+  h.Window().Messages().Send(app::kMessageLanguage, app::kLanguageTag, 4);
+  EXPECT_EQ(h.Tray().Tooltip().toStdString(), app::LangText("KEYBOARD_TRAY_DESC", 4));
+  EXPECT_NE(h.Tray().Tooltip().toStdString(), h.Text("KEYBOARD_TRAY_DESC"));
+}
+
 // Standard buttons and dialogs take Qt's own texts: setup installs their translations.
 TEST(MainWindow, QtsOwnTextsFollowTheLanguage) {
   MainWindowHarness h;
