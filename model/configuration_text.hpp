@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,36 @@ namespace model {
 inline constexpr std::string_view kConfigurationFormat = "zelvor-configuration";
 inline constexpr int kConfigurationVersion = 1;
 
+inline constexpr int kUserModeTextCount = 10;  // a profile's user lighting modes
+
+// One LED of a user lighting mode: "RRGGBB", or "RRGGBB base" when it takes the base colour.
+struct UserLedText {
+  uint32_t colour = 0;
+  bool followsBase = false;
+
+  friend bool operator==(const UserLedText&, const UserLedText&) = default;
+};
+
+// One user lighting mode as the text gives it; what is left out is as the factory's file has it.
+struct UserModeText {
+  std::optional<std::string> name;
+  std::optional<int> tool;  // 0 paint, 1 base colour
+  std::optional<uint32_t> baseColour;
+  std::optional<uint32_t> paintColour;
+  std::map<int, UserLedText> leds;  // by LED number
+
+  friend bool operator==(const UserModeText&, const UserModeText&) = default;
+};
+
+// A profile's user lighting modes, numbered from 0 as their file numbers them ("1" to "10" in the
+// text); the modes left out, and the current mode when left out, are the factory's.
+struct UserModesText {
+  std::optional<int> current;
+  std::map<int, UserModeText> modes;
+
+  friend bool operator==(const UserModesText&, const UserModesText&) = default;
+};
+
 // One profile's lighting settings in the text's own section, as the lighting panel sets them; a
 // value left out is left as the keyboard has it.
 struct LightingText {
@@ -32,6 +63,7 @@ struct LightingText {
   std::optional<bool> multicolour;
   std::optional<int> mode17Colour;  // 0 to 3
   std::optional<int> reportRate;    // the index 0 to 3; in Hz in the text
+  std::optional<UserModesText> userModes;  // from the user lighting files, when asked for
 
   friend bool operator==(const LightingText&, const LightingText&) = default;
 };

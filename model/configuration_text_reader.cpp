@@ -1,6 +1,7 @@
 // Reading the text form: nlohmann's JSON parser (which gives the byte of a syntax error), then a
 // walk over the document that checks every member and builds the model.
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include "model/configuration_text_rules.hpp"
 #include "model/key_identifiers.hpp"
 #include "model/report_rate.hpp"
+#include "model/user_mode_colours.hpp"
 #include "platform/colour_value.hpp"
 #include "model/profile_header.hpp"
 #include "model/utf16_text.hpp"
@@ -95,6 +97,18 @@ KeyCode KeyNamed(const Json& value, const std::string& where) {
   const std::string& name = String(value, where);
   if (const std::optional<KeyCode> code = KeyOfIdentifier(name)) return *code;
   Refuse(where, "unknown key name " + Quoted(name));
+}
+
+// "RRGGBB" in hexadecimal, as platform/colour_value.hpp holds colours.
+uint32_t ColourOfText(const std::string& text, const std::string& where) {
+  uint32_t rgb = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), rgb, 16);
+  if (text.size() != 6 || error != std::errc{} || end != text.data() + text.size() ||
+      !std::isxdigit(static_cast<unsigned char>(text[0]))) {
+    Refuse(where, Quoted(text) + " is not RRGGBB in hexadecimal");
+  }
+  return platform::ColourOf(static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8),
+                            static_cast<uint8_t>(rgb));
 }
 
 class DocumentReader {
@@ -366,7 +380,7 @@ class DocumentReader {
   static LightingText ReadLightingProfile(const Json& value, const std::string& where) {
     Object(value, where,
            {"mode", "brightness", "speed", "direction", "colour", "multicolour", "mode17Colour",
-            "reportRate"});
+            "reportRate", "userModes"});
     LightingText l;
     const auto number = [&](std::string_view name, uint32_t max, std::optional<int>& into) {
       if (const Json* n = Member(value, name)) {
@@ -381,14 +395,7 @@ class DocumentReader {
       Refuse(At(where, "direction"), std::to_string(*l.direction) + " is neither 255 nor 0");
     }
     if (const Json* colour = Member(value, "colour")) {
-      const std::string& text = String(*colour, At(where, "colour"));
-      uint32_t rgb = 0;
-      const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), rgb, 16);
-      if (text.size() != 6 || error != std::errc{} || end != text.data() + text.size()) {
-        Refuse(At(where, "colour"), Quoted(text) + " is not RRGGBB in hexadecimal");
-      }
-      l.colour = platform::ColourOf(static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8),
-                                    static_cast<uint8_t>(rgb));
+      l.colour = ColourOfText(String(*colour, At(where, "colour")), At(where, "colour"));
     }
     if (const Json* multicolour = Member(value, "multicolour")) {
       if (!multicolour->is_boolean()) WrongType(At(where, "multicolour"), *multicolour, "true or false");
@@ -402,7 +409,95 @@ class DocumentReader {
         Refuse(At(where, "reportRate"), std::to_string(hertz) + " is not 1000, 500, 250 or 125");
       }
     }
+    if (const Json* modes = Member(value, "userModes")) {
+      l.userModes = ReadUserModes(*modes, At(where, "userModes"));
+    }
     return l;
+  }
+
+  // "current" and the modes "1" to "10".
+  static UserModesText ReadUserModes(const Json& value, const std::string& where) {
+    if (!value.is_object()) WrongType(where, value, "an object");
+    UserModesText modes;
+    for (const auto& [name, member] : value.items()) {
+      if (name == "current") {
+        modes.current = static_cast<int>(Number(member, At(where, name), 1, kUserModeTextCount)) - 1;
+        continue;
+      }
+      const int mode = UserModeNumber(name, At(where, name));
+      modes.modes[mode] = ReadUserMode(member, At(where, name));
+    }
+    return modes;
+  }
+
+  static int UserModeNumber(const std::string& name, const std::string& where) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), number);
+    if (error != std::errc{} || end != name.data() + name.size() || name.empty() || name[0] == '0') {
+      Refuse(where, "is not a member this format knows");
+    }
+    if (number < 1 || number > kUserModeTextCount) {
+      Refuse(where, "user mode " + name + " is out of range (1 to " +
+                        std::to_string(kUserModeTextCount) + ")");
+    }
+    return number - 1;
+  }
+
+  static UserModeText ReadUserMode(const Json& value, const std::string& where) {
+    Object(value, where, {"name", "tool", "baseColour", "paintColour", "leds"});
+    UserModeText mode;
+    if (const Json* name = Member(value, "name")) {
+      const std::string& text = String(*name, At(where, "name"));
+      if (std::any_of(text.begin(), text.end(),
+                      [](char c) { return static_cast<unsigned char>(c) < 0x20; })) {
+        Refuse(At(where, "name"), "holds a control character");
+      }
+      mode.name = text;
+    }
+    if (const Json* tool = Member(value, "tool")) {
+      mode.tool = static_cast<int>(Number(*tool, At(where, "tool"), 0, 1));
+    }
+    if (const Json* c = Member(value, "baseColour")) {
+      mode.baseColour = ColourOfText(String(*c, At(where, "baseColour")), At(where, "baseColour"));
+    }
+    if (const Json* c = Member(value, "paintColour")) {
+      mode.paintColour =
+          ColourOfText(String(*c, At(where, "paintColour")), At(where, "paintColour"));
+    }
+    if (const Json* leds = Member(value, "leds")) {
+      const std::string at = At(where, "leds");
+      if (!leds->is_object()) WrongType(at, *leds, "an object");
+      for (const auto& [name, led] : leds->items()) {
+        mode.leds[LedNumber(name, At(at, name))] = LedOfText(String(led, At(at, name)), At(at, name));
+      }
+    }
+    return mode;
+  }
+
+  static int LedNumber(const std::string& name, const std::string& where) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), number);
+    if (error != std::errc{} || end != name.data() + name.size() || name.empty() ||
+        (name[0] == '0' && name.size() > 1)) {
+      Refuse(where, "is not an LED number");
+    }
+    if (number < 0 || number >= device::kLedCount) {
+      Refuse(where, "LED " + name + " is out of range (0 to " +
+                        std::to_string(device::kLedCount - 1) + ")");
+    }
+    if (std::ranges::find(UserModeLeds(), number) == UserModeLeds().end()) {
+      Refuse(where, "LED " + name + " is not one a user mode colours");
+    }
+    return number;
+  }
+
+  // "RRGGBB", or "RRGGBB base" for an LED that takes the base colour.
+  static UserLedText LedOfText(const std::string& text, const std::string& where) {
+    constexpr std::string_view kBase = " base";
+    const bool base = text.size() == 6 + kBase.size() && text.ends_with(kBase);
+    const std::string colour = base ? text.substr(0, 6) : text;
+    if (colour.size() != 6) Refuse(where, Quoted(text) + " is not RRGGBB or \"RRGGBB base\"");
+    return {ColourOfText(colour, where), base};
   }
 
   Model model_;

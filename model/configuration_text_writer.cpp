@@ -164,6 +164,49 @@ std::string ColourText(uint32_t colour) {
   return text;
 }
 
+// A user mode's members one a line, its LEDs one a line.
+std::string UserModeLines(const UserModeText& mode) {
+  constexpr std::string_view kIndent = "          ";
+  std::vector<std::string> members;
+  if (mode.name) members.push_back(std::string(kIndent) + "\"name\": " + Spelled(*mode.name));
+  if (mode.tool) members.push_back(std::string(kIndent) + "\"tool\": " + std::to_string(*mode.tool));
+  if (mode.baseColour) {
+    members.push_back(std::string(kIndent) + "\"baseColour\": \"" + ColourText(*mode.baseColour) +
+                      "\"");
+  }
+  if (mode.paintColour) {
+    members.push_back(std::string(kIndent) + "\"paintColour\": \"" +
+                      ColourText(*mode.paintColour) + "\"");
+  }
+  if (!mode.leds.empty()) {
+    std::string leds = std::string(kIndent) + "\"leds\": {";
+    bool first = true;
+    for (const auto& [led, colour] : mode.leds) {
+      leds += std::string(first ? "\n" : ",\n") + std::string(kIndent) + "  \"" +
+              std::to_string(led) + "\": \"" + ColourText(colour.colour) +
+              (colour.followsBase ? " base" : "") + "\"";
+      first = false;
+    }
+    members.push_back(leds + "\n" + std::string(kIndent) + "}");
+  }
+  std::string out = "{";
+  for (std::size_t i = 0; i < members.size(); ++i) out += (i == 0 ? "\n" : ",\n") + members[i];
+  return out + (members.empty() ? "}" : "\n        }");
+}
+
+std::string UserModesLines(const UserModesText& modes) {
+  std::vector<std::string> members;
+  if (modes.current) {
+    members.push_back("        \"current\": " + std::to_string(*modes.current + 1));
+  }
+  for (const auto& [mode, text] : modes.modes) {
+    members.push_back("        \"" + std::to_string(mode + 1) + "\": " + UserModeLines(text));
+  }
+  std::string out = "{";
+  for (std::size_t i = 0; i < members.size(); ++i) out += (i == 0 ? "\n" : ",\n") + members[i];
+  return out + (members.empty() ? "}" : "\n      }");
+}
+
 // One member a line, in the lighting panel's order.
 void WriteLighting(std::string& out, const ConfigurationLighting& lighting) {
   out += ",\n  \"lighting\": {\n";
@@ -187,6 +230,7 @@ void WriteLighting(std::string& out, const ConfigurationLighting& lighting) {
                                      : std::nullopt);
     add("mode17Colour", number(l.mode17Colour));
     add("reportRate", l.reportRate ? number(kReportRateHertz.at(*l.reportRate)) : std::nullopt);
+    if (l.userModes) members.push_back("      \"userModes\": " + UserModesLines(*l.userModes));
     out += std::string(first ? "" : ",\n") + "    \"" + std::to_string(p + 1) + "\": {";
     for (std::size_t i = 0; i < members.size(); ++i) {
       out += (i == 0 ? "\n" : ",\n") + members[i];

@@ -5,9 +5,7 @@
 #include "model/key_positions.hpp"
 
 namespace model {
-namespace {
 
-// The lights a user mode colours: every key button's and Fn's.
 const std::vector<int>& UserModeLeds() {
   static const std::vector<int> leds = [] {
     std::vector<int> all;
@@ -18,8 +16,6 @@ const std::vector<int>& UserModeLeds() {
   }();
   return leds;
 }
-
-}  // namespace
 
 int KnownUserMode(int mode) {
   return mode >= 0 && mode < store::kUserModeCount ? mode : 0;

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "device/command_numbers.hpp"
 #include "model/key_color_table.hpp"
@@ -20,6 +21,9 @@ struct UserModeColours {
   std::array<uint32_t, device::kLedCount> colours{};
   std::array<bool, device::kLedCount> followsBase{};
 };
+
+// The lights a user mode colours: every key button's and Fn's.
+const std::vector<int>& UserModeLeds();
 
 // A user lighting file may name a current mode that does not exist; the first one stands for it.
 int KnownUserMode(int mode);

@@ -113,7 +113,47 @@ std::string Read(int profile, std::string_view section, std::string_view key,
   return platform::ReadIniString(FileOf(profile), section, key, defaultValue);
 }
 
+// The template as a profile's file holds it once copied; an unreadable template counts as a
+// missing one.
+std::string FactoryText() {
+  const std::vector<uint8_t> bytes =
+      platform::ReadWholeFile(CurrentUserPaths().lightingTemplate).value_or(std::vector<uint8_t>{});
+  return CopyAsText({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+}
+
+UserModesFile ReadAll(const platform::IniFile& file, std::span<const int> leds) {
+  UserModesFile all;
+  all.current = file.ReadInt(kPresentSection, kPresentKey, 0);
+  for (int mode = 0; mode < kUserModeCount; ++mode) {
+    const auto m = static_cast<std::size_t>(mode);
+    const std::string section = ModeSection(mode);
+    all.names[m] = file.ReadString(kNameSection, std::to_string(mode), kDefaultName);
+    all.tools[m].tool = file.ReadInt(section, kToolKey, kToolPaint);
+    all.tools[m].baseColour = ParseColour(file.ReadString(section, kBaseColourKey, kDefaultColour));
+    all.tools[m].paintColour =
+        ParseColour(file.ReadString(section, kPaintColourKey, kDefaultColour));
+    all.colours[m].reserve(leds.size());
+    for (int led : leds) {
+      all.colours[m].push_back(
+          ParseKeyColour(file.ReadString(section, std::to_string(led), kDefaultKeyColourText)));
+    }
+  }
+  return all;
+}
+
 }  // namespace
+
+UserModesFile ReadUserModesFile(int profile, std::span<const int> leds) {
+  // A file that cannot be read reads as all defaults, as each single read would.
+  return ReadAll(platform::IniFile::Load(FileOf(profile)).value_or(platform::IniFile::Parse({})),
+                 leds);
+}
+
+UserModesFile ReadFactoryUserModes(std::span<const int> leds) {
+  const std::string text = FactoryText();
+  return ReadAll(
+      platform::IniFile::Parse({reinterpret_cast<const uint8_t*>(text.data()), text.size()}), leds);
+}
 
 int ReadCurrentUserMode(int profile) {
   return platform::ReadIniInt(FileOf(profile), kPresentSection, kPresentKey, 0);
@@ -184,13 +224,9 @@ bool WriteToolsAndKeyColours(int profile, int mode, const UserModeTools& tools,
 }
 
 bool ResetUserModes(int profile) {
-  const UserPaths paths = CurrentUserPaths();
-  // An unreadable template counts as a missing one.
-  const std::vector<uint8_t> bytes =
-      platform::ReadWholeFile(paths.lightingTemplate).value_or(std::vector<uint8_t>{});
-  const std::string text = CopyAsText({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+  const std::string text = FactoryText();
   return platform::WriteFileAtomically(
-      paths.LightingFile(profile), {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
+      FileOf(profile), {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
 }
 
 }  // namespace store

@@ -12,6 +12,7 @@
 // blue * 65536.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -70,6 +71,17 @@ bool WriteUserModeTools(int profile, int mode, const UserModeTools& tools);
 // The tools and the colours of several LEDs of one user mode in one writing of the file.
 bool WriteToolsAndKeyColours(int profile, int mode, const UserModeTools& tools,
                              std::span<const LedColour> colours);
+
+// A whole user lighting file read at once: what the reads above give, for the LEDs asked for.
+struct UserModesFile {
+  int current = 0;
+  std::array<std::string, kUserModeCount> names;
+  std::array<UserModeTools, kUserModeCount> tools;
+  std::array<std::vector<KeyColour>, kUserModeCount> colours;  // in the order of the LEDs asked
+};
+UserModesFile ReadUserModesFile(int profile, std::span<const int> leds);
+// The same of the program's template, as ResetUserModes copies it.
+UserModesFile ReadFactoryUserModes(std::span<const int> leds);
 
 // Replaces the profile's file by a text copy of the program's template (see CopyAsText); a missing
 // template leaves an empty file, which reads as all defaults.

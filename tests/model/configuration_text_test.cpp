@@ -7,9 +7,11 @@
 #include <set>
 
 #include "model/key_identifiers.hpp"
+#include "model/key_positions.hpp"
 #include "model/key_table.hpp"
 #include "model/media_table.hpp"
 #include "model/profile_file.hpp"
+#include "model/user_mode_colours.hpp"
 #include "random_configuration.hpp"
 
 namespace model {
@@ -59,7 +61,8 @@ TEST(KeyIdentifiers, EveryKeyAndRecordHasOneNameThatLeadsBackToIt) {
   for (uint32_t i = 0; i < kMediaCount; ++i) EXPECT_EQ(MediaOfIdentifier(*MediaIdentifier(i)), i);
 }
 
-// The schema in the repository names the same keys, media and functions as the program.
+// The schema in the repository names the same keys, media, functions and user mode LEDs as the
+// program.
 TEST(KeyIdentifiers, TheSchemaListsTheSameNames) {
   std::ifstream in(std::string(ZELVOR_SOURCE_DIR) + "/docs/configuration.schema.json");
   const nlohmann::json schema = nlohmann::json::parse(in);
@@ -73,6 +76,12 @@ TEST(KeyIdentifiers, TheSchemaListsTheSameNames) {
   const auto& forms = defs["assignment"]["oneOf"];
   EXPECT_EQ(forms[4]["properties"]["media"]["enum"].get<std::vector<std::string>>(), media);
   EXPECT_EQ(forms[5]["properties"]["function"]["enum"].get<std::vector<std::string>>(), functions);
+  std::vector<std::string> leds;
+  for (int led : UserModeLeds()) leds.push_back(std::to_string(led));
+  std::ranges::sort(leds, {}, [](const std::string& n) { return std::stoi(n); });
+  EXPECT_EQ(defs["userMode"]["properties"]["leds"]["propertyNames"]["enum"]
+                .get<std::vector<std::string>>(),
+            leds);
 }
 
 TEST(ConfigurationText, AssignmentsReadAsThePeopleWhoEditThemWriteThem) {
@@ -152,7 +161,7 @@ TEST(ConfigurationText, HandWrittenDocumentsLeaveOutWhatTheyDoNotChange) {
 
 TEST(ConfigurationText, TheLightingSectionReadsBackAsWritten) {
   ConfigurationLighting lighting;
-  lighting[0] = LightingText{4, 3, 1, 255, 0x0080FFu, false, 2, 1};
+  lighting[0] = LightingText{4, 3, 1, 255, 0x0080FFu, false, 2, 1, std::nullopt};
   lighting[2].emplace();
   lighting[2]->brightness = 0;
   lighting[2]->reportRate = 3;
@@ -167,6 +176,41 @@ TEST(ConfigurationText, TheLightingSectionReadsBackAsWritten) {
   ASSERT_TRUE(reading.lighting) << reading.error.Line();
   EXPECT_EQ(*reading.lighting, lighting);
   EXPECT_FALSE(ReadConfigurationText(WriteConfigurationText(NewModel())).lighting);
+}
+
+TEST(ConfigurationText, UserModesReadBackAsWritten) {
+  const int led = UserModeLeds().front();
+  const int fn = kFnLed;
+  ConfigurationLighting lighting;
+  lighting[1].emplace();
+  UserModesText modes;
+  modes.current = 7;
+  UserModeText& first = modes.modes[0];
+  first.name = "Gaming \"red\"";
+  first.tool = 1;
+  first.baseColour = 0x00FF00u;
+  first.paintColour = 0x0000FFu;
+  first.leds[led] = {0x123456u, false};
+  first.leds[fn] = {0x00FF00u, true};
+  modes.modes[9] = {};
+  lighting[1]->userModes = modes;
+  lighting[2].emplace();
+  lighting[2]->userModes.emplace();
+  const std::string text = WriteConfigurationText(NewModel(), {.lighting = &lighting});
+  EXPECT_NE(text.find("      \"userModes\": {\n        \"current\": 8,\n        \"1\": {\n"
+                      "          \"name\": \"Gaming \\\"red\\\"\",\n          \"tool\": 1,\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("          \"leds\": {\n            \"" + std::to_string(led) +
+                      "\": \"563412\",\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("\"" + std::to_string(fn) + "\": \"00FF00 base\"\n"), std::string::npos)
+      << text;
+  EXPECT_NE(text.find("        \"10\": {}\n"), std::string::npos) << text;
+  const TextFormReading reading = ReadConfigurationText(text);
+  ASSERT_TRUE(reading.lighting) << reading.error.Line();
+  EXPECT_EQ(*reading.lighting, lighting);
 }
 
 // Profile file, text, profile file: the same bytes, for configurations of every kind; and the
@@ -188,6 +232,12 @@ TEST(ConfigurationText, RandomConfigurationsComeBackExactly) {
     ASSERT_TRUE(again);
     ASSERT_EQ(*again, *bytes) << text;
   }
+}
+
+// A document whose first profile's lighting has the user modes given.
+std::string UserModes(const std::string& modes) {
+  return "{\"format\": \"zelvor-configuration\", \"version\": 1, \"lighting\": {\"1\": "
+         "{\"userModes\": " + modes + "}}}";
 }
 
 TEST(ConfigurationText, BadDocumentsAreRefusedWithWhereAndWhat) {
@@ -245,6 +295,22 @@ TEST(ConfigurationText, BadDocumentsAreRefusedWithWhereAndWhat) {
       {"{\"format\": \"zelvor-configuration\", \"version\": 1, \"lighting\": {\"3\": "
        "{\"brightness\": 6}}}",
        "lighting.3.brightness: 6 is out of range (0 to 5)"},
+      {UserModes("{\"1\": {\"leds\": {\"" + std::to_string(UserModeLeds().front()) +
+                 "\": \"FF00G0\"}}}"),
+       "lighting.1.userModes.1.leds." + std::to_string(UserModeLeds().front()) +
+           ": \"FF00G0\" is not RRGGBB in hexadecimal"},
+      {UserModes("{\"1\": {\"leds\": {\"" + std::to_string(UserModeLeds().front()) +
+                 "\": \"FF0000 bass\"}}}"),
+       "lighting.1.userModes.1.leds." + std::to_string(UserModeLeds().front()) +
+           ": \"FF0000 bass\" is not RRGGBB or \"RRGGBB base\""},
+      {UserModes("{\"1\": {\"leds\": {\"126\": \"FF0000\"}}}"),
+       "lighting.1.userModes.1.leds.126: LED 126 is out of range (0 to 125)"},
+      {UserModes("{\"11\": {}}"),
+       "lighting.1.userModes.11: user mode 11 is out of range (1 to 10)"},
+      {UserModes("{\"current\": 0}"),
+       "lighting.1.userModes.current: 0 is out of range (1 to 10)"},
+      {UserModes("{\"2\": {\"tool\": 2}}"),
+       "lighting.1.userModes.2.tool: 2 is out of range (0 to 1)"},
       {Document("{}", "[{\"name\": \"" + std::string(250, 'x') + "\"}]"),
        "macros[0].name: is 250 characters long; at most 249 fit"},
   };

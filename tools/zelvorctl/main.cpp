@@ -74,19 +74,22 @@ constexpr Command kCommands[] = {
     {"restore", "FILE: write a profile file's configuration to all profiles of the keyboard",
      "usage: zelvorctl restore FILE\n", zelvorctl::RestoreCommand},
     {"export", "[--from SOURCE] [FILE]: write a whole configuration as JSON text",
-     "usage: zelvorctl export [--all-keys] [--lighting] [--from keyboard|working|FILE.zvp]\n"
-     "                        [FILE]\n\n"
+     "usage: zelvorctl export [--all-keys] [--lighting] [--user-modes]\n"
+     "                        [--from keyboard|working|FILE.zvp] [FILE]\n\n"
      "Writes the configuration of the keyboard (the default), of the working profile file\n"
      "(working) or of a profile file as JSON text to FILE, or to standard output without FILE\n"
      "or with -. Only keys that differ from their default are listed, unless --all-keys.\n"
-     "--lighting adds the keyboard's lighting settings of every profile.\n",
+     "--lighting adds the keyboard's lighting settings of every profile. --user-modes adds\n"
+     "every profile's user lighting modes from the user lighting files: the current mode, and\n"
+     "the names, tools and LED colours that differ from the factory's (all, with --all-keys).\n",
      zelvorctl::ExportCommand},
     {"import", "[--to TARGET] FILE: write a configuration's JSON text to the keyboard or a file",
      "usage: zelvorctl import [--to keyboard|FILE.zvp] FILE\n\n"
      "Reads the JSON text in FILE (- for standard input) and writes it to every profile of the\n"
      "keyboard and the working profile file, as the window's Restore does (the default), or to\n"
      "a profile file. A lighting section is written to the keyboard too, as the lighting panel\n"
-     "writes it. A text with a fault is refused with one line saying where and what, and exit\n"
+     "writes it, and its user lighting modes to the user lighting files, as the panel saves\n"
+     "them. A text with a fault is refused with one line saying where and what, and exit\n"
      "code 2; nothing is written then.\n",
      zelvorctl::ImportCommand},
     {"assign", "[--profile N] KEY TARGET: give a key or G key another assignment",

@@ -14,6 +14,7 @@
 #include "model/keyboard_backup.hpp"
 #include "model/macro_image.hpp"
 #include "model/profile_file.hpp"
+#include "model/user_modes_text.hpp"
 #include "platform/atomic_file.hpp"
 #include "profile_file_problem.hpp"
 #include "running_program.hpp"
@@ -29,6 +30,7 @@ constexpr std::string_view kWorkingFile = "working";
 constexpr std::string_view kStandardStream = "-";
 constexpr std::string_view kAllKeys = "--all-keys";
 constexpr std::string_view kWithLighting = "--lighting";
+constexpr std::string_view kWithUserModes = "--user-modes";
 
 // The words of the command line without the switch; whether it was there.
 bool TakeSwitch(Args& args, std::string_view name) {
@@ -74,6 +76,27 @@ std::optional<model::Model> FromKeyboard(int& exitCode,
   }
   exitCode = kExitOk;
   return read;
+}
+
+// The user lighting modes of the profiles that have them, from the user lighting files.
+void AddUserModes(model::ConfigurationLighting& lighting, bool all) {
+  store::ResolveUserPaths();
+  for (int p = 0; p < device::kProfileCount; ++p) {
+    if (!lighting[p]) lighting[p].emplace();
+    lighting[p]->userModes = model::ReadUserModesText(p, all);
+  }
+}
+
+bool WriteUserModes(const model::ConfigurationLighting& lighting) {
+  for (int p = 0; p < device::kProfileCount; ++p) {
+    if (!lighting[p] || !lighting[p]->userModes) continue;
+    if (!model::WriteUserModesText(p, *lighting[p]->userModes)) {
+      std::cerr << "zelvorctl: cannot write the user lighting modes of profile " << p + 1 << ": "
+                << std::strerror(errno) << '\n';
+      return false;
+    }
+  }
+  return true;
 }
 
 bool WriteText(const std::string& target, const std::string& text) {
@@ -122,6 +145,10 @@ int ImportToKeyboard(const std::string& source, const model::TextFormReading& te
       return written;
     }
   }
+  if (text.lighting && !WriteUserModes(*text.lighting)) {
+    TellRunningProgram(true);
+    return kExitFailed;
+  }
   TellRunningProgram(true);
   std::cout << "The keyboard holds the configuration of " << source << '\n';
   return kExitOk;
@@ -146,6 +173,7 @@ int ExportCommand(const Args& given) {
   Args args = given;
   const bool allKeys = TakeSwitch(args, kAllKeys);
   const bool withLighting = TakeSwitch(args, kWithLighting);
+  const bool withUserModes = TakeSwitch(args, kWithUserModes);
   const auto options = ParseOptions("export", args, {"--from"});
   if (!options) return kExitUsage;
   if (options->words.size() > 1) return UsageError("export", "give at most one output file");
@@ -165,6 +193,7 @@ int ExportCommand(const Args& given) {
                                                  : std::filesystem::path(from));
   }
   if (!model) return exitCode;
+  if (withUserModes) AddUserModes(lighting ? *lighting : lighting.emplace(), allKeys);
   const model::TextFormOptions written{.allKeys = allKeys,
                                        .lighting = lighting ? &*lighting : nullptr};
   return WriteText(target, model::WriteConfigurationText(*model, written))

@@ -34,7 +34,7 @@ std::optional<model::ConfigurationLighting> ReadKeyboardLighting(device::Command
     const model::LightSettings& s = *settings;
     lighting[p] = model::LightingText{s.mode,        s.brightness,  s.speed,
                                       s.direction,   s.colour,      s.multicolour,
-                                      s.mode17Colour, s.reportRate};
+                                      s.mode17Colour, s.reportRate,  std::nullopt};
   }
   return lighting;
 }

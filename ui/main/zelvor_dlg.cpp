@@ -1,3 +1,5 @@
+#include "ui/main/accessible_names.hpp"
+#include "ui/main/keyboard_focus.hpp"
 #include "ui/main/zelvor_dlg.hpp"
 
 #include <QCloseEvent>
@@ -9,11 +11,9 @@
 #include "platform/atomic_file.hpp"
 #include "platform/registry_store.hpp"
 #include "store/user_folder.hpp"
-#include "ui/main/accessible_names.hpp"
 #include "ui/main/desktop_tray_icon.hpp"
 #include "ui/main/dialog_assignments.hpp"
 #include "ui/main/firmware_check.hpp"
-#include "ui/main/keyboard_focus.hpp"
 #include "ui/main/main_controls.hpp"
 
 namespace ui {
@@ -46,9 +46,10 @@ void CZelvorDlg::ReachKeyboard() {
   link_ = services_.linkKeyboard();
   skin_ = MainSkin::Load(services_.paths);
   status_ = std::make_unique<StatusLine>(*this);
-  context_ = std::make_unique<MainContext>(
-      MainContext{*this, *link_, keyboardEvents_, models_, facts_, lighting_, platform::Prompts(),
-                  language_, services_.paths, skin_, *status_});
+  context_ = std::make_unique<MainContext>(MainContext{*this, *link_, keyboardEvents_, models_,
+                                                       facts_, lighting_, platform::Prompts(),
+                                                       language_, services_.paths, skin_,
+                                                       *status_});
   tray_ = std::make_unique<TrayState>(*context_, *services_.tray,
                                       [this](int command) { OnCommand(command); });
   parking_ = std::make_unique<WindowParking>(*this, *services_.tray);
@@ -98,12 +99,17 @@ void CZelvorDlg::CreateParts() {
   }
   profileManager_ = std::make_unique<ProfileManager>(*context_, *profiles_);
   outsideChanges_ = std::make_unique<OutsideChanges>(
-      *context_, OutsideChanges::Reloads{
-                     [this] { profiles_->ReloadProfileFromKeyboard(kTextChangesKeptElsewhere); },
-                     [this] {
-                       lightingPanel_->ReadAndShow();
-                       if (bus_) bus_->Announce();
-                     }});
+      *context_, OutsideChanges::Reloads{[this] {
+                                           profiles_->ReloadProfileFromKeyboard(
+                                               kTextChangesKeptElsewhere);
+                                         },
+                                         [this] {
+                                           lightingPanel_->ReadAndShow();
+                                           // zelvorctl import may have written them.
+                                           lightingPanel_->ShowUserModesOf(
+                                               context_->lighting.lightingProfile);
+                                           if (bus_) bus_->Announce();
+                                         }});
   rulesWindow_ = std::make_unique<FocusRulesWindow>(*context_, *focus_);
   services_.tray->AddToggle(
       kCommandPauseFollowing, [this] { return language_.Text("MENU_PAUSE_FOLLOWING"); },
@@ -123,7 +129,7 @@ std::unique_ptr<AssignmentOpener> CZelvorDlg::MakeAssignmentDialog() {
       DialogAssignments::WindowCalls{
           .refreshKeyCaptions = [this] { captions_->RefreshKeyCaptions(); },
           .clearKeyCaption = [this](int profile,
-                                    int row) { captions_->ClearKeyCaption(profile, row); },
+                                     int row) { captions_->ClearKeyCaption(profile, row); },
           .restoreKeyButton = [this](int id) { view_->RestoreKeyLook(id); }},
       services_.clock);
 }

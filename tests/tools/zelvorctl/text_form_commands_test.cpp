@@ -40,6 +40,18 @@ class ZelvorctlTextForm : public zelvor_test::ZelvorctlFixture {
   }
 
   fs::path WorkingFile() const { return root_ / "data" / "VX270LX_MQ4417" / "$Profile0"; }
+
+  // The three user lighting files, one after the other.
+  std::string UserModeFiles() const {
+    std::string all;
+    for (int p = 0; p < 3; ++p) {
+      const fs::path file =
+          root_ / "data" / "VX270LX_MQ4417" / ("UserDengColor_" + std::to_string(p) + ".userd");
+      EXPECT_TRUE(fs::exists(file)) << file;
+      all += zelvor_test::ReadFile(file.string()) + "\n--\n";
+    }
+    return all;
+  }
 };
 
 TEST_F(ZelvorctlTextForm, ProfileFilesComeBackThroughTheTextByteForByte) {
@@ -107,6 +119,47 @@ TEST_F(ZelvorctlTextForm, TheLightingComesBackThroughTheTextByteForByte) {
   EXPECT_EQ(Run({"export", "--lighting", "--from", "working"}).exitCode, 2);
 }
 
+// The user lighting modes, asked for: what differs from the factory's file is exported, and the
+// files come back byte for byte through an import onto factory files.
+TEST_F(ZelvorctlTextForm, TheUserModesComeBackThroughTheTextByteForByte) {
+  const std::string head = "{\"format\": \"zelvor-configuration\", \"version\": 1, ";
+  const std::string factory = head + "\"lighting\": {\"1\": {\"userModes\": {}}, \"2\": "
+                                     "{\"userModes\": {}}, \"3\": {\"userModes\": {}}}}";
+  zelvor_test::WriteFile(Path("factory.json"), factory);
+  Ok({"import", Path("factory.json")});
+  const std::string factoryFiles = UserModeFiles();
+  Ok({"export", "--user-modes", Path("none.json")});
+  EXPECT_NE(zelvor_test::ReadFile(Path("none.json"))
+                .find("    \"3\": {\n      \"userModes\": {}\n    }\n"),
+            std::string::npos)
+      << zelvor_test::ReadFile(Path("none.json"));
+
+  zelvor_test::WriteFile(
+      Path("edits.json"),
+      head + "\"lighting\": {\"2\": {\"userModes\": {\"current\": 4, \"4\": {\"name\": \"Dusk\", "
+             "\"tool\": 1, \"baseColour\": \"102030\", \"leds\": {\"0\": \"ABCDEF\", \"1\": "
+             "\"00FF00 base\"}}}}, \"3\": {\"userModes\": {\"10\": {\"paintColour\": \"FFFFFF\"}}}}}");
+  Ok({"import", Path("edits.json")});
+  const std::string edited = UserModeFiles();
+  ASSERT_NE(edited, factoryFiles);
+  Ok({"export", "--user-modes", Path("modes.json")});
+  const std::string text = zelvor_test::ReadFile(Path("modes.json"));
+  EXPECT_NE(text.find("        \"current\": 4,\n        \"4\": {\n          \"name\": \"Dusk\",\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("            \"0\": \"ABCDEF\",\n            \"1\": \"00FF00 base\"\n"),
+            std::string::npos)
+      << text;
+  Ok({"import", Path("factory.json")});
+  ASSERT_EQ(UserModeFiles(), factoryFiles);
+  Ok({"import", Path("modes.json")});
+  EXPECT_EQ(UserModeFiles(), edited);
+  Ok({"export", "--user-modes", "--all-keys", Path("all.json")});
+  Ok({"import", Path("factory.json")});
+  Ok({"import", Path("all.json")});
+  EXPECT_EQ(UserModeFiles(), edited);
+}
+
 TEST_F(ZelvorctlTextForm, TheWorkingFileIsExportedAndAnImportRewritesIt) {
   Ok({"restore", WriteProfileFile("given.zvp", model::NewModel())});
   fs::create_directories(WorkingFile().parent_path());
@@ -161,10 +214,21 @@ TEST_F(ZelvorctlTextForm, BadDocumentsAreRefusedWithOneLineAndNothingWritten) {
        "macros[0].name: is a whole number; a string is "
        "wanted"},
       {tooMany, "macros: holds 101 macros; at most 100 fit the keyboard"},
+      {head + "\"lighting\": {\"1\": {\"userModes\": {\"1\": {\"leds\": {\"0\": \"FF00GG\"}}}}}}",
+       "lighting.1.userModes.1.leds.0: \"FF00GG\" is not RRGGBB in hexadecimal"},
+      {head + "\"lighting\": {\"2\": {\"userModes\": {\"1\": {\"leds\": {\"200\": \"FF0000\"}}}}}}",
+       "lighting.2.userModes.1.leds.200: LED 200 is out of range (0 to 125)"},
+      {head + "\"lighting\": {\"3\": {\"userModes\": {\"11\": {\"name\": \"x\"}}}}}",
+       "lighting.3.userModes.11: user mode 11 is out of range (1 to 10)"},
   };
-  const std::string keyboard = Stores();
   const std::string working = zelvor_test::ReadFile(WorkingFile());
   const std::string file = zelvor_test::ReadFile(target);
+  zelvor_test::WriteFile(Path("modes.json"),
+                         head + "\"lighting\": {\"1\": {\"userModes\": {\"current\": 2}}, "
+                                "\"2\": {\"userModes\": {}}, \"3\": {\"userModes\": {}}}}");
+  Ok({"import", Path("modes.json")});
+  const std::string keyboard = Stores();
+  const std::string userModes = UserModeFiles();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
     zelvor_test::WriteFile(Path("bad.json"), c.document);
@@ -186,6 +250,7 @@ TEST_F(ZelvorctlTextForm, BadDocumentsAreRefusedWithOneLineAndNothingWritten) {
   EXPECT_EQ(Stores(), keyboard);
   EXPECT_EQ(zelvor_test::ReadFile(WorkingFile()), working);
   EXPECT_EQ(zelvor_test::ReadFile(target), file);
+  EXPECT_EQ(UserModeFiles(), userModes);
 }
 
 // assign and the macro commands, each checked by what the keyboard then holds, read back as text.
