@@ -2,13 +2,16 @@
 // the window here, zelvorctl as the program it is.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <future>
+#include <unistd.h>
 
 #include "app/main_messages.hpp"
 #include "hidserv/virtual/socket_endpoint.hpp"
 #include "main_window_harness.hpp"
 #include "support/qt_application.hpp"
 #include "support/run_process.hpp"
+#include "ui/main/main_controls.hpp"
 
 namespace {
 
@@ -109,6 +112,23 @@ TEST_F(WindowAndScript, TheRunningWindowFollowsKeysAndMacrosChangedFromTheComman
   run = ZelvorctlBesideTheWindow({"assign", "G1", "macro:Greeting"});
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(working().image.tables[0][model::kFirstGKeyRecord].kind, model::kKindMacro);
+}
+
+// User lighting modes imported from a text: the lighting panel shows their names and the current
+// one by the time zelvorctl ends.
+TEST_F(WindowAndScript, TheRunningWindowShowsUserModesImportedFromAText) {
+  MainWindowHarness& h = Window();
+  const fs::path text = fs::temp_directory_path() / ("zelvor-modes-" + std::to_string(getpid()));
+  zelvor_test::WriteFile(text.string(),
+                         "{\"format\": \"zelvor-configuration\", \"version\": 1, \"lighting\": "
+                         "{\"1\": {\"userModes\": {\"current\": 4, \"4\": {\"name\": \"Dusk\"}}}}}");
+  const ProcessOutcome run = ZelvorctlBesideTheWindow({"import", text.string()});
+  fs::remove(text);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  auto* list = h.Window().ControlAs<QComboBox>(ui::control::kUserModes);
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->itemText(3), QStringLiteral("Dusk"));
+  EXPECT_EQ(list->currentIndex(), 3);
 }
 
 TEST_F(WindowAndScript, BothExchangeWithTheKeyboardAtOnceWithoutInterleaving) {
