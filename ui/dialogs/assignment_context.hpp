@@ -1,13 +1,12 @@
-// What the assignment dialog is given by the main window: the models it edits, where the active
-// profile comes from, the prompt service, the program's folders and language, and what the main
-// window does when the dialog changes the model. The dialog never talks to the keyboard.
+// What the assignment dialog is given by the main window: the models it edits, the prompt service,
+// the program's folders and language, and what the main window does when the dialog changes the
+// model. The dialog never talks to the keyboard.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 
 #include "app/program_paths.hpp"
-#include "device/command_set.hpp"
 #include "model/models.hpp"
 #include "platform/clock.hpp"
 #include "platform/qt/prompt_service.hpp"
@@ -18,18 +17,15 @@ namespace ui {
 
 struct AssignmentContext {
   model::Models& models;
-  // GetActiveProfile: the profile whose key matrix the dialog edits (the link answers it from what
-  // it already knows).
-  device::CommandSet& commands;
   platform::PromptService& prompts;
   const app::ProgramPaths& paths;
   // The main window's language index.
   std::function<int()> languageIndex;
-  // Every key button's caption and assigned look from the active profile.
+  // Every key button's caption and assigned look from the profile the window shows.
   std::function<void()> refreshKeyCaptions;
-  // The key button showing this record of the active profile's key matrix gets the caption of an
-  // unassigned key.
-  std::function<void(int record)> clearKeyCaption;
+  // The key button showing this record of this profile's key matrix gets the caption of an
+  // unassigned key, when the window shows that profile.
+  std::function<void(int profile, int record)> clearKeyCaption;
   // The key button the dialog was opened for gets its standard pictures back.
   std::function<void(int controlId)> restoreKeyButton;
   // Monotonic milliseconds: the timing of macro recording.
@@ -37,10 +33,15 @@ struct AssignmentContext {
 };
 
 // What one opening of the dialog edits.
+// The profile is the one the window showed when the dialog opened: the dialog reads and writes
+// that profile's key matrix until it closes, whatever becomes active meanwhile (a script's profile
+// change). Outside 0 to 2 (the window knew no profile) the dialog shows an unassigned key and its
+// Apply says it cannot write.
 struct AssignmentTarget {
-  int row = 0;                   // the record in the active profile's key matrix
+  int row = 0;                   // the record in the profile's key matrix
   int controlId = 0;             // the main window's key button; G9's opens the macro editor
   QWidget* keyButton = nullptr;  // the dialog opens beside it; none: in the middle of the screen
+  int profile = 0;
 };
 
 // The control the main window's macro button passes: the dialog opens in macro-edit mode.

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 
 #include "app/language.hpp"
+#include "device/command_numbers.hpp"
 #include "model/key_assignment.hpp"
 #include "model/page_assignment.hpp"
 #include "platform/launcher.hpp"
@@ -135,11 +136,11 @@ void Zelvor_DlgComposite::OnCommand(int id) {
   }
 }
 
-// The record of the active profile; when the profile cannot be had, an unassigned key.
+// The record of the profile the dialog was opened for; without a profile, an unassigned key.
 void Zelvor_DlgComposite::ReadTarget() {
   pageKind_ = model::kKindDefault;
   initialValue_ = 0;
-  const int profile = context_.commands.GetActiveProfile();
+  const int profile = target_.profile;
   if (!IsProfile(profile) || target_.row < 0 || target_.row >= model::kKeyMatrixRecords) return;
   const model::Models::Lock lock = context_.models.LockModel();
   const model::KeyAssignment& record =
@@ -231,10 +232,10 @@ void Zelvor_DlgComposite::Apply() {
   recorder_->Stop();
   const model::MacroCommitResult commit = macroEditor_->Commit();
   if (Closing()) return;
-  const int profile = context_.commands.GetActiveProfile();
   for (const model::RecordRef& unassigned : commit.unassigned) {
-    if (unassigned.table == profile) context_.clearKeyCaption(unassigned.record);
+    context_.clearKeyCaption(unassigned.table, unassigned.record);
   }
+  const int profile = target_.profile;
   if (!IsProfile(profile)) {
     prompts_.Message(this, language_.Text("APPLY_PROMPT"), QString(), platform::PromptButtons::Ok,
                      platform::PromptIcon::Warning);

@@ -7,7 +7,6 @@ namespace ui {
 DialogAssignments::DialogAssignments(const MainContext& context, WindowCalls calls,
                                      std::function<uint64_t()> clock)
     : dialogContext_{.models = context.models,
-                     .commands = context.link.Commands(),
                      .prompts = context.prompts,
                      .paths = context.paths,
                      .languageIndex = [&language = context.language] { return language.Index(); },

@@ -17,7 +17,7 @@ class DialogAssignments final : public AssignmentOpener {
   // What the window does for the dialog: its captions and pending state, its key's look.
   struct WindowCalls {
     std::function<void()> refreshKeyCaptions;
-    std::function<void(int record)> clearKeyCaption;
+    std::function<void(int profile, int record)> clearKeyCaption;
     std::function<void(int controlId)> restoreKeyButton;
   };
 

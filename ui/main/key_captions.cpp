@@ -64,7 +64,8 @@ void KeyCaptions::RefreshGKeyLooks() {
   if (const model::KeyMatrix* table = ActiveTable()) RefreshGKeys(*table);
 }
 
-void KeyCaptions::ClearKeyCaption(int row) {
+void KeyCaptions::ClearKeyCaption(int profile, int row) {
+  if (profile != context_.link.Commands().GetActiveProfile()) return;
   ShowRecord(row, {});
 }
 

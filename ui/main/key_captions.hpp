@@ -27,9 +27,9 @@ class KeyCaptions {
   void RefreshKeyCaptions();
   // The bank changed: the G buttons show the new bank's records.
   void RefreshGKeyLooks();
-  // The button showing the row of the active profile, if any, gets the caption of a cleared
-  // record (a macro it was given is gone).
-  void ClearKeyCaption(int row);
+  // The button showing the row, if any, gets the caption of a cleared record (a macro it was given
+  // is gone) when the profile is the active one.
+  void ClearKeyCaption(int profile, int row);
   // Every shown key of the active profile back to its default, record and caption, as one entry
   // of the ledger. False when nothing changed (or the active profile cannot be read).
   bool ResetProfileKeys();

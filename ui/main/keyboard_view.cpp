@@ -74,8 +74,11 @@ void KeyboardView::RouteKeyClick(int controlId) {
 }
 
 int KeyboardView::OpenAssignmentForKey(int controlId) {
-  AssignmentTarget target{
-      .row = 0, .controlId = controlId, .keyButton = context_.controls.Control(controlId)};
+  // The dialog edits the profile the window shows now, even if another becomes active meanwhile.
+  AssignmentTarget target{.row = 0,
+                          .controlId = controlId,
+                          .keyButton = context_.controls.Control(controlId),
+                          .profile = context_.link.Commands().GetActiveProfile()};
   if (const std::optional<int> g = GIndexOf(controlId)) {
     target.row = model::kFirstGKeyRecord + *g + kGKeysPerBank * Bank();
   } else if (const auto position = model::PositionOfControl(controlId)) {

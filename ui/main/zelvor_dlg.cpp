@@ -128,7 +128,8 @@ std::unique_ptr<AssignmentOpener> CZelvorDlg::MakeAssignmentDialog() {
       *context_,
       DialogAssignments::WindowCalls{
           .refreshKeyCaptions = [this] { captions_->RefreshKeyCaptions(); },
-          .clearKeyCaption = [this](int row) { captions_->ClearKeyCaption(row); },
+          .clearKeyCaption = [this](int profile,
+                                     int row) { captions_->ClearKeyCaption(profile, row); },
           .restoreKeyButton = [this](int id) { view_->RestoreKeyLook(id); }},
       services_.clock);
 }

@@ -99,8 +99,11 @@ void AssignmentHarness::Build(const std::filesystem::path& skins) {
   ReadFacts();
 
   context_ = std::make_unique<ui::AssignmentContext>(ui::AssignmentContext{
-      models_, keyboard_.Commands(), prompts_, paths_, [] { return app::CurrentLanguageIndex(); },
-      [this] { ++refreshCalls; }, [this](int record) { clearedCaptions.push_back(record); },
+      models_, prompts_, paths_, [] { return app::CurrentLanguageIndex(); },
+      [this] { ++refreshCalls; },
+      [this](int profile, int record) {
+        if (profile == keyboard_.Commands().GetActiveProfile()) clearedCaptions.push_back(record);
+      },
       [this](int control) { restoredButtons.push_back(control); }, [this] { return now_; }});
   keyWitness_ = std::make_unique<KeyWitness>(lastPassedOn_);
   qApp->installEventFilter(keyWitness_.get());
@@ -123,16 +126,20 @@ int AssignmentHarness::OpenForKey(model::KeyCode key, const std::function<void()
   for (const model::KeyPosition& position : model::KeyPositionTable) {
     if (position.Code == key) control = position.ControlId;
   }
-  return Open({model::KeyCodeToRow(key), control, nullptr}, script);
+  return Open({model::KeyCodeToRow(key), control, nullptr, ShownProfile()}, script);
 }
 
 int AssignmentHarness::OpenForGKey(int g, int bank, const std::function<void()>& script) {
   const int row = model::kFirstGKeyRecord + (g - 1) + 9 * bank;
-  return Open({row, model::GKeyButtonControls[static_cast<std::size_t>(g - 1)], nullptr}, script);
+  return Open(
+      {row, model::GKeyButtonControls[static_cast<std::size_t>(g - 1)], nullptr, ShownProfile()},
+      script);
 }
 
 int AssignmentHarness::OpenMacroEditor(int bank, const std::function<void()>& script) {
-  return Open({model::kFirstGKeyRecord + 8 + 9 * bank, ui::kMacroEditControl, nullptr}, script);
+  return Open(
+      {model::kFirstGKeyRecord + 8 + 9 * bank, ui::kMacroEditControl, nullptr, ShownProfile()},
+      script);
 }
 
 int AssignmentHarness::Open(const ui::AssignmentTarget& target,
@@ -199,6 +206,11 @@ void AssignmentHarness::AddMacro(uint16_t id, std::u16string_view name,
   std::copy(actions.begin(), actions.end(), macro.actions.begin());
   const auto lock = models_.LockModel();
   models_.Working().macros.push_back(macro);
+}
+
+// As the main window does: the profile it shows is the one the command set last read.
+int AssignmentHarness::ShownProfile() {
+  return keyboard_.Commands().GetActiveProfile();
 }
 
 void AssignmentHarness::SetActiveProfile(int profile) {

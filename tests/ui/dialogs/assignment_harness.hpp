@@ -99,6 +99,8 @@ class AssignmentHarness {
   void SetRecord(int row, model::KeyAssignment record, int profile = 0);
   void AddMacro(uint16_t id, std::u16string_view name, std::vector<model::MacroAction> actions);
   void SetActiveProfile(int profile);
+  // The profile the openings above hand the dialog: the one the link knows as active.
+  int ShownProfile();
 
   // The main window's Apply for the active profile; then the keyboard's three bytes at the
   // position its default matrix gives the key (a key code, or 0x1FF + n for G-key slot n).

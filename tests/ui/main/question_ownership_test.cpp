@@ -67,6 +67,8 @@ struct Handler {
   // The user changed the configuration before the question (a macro committed, an edit pending):
   // the change is theirs, kept over a replug and written by a Yes.
   bool changedBeforeAsking = false;
+  // Runs before the main button's click (what the window knows when the dialog opens).
+  std::function<void(Questions&)> beforeOpening;
 };
 
 class Questions : public testing::TestWithParam<std::tuple<int, Trigger>> {
@@ -158,6 +160,7 @@ class Questions : public testing::TestWithParam<std::tuple<int, Trigger>> {
           manager->CloseIfOpen();
         }
       });
+      if (handler.beforeOpening) handler.beforeOpening(*this);
       h_.Window().ControlAs<QAbstractButton>(handler.mainButton)->click();
     }
     h_.Prompts().WhileAsking({});
@@ -206,14 +209,13 @@ class Questions : public testing::TestWithParam<std::tuple<int, Trigger>> {
 
 const std::vector<Handler>& Questions::Handlers() {
   static const std::vector<Handler> handlers = {
-      // OK with the active profile unknown: "APPLY_PROMPT".
-      {"ApplyWithoutProfile", ui::control::kMacro,
+      // OK in a dialog opened while the window knew no active profile: "APPLY_PROMPT".
+      {"ApplyWithoutProfile", ui::control::kMacro, [](Questions& q) { q.RecordAMacro(); },
+       [](Questions& q) { q.Click(c::kOk); }, /*changedBeforeAsking=*/true,
        [](Questions& q) {
-         q.RecordAMacro();
          q.H().Window().Link().Commands().ForgetActiveProfile();
          q.H().Keyboard().Keyboard().InjectFault(hidserv::virt::FaultKind::RefuseFF, 3);
-       },
-       [](Questions& q) { q.Click(c::kOk); }, /*changedBeforeAsking=*/true},
+       }},
       // A delay above the longest, typed and left open, ended by OK: the delay warning.
       {"DelayWarningAtOk", ui::control::kMacro,
        [](Questions& q) {
@@ -222,23 +224,24 @@ const std::vector<Handler>& Questions::Handlers() {
          ASSERT_TRUE(actions->StartCellEdit(0, ui::kDelayColumn));
          actions->EditBox()->setText("50000");
        },
-       [](Questions& q) { q.Click(c::kOk); }},
+       [](Questions& q) { q.Click(c::kOk); }, false, nullptr},
       // "MACRO_ACTION_CLEAR_CONFIRM".
       {"ClearActions", ui::control::kMacro, [](Questions& q) { q.RecordAMacro(); },
-       [](Questions& q) { q.Click(c::kClearActions); }},
+       [](Questions& q) { q.Click(c::kClearActions); }, false, nullptr},
       // The profile manager's New: a file dialog.
       {"NewProfileFile", ui::control::kProfiles, nullptr,
-       [](Questions& q) { q.Click(ui::profile_manager::kNew); }},
+       [](Questions& q) { q.Click(ui::profile_manager::kNew); }, false, nullptr},
       // The profile manager's OK with the main window's changes pending: the main window's
       // question, asked over the manager.
       {"ManagerApplyAsksAboutChanges", ui::control::kProfiles,
        [](Questions& q) {
          model::SetAssignment(q.H().Window().Models(), 0, 0x1E, model::kKindKey, 0, 0x171);
        },
-       [](Questions& q) { q.Click(ui::profile_manager::kOk); }, /*changedBeforeAsking=*/true},
+       [](Questions& q) { q.Click(ui::profile_manager::kOk); }, /*changedBeforeAsking=*/true,
+       nullptr},
       // The main window's Default: "MAIN_PROMPT_DEFAULT", answered No.
       {"MainWindowDefault", 0, [](Questions& q) { q.H().Prompts().AnswerNext(PromptAnswer::No); },
-       [](Questions& q) { q.Click(ui::control::kDefault); }},
+       [](Questions& q) { q.Click(ui::control::kDefault); }, false, nullptr},
   };
   return handlers;
 }

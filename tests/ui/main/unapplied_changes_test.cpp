@@ -3,16 +3,27 @@
 // change, the keyboard going and coming back. Each case checks what the keyboard then holds.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QWindow>
+
 #include "app/main_messages.hpp"
+#include "device/device_info.hpp"
 #include "device/exchanges.hpp"
 #include "main_window_harness.hpp"
 #include "model/apply_journal.hpp"
 #include "model/device_matrix.hpp"
+#include "model/key_positions.hpp"
 #include "model/models.hpp"
 #include "model/profile_file.hpp"
 #include "store/user_folder.hpp"
+#include "support/generated_skins.hpp"
 #include "support/qt_application.hpp"
 #include "ui/controls/png_button.hpp"
+#include "ui/dialogs/assignment_dlg.hpp"
+#include "ui/dialogs/composite_controls.hpp"
 #include "ui/main/main_controls.hpp"
 
 namespace {
@@ -219,6 +230,62 @@ TEST_F(UnappliedChangesTest, AWriteCutOffAtAnEarlierRunIsAskedAboutAtTheNextStar
     EXPECT_EQ(WorkingRecord(h_, 1, c.record), KeyboardRecord(h_, 1, c.record));
     EXPECT_FALSE(h_.Window().ChangesPending());
   }
+}
+
+// The assignment dialog edits the profile the window showed when it opened. A script switching
+// the keyboard to another profile while the dialog is up (the SYNC notice) leaves the dialog open,
+// and its OK writes the user's edit into the profile it was opened for, as a ledger entry of that
+// profile; Apply then writes it there and nothing into the profile the script chose.
+TEST(AssignmentDialogProfile, AnEditStaysInTheProfileItWasOpenedForOverAScriptsSwitch) {
+  MainWindowHarness h{{.ownAssignmentDialog = true, .wholeSkin = zelvor_test::GeneratedSkins()}};
+  h.WaitUntilSettled();
+  constexpr uint32_t kScanB = 56;  // X11: evdev code + 8
+  int controlA = 0;
+  for (const model::KeyPosition& key : model::KeyPositionTable) {
+    if (model::KeyCodeToRow(key.Code) == kRowA) controlA = key.ControlId;
+  }
+  ASSERT_NE(controlA, 0);
+  const model::KeyAssignment secondBefore = KeyboardRecord(h, 1, kRowA);
+  ASSERT_EQ(ActiveProfileOnKeyboard(h), 0);
+
+  bool ran = false;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = dynamic_cast<ui::Zelvor_DlgComposite*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    ran = true;
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+      QKeyEvent event(type, Qt::Key_B, Qt::NoModifier, kScanB, 0, 0, QString());
+      QApplication::sendEvent(dialog->windowHandle(), &event);
+    }
+    const uint8_t second = 1;
+    h.Keyboard().Keyboard().Patch(hidserv::virt::Store::Info,
+                                  device::device_info_offset::kActiveProfile, {&second, 1});
+    h.Window().Messages().Send(app::kMessageKeyboardChanged, app::kTagSync, 0);
+    EXPECT_TRUE(dialog->IsOpen());
+    dialog->ControlAs<QAbstractButton>(ui::composite::kOk)->click();
+    if (dialog->IsOpen()) dialog->CloseIfOpen();
+  });
+  Button(h, controlA).click();
+  ASSERT_TRUE(ran);
+
+  EXPECT_EQ(h.Window().Link().Commands().GetActiveProfile(), 1);
+  EXPECT_TRUE(Button(h, ui::control::kProfile2).IsChecked());
+  const model::KeyAssignment edited = WorkingRecord(h, 0, kRowA);
+  EXPECT_EQ(edited.kind, model::kKindKey);
+  EXPECT_EQ(WorkingRecord(h, 1, kRowA), secondBefore);
+  {
+    auto lock = h.Window().Models().LockModel();
+    const auto& entries = h.Window().Models().Changes().Entries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries.front().profile, 0);
+  }
+  EXPECT_TRUE(h.Prompts().MessagesSoFar().empty());
+
+  Button(h, ui::control::kApply).click();
+  EXPECT_FALSE(h.Window().ChangesPending());
+  EXPECT_EQ(KeyboardRecord(h, 0, kRowA), edited);
+  EXPECT_EQ(KeyboardRecord(h, 1, kRowA), secondBefore);
+  EXPECT_EQ(ActiveProfileOnKeyboard(h), 1);
 }
 
 }  // namespace
