@@ -7,6 +7,7 @@
 #include <set>
 #include <thread>
 
+#include "device/command_numbers.hpp"
 #include "device/result_codes.hpp"
 #include "hidserv/virtual/keyboard_stores.hpp"
 #include "in_process_keyboard.hpp"
@@ -22,15 +23,12 @@ namespace {
 
 using device::testing::InProcessKeyboard;
 using hidserv::virt::FaultKind;
+namespace command = device::command;
 
 constexpr int kRowA = 0x1E;
 constexpr int kRowB = 0x30;
 constexpr uint16_t kLeftButton = 0x171;
 constexpr uint16_t kRightButton = 0x172;
-constexpr int kCommandBegin = 1;
-constexpr int kCommandEnd = 2;
-constexpr int kCommandWriteKeyMatrix = 8;
-constexpr int kCommandWriteMacros = 10;
 constexpr int kMatrixWrites = 7;
 
 MacroRecord Macro(uint16_t id, std::u16string_view name, int actions) {
@@ -282,12 +280,12 @@ class LedgerApplyTest : public ::testing::Test {
   }
   // The commands of one exchange writing the macro image (of one write) or a key matrix.
   static std::vector<uint8_t> MacroExchange() {
-    return {kCommandBegin, kCommandWriteMacros, kCommandEnd};
+    return {command::kBegin, command::kWriteMacros, command::kEnd};
   }
   static std::vector<uint8_t> MatrixExchange() {
-    std::vector<uint8_t> commands = {kCommandBegin};
-    commands.insert(commands.end(), kMatrixWrites, kCommandWriteKeyMatrix);
-    commands.push_back(kCommandEnd);
+    std::vector<uint8_t> commands = {command::kBegin};
+    commands.insert(commands.end(), kMatrixWrites, command::kWriteKeyMatrix);
+    commands.push_back(command::kEnd);
     return commands;
   }
 
@@ -363,7 +361,7 @@ TEST_F(LedgerApplyTest, ARefusedMacroImageSendsNothingMoreAndKeepsEverything) {
   EXPECT_EQ(outcome.apply.status, ApplyStatus::WriteFailed);
   EXPECT_FALSE(outcome.macrosTaken);
   EXPECT_EQ(outcome.refused, (std::array<bool, 3>{true, true, true}));  // the macros touch all
-  for (const uint8_t command : kb_.CommandsReceived()) EXPECT_NE(command, kCommandWriteKeyMatrix);
+  for (const uint8_t sent : kb_.CommandsReceived()) EXPECT_NE(sent, command::kWriteKeyMatrix);
   EXPECT_EQ(Entries(models_), 2u);
 }
 

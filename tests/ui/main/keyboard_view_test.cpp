@@ -12,16 +12,13 @@
 
 namespace {
 
+using zelvor_test::Button;
 using zelvor_test::MainWindowHarness;
 using zelvor_test::WaitUntil;
 
 constexpr int kG1 = 1000;
 constexpr int kKeyA = 1058;  // A: record 0x01E
 constexpr int kD1 = 1016;
-
-ui::CPngButton& Button(MainWindowHarness& h, int id) {
-  return *h.Window().ControlAs<ui::CPngButton>(id);
-}
 
 void SwitchToBankOne(MainWindowHarness& h) {
   h.Keyboard().SendConsumerCode(0x02FF);

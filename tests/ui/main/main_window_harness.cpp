@@ -168,6 +168,10 @@ namespace {
 constexpr int kActiveProfileByte = 10;  // in the keyboard's information block
 }  // namespace
 
+ui::CPngButton& Button(MainWindowHarness& h, int id) {
+  return *h.Window().ControlAs<ui::CPngButton>(id);
+}
+
 model::KeyAssignment KeyboardRecord(MainWindowHarness& h, int profile, int record) {
   const std::vector<uint8_t> matrices = h.Keyboard().Keyboard().Dump(hidserv::virt::Store::Matrix);
   const std::vector<uint8_t> defaults =

@@ -17,6 +17,7 @@
 #include "platform/launcher.hpp"
 #include "support/scripted_prompts.hpp"
 #include "support/temp_home.hpp"
+#include "ui/controls/png_button.hpp"
 #include "ui/main/zelvor_dlg.hpp"
 
 namespace zelvor_test {
@@ -122,5 +123,7 @@ class MainWindowHarness {
 model::KeyAssignment KeyboardRecord(MainWindowHarness& h, int profile, int record);
 // The profile the keyboard has active, 0 to 2.
 int ActiveProfileOnKeyboard(MainWindowHarness& h);
+// The window's image button of a control id.
+ui::CPngButton& Button(MainWindowHarness& h, int id);
 
 }  // namespace zelvor_test

@@ -20,16 +20,13 @@ namespace {
 using hidserv::virt::Store;
 using platform::PromptAnswer;
 using zelvor_test::ActiveProfileOnKeyboard;
+using zelvor_test::Button;
 using zelvor_test::KeyboardRecord;
 using zelvor_test::MainWindowHarness;
 using zelvor_test::WaitUntil;
 
 constexpr int kRowA = 0x01E;
 constexpr int kKeyA = 1058;
-
-ui::CPngButton& Button(MainWindowHarness& h, int id) {
-  return *h.Window().ControlAs<ui::CPngButton>(id);
-}
 
 // As the assignment dialog's Apply leaves things: A does a left click, and changes are pending.
 void AssignAToTheLeftButton(MainWindowHarness& h, int profile = 0) {

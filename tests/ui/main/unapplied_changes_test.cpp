@@ -31,6 +31,7 @@ namespace {
 using hidserv::virt::FaultKind;
 using platform::PromptAnswer;
 using zelvor_test::ActiveProfileOnKeyboard;
+using zelvor_test::Button;
 using zelvor_test::KeyboardRecord;
 using zelvor_test::MainWindowHarness;
 using zelvor_test::WaitUntil;
@@ -39,10 +40,6 @@ constexpr int kRowA = 0x01E;
 constexpr int kRowB = 0x030;
 constexpr uint32_t kLeftButton = 0x171;
 constexpr uint32_t kRightButton = 0x172;
-
-ui::CPngButton& Button(MainWindowHarness& h, int id) {
-  return *h.Window().ControlAs<ui::CPngButton>(id);
-}
 
 void Assign(MainWindowHarness& h, int profile, int record, uint32_t value) {
   model::SetAssignment(h.Window().Models(), profile, record, model::kKindKey, 0, value);

@@ -15,6 +15,7 @@
 
 namespace {
 
+using zelvor_test::Button;
 using zelvor_test::KeyboardRecord;
 using zelvor_test::MainWindowHarness;
 using zelvor_test::WaitUntil;
@@ -24,10 +25,6 @@ constexpr int kRowB = 0x030;
 constexpr int kKeyA = 1058;
 constexpr uint32_t kLeftButton = 0x171;
 constexpr uint32_t kRightButton = 0x172;
-
-ui::CPngButton& Button(MainWindowHarness& h, int id) {
-  return *h.Window().ControlAs<ui::CPngButton>(id);
-}
 
 class UndoRedoTest : public testing::Test {
  protected:
