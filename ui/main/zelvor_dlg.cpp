@@ -122,16 +122,9 @@ void CZelvorDlg::CreateParts() {
   OrderMainFocus(*this, *this);
 }
 
-// The window's own assignment dialog; it reaches the parts made after it only once it opens.
+// The window's own assignment dialog.
 std::unique_ptr<AssignmentOpener> CZelvorDlg::MakeAssignmentDialog() {
-  return std::make_unique<DialogAssignments>(
-      *context_,
-      DialogAssignments::WindowCalls{
-          .refreshKeyCaptions = [this] { captions_->RefreshKeyCaptions(); },
-          .clearKeyCaption = [this](int profile,
-                                     int row) { captions_->ClearKeyCaption(profile, row); },
-          .restoreKeyButton = [this](int id) { view_->RestoreKeyLook(id); }},
-      services_.clock);
+  return std::make_unique<DialogAssignments>(*context_, services_.clock);
 }
 
 // The window's own messages; the parts register theirs.

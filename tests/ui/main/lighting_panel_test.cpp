@@ -311,7 +311,6 @@ TEST_F(LightingPanelTest, ArrowKeysDoNotChangeTheMode) {
 // key its assignment look back.
 TEST_F(LightingPanelTest, LeavingTheViewInThePerKeyModeBringsBackTheAssignmentLooks) {
   model::SetAssignment(h_.Window().Models(), 0, 0x01E, model::kKindKey, 0, 0x171);
-  h_.Window().Captions().RefreshKeyCaptions();
   ASSERT_TRUE(Control<ui::CPngButton>(zelvor_test::kKeyA).IsChecked());
   EnterLightingView();
   EXPECT_EQ(
