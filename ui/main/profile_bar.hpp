@@ -99,6 +99,7 @@ class ProfileBar {
   std::function<void()> openRules_;
   bool askingToApply_ = false;  // the question is on screen; a second switch does not ask again
   model::Ledger::Subscription ledgerNotices_;
+  WindowNotices::Subscription windowNotices_;
 };
 
 }  // namespace ui
