@@ -21,7 +21,9 @@ KeyCaptions::KeyCaptions(const MainContext& context, KeyboardView& view)
     : context_(context),
       view_(view),
       ledgerNotices_(context.models.Changes().Listen(
-          [this](const model::LedgerNotice& notice) { ShowLedgerChange(notice); })) {
+          [this](const model::LedgerNotice& notice) { ShowLedgerChange(notice); })),
+      windowNotices_(context.notices.Listen(
+          [this](const WindowNotice& notice) { ShowWindowChange(notice); })) {
   // The G keys' captions and labels follow the bank the keyboard switched to.
   context.controls.Messages().HandleTagged(app::kMessageBankChanged, app::kTagLed,
                                            [this](platform::LParam) {
@@ -81,6 +83,13 @@ void KeyCaptions::ShowLedgerChange(const model::LedgerNotice& notice) {
   const int profile = context_.link.Commands().GetActiveProfile();
   for (const model::RecordChange& change : entry->records) {
     if (change.table == profile) ShowRecord(change.record, (*table)[change.record]);
+  }
+}
+
+void KeyCaptions::ShowWindowChange(const WindowNotice& notice) {
+  if (notice.event == WindowEvent::ProfileShown ||
+      notice.event == WindowEvent::LightingViewClosed) {
+    RefreshKeyButtons();
   }
 }
 

@@ -1,6 +1,7 @@
 // Every key button and G button shows whether its key does something else in the active profile
 // (its checked look) and says what in its tooltip. The captions hear every change of the ledger,
-// whoever made it, and bring the keys it touched up to date; the reset of the shown keys to their
+// whoever made it, and bring the keys it touched up to date, and they follow the profile shown and
+// the view; the reset of the shown keys to their
 // defaults is here too, because it works button by button.
 #pragma once
 
@@ -31,6 +32,7 @@ class KeyCaptions {
 
  private:
   void ShowLedgerChange(const model::LedgerNotice& notice);
+  void ShowWindowChange(const WindowNotice& notice);
   // Every G button (in the bank shown) and key button from the active profile.
   void RefreshKeyCaptions();
   // The button showing the row of the active profile, if any, shows the record.
@@ -44,6 +46,7 @@ class KeyCaptions {
   const MainContext& context_;
   KeyboardView& view_;
   model::Ledger::Subscription ledgerNotices_;
+  WindowNotices::Subscription windowNotices_;
 };
 
 }  // namespace ui
