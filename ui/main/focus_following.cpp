@@ -2,6 +2,9 @@
 
 #include <unistd.h>
 
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <algorithm>
 
 namespace ui {
@@ -11,6 +14,15 @@ using Clock = model::FocusFollower::Clock;
 
 model::FocusedApplication ApplicationOf(const platform::ActiveWindow& window) {
   return {window.windowClass, window.instance, platform::ExecutableName(window.pid)};
+}
+
+// A compositor names no process, so the program's own windows are known by the app_id Qt gives
+// them: the desktop file's name when set, else the program file's name.
+bool IsOwnAppId(const std::string& appId) {
+  const QString id = QString::fromStdString(appId);
+  const QString desktopFile = QGuiApplication::desktopFileName();
+  if (!desktopFile.isEmpty()) return id == desktopFile;
+  return id == QFileInfo(QCoreApplication::applicationFilePath()).fileName();
 }
 
 }  // namespace
@@ -24,7 +36,7 @@ FocusFollowing::FocusFollowing(const MainContext& context, std::function<bool(in
   settle_.setSingleShot(true);
   settle_.setTimerType(Qt::PreciseTimer);
   QObject::connect(&settle_, &QTimer::timeout, &context.controls.Surface(), [this] { Settle(); });
-  if (watchDesktop) WatchX11();
+  if (watchDesktop && !WatchWlroots()) WatchX11();
 }
 
 FocusFollowing::~FocusFollowing() = default;
@@ -37,6 +49,11 @@ void FocusFollowing::ReportFocus(model::FocusedApplication app, pid_t pid) {
 
 std::vector<std::string> FocusFollowing::OpenApplications() {
   std::vector<std::string> names;
+  if (wlroots_) {
+    for (const std::string& appId : wlroots_->OpenWindows()) {
+      if (!IsOwnAppId(appId)) names.push_back(appId);
+    }
+  }
   if (x11_) {
     for (const platform::ActiveWindow& window : x11_->OpenWindows()) {
       if (window.pid != getpid()) names.push_back(window.windowClass);
@@ -59,13 +76,36 @@ bool FocusFollowing::SetPaused(bool paused) {
   return SetRules(std::move(rules));
 }
 
+// A wlroots compositor lists its X11 programs' windows too, so the X server is not watched then.
+bool FocusFollowing::WatchWlroots() {
+  wlroots_ = platform::WlrActiveToplevel::Connect();
+  if (!wlroots_) return false;
+  desktopEvents_ = std::make_unique<QSocketNotifier>(wlroots_->Fd(), QSocketNotifier::Read);
+  QObject::connect(desktopEvents_.get(), &QSocketNotifier::activated,
+                   &context_.controls.Surface(), [this] { WlrootsChanged(); });
+  if (std::optional<std::string> appId = wlroots_->Read()) ReportWlroots(std::move(*appId));
+  return true;
+}
+
+void FocusFollowing::WlrootsChanged() {
+  if (std::optional<std::string> appId = wlroots_->TakeChange()) ReportWlroots(std::move(*appId));
+  if (wlroots_->Lost()) {
+    desktopEvents_.reset();  // the compositor is gone; its descriptor would stay readable for ever
+    wlroots_.reset();
+  }
+}
+
+void FocusFollowing::ReportWlroots(std::string appId) {
+  if (!IsOwnAppId(appId)) ReportFocus({std::move(appId), {}, {}});
+}
+
 // Without an X server (a Wayland desktop without XWayland) only the desktop's reports come.
 void FocusFollowing::WatchX11() {
   x11_ = platform::X11ActiveWindow::Connect();
   if (!x11_) return;
-  x11Events_ = std::make_unique<QSocketNotifier>(x11_->Fd(), QSocketNotifier::Read);
-  QObject::connect(x11Events_.get(), &QSocketNotifier::activated, &context_.controls.Surface(),
-                   [this] { X11Changed(); });
+  desktopEvents_ = std::make_unique<QSocketNotifier>(x11_->Fd(), QSocketNotifier::Read);
+  QObject::connect(desktopEvents_.get(), &QSocketNotifier::activated,
+                   &context_.controls.Surface(), [this] { X11Changed(); });
   if (const std::optional<platform::ActiveWindow> window = x11_->Read()) {
     ReportFocus(ApplicationOf(*window), window->pid);
   }
@@ -76,7 +116,7 @@ void FocusFollowing::X11Changed() {
     ReportFocus(ApplicationOf(*window), window->pid);
   }
   if (x11_->Lost()) {
-    x11Events_.reset();  // the server is gone; its descriptor would stay readable for ever
+    desktopEvents_.reset();  // the server is gone; its descriptor would stay readable for ever
     x11_.reset();
   }
 }

@@ -1,8 +1,9 @@
 // The keyboard's active profile following the focused application. The desktop tells of each
-// window activated (the X server's active window here; a desktop script or extension through
-// ReportFocus); the rules decide, once the focus has settled, and the switch goes through the
-// profile bar without a question. Nothing runs between two activations: the X server's
-// connection is watched for reading and the settling is one single-shot timer.
+// window activated (a wlroots compositor's activated window, else the X server's active window;
+// a desktop script or extension through ReportFocus); the rules decide, once the focus has
+// settled, and the switch goes through the profile bar without a question. Nothing runs between
+// two activations: the desktop's connection is watched for reading and the settling is one
+// single-shot timer.
 #pragma once
 
 #include <QSocketNotifier>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "model/focus_follower.hpp"
+#include "platform/focus/wlr_active_toplevel.hpp"
 #include "platform/focus/x11_active_window.hpp"
 #include "ui/main/main_context.hpp"
 
@@ -20,8 +22,9 @@ namespace ui {
 
 class FocusFollowing {
  public:
-  // `switchTo` makes a profile active and says whether it did. With `watchDesktop` the X server's
-  // active window is followed, where there is an X server.
+  // `switchTo` makes a profile active and says whether it did. With `watchDesktop` the desktop's
+  // focused window is followed: a wlroots compositor's where WAYLAND_DISPLAY names one that lists
+  // its windows (its X11 programs among them), else the X server's where DISPLAY names one.
   FocusFollowing(const MainContext& context, std::function<bool(int)> switchTo, bool watchDesktop,
                  std::chrono::milliseconds settleTime = model::kFocusSettleTime);
   ~FocusFollowing();
@@ -38,13 +41,13 @@ class FocusFollowing {
   bool SetPaused(bool paused);
 
   // The applications whose windows are open, by the names a rule takes, for the rules window: the
-  // X server's windows and the last application a desktop script reported.
+  // desktop's windows and the last application a desktop script reported.
   std::vector<std::string> OpenApplications();
 
-  // Whether the X server's active window is followed (there is an X server).
-  bool WatchesX11() const { return x11_ != nullptr; }
-
  private:
+  bool WatchWlroots();
+  void WlrootsChanged();
+  void ReportWlroots(std::string appId);
   void WatchX11();
   void X11Changed();
   void Settle();
@@ -55,8 +58,9 @@ class FocusFollowing {
   model::FocusFollower follower_;
   const std::string ownName_;
   QTimer settle_;
+  std::unique_ptr<platform::WlrActiveToplevel> wlroots_;
   std::unique_ptr<platform::X11ActiveWindow> x11_;
-  std::unique_ptr<QSocketNotifier> x11Events_;
+  std::unique_ptr<QSocketNotifier> desktopEvents_;
 };
 
 }  // namespace ui

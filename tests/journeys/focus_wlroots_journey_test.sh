@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# The profile follows the focused application on a wlroots compositor (a headless sway), which
+# lists its windows to the program: two Wayland terminals of different app_ids, each with a rule,
+# focused in turn; the virtual keyboard's active profile follows each time, and back. An X11
+# program under the compositor (through XWayland) is followed by its window class. Paused (over
+# the session bus, when the journey runs under dbus-run-session) it stays.
+source "$(dirname "$0")/journey_lib.sh"
+source "$(dirname "$0")/bus_lib.sh"
+
+command -v foot >/dev/null || skip "foot is not installed (scripts/setup installs it)"
+start_sway
+
+# The rules, as the rules window stores them: game-one gets profile 2, game-two profile 3, the X11
+# program XLogo profile 1, and any other window keeps the profile.
+mkdir -p "$XDG_CONFIG_HOME/zelvor"
+cat >"$XDG_CONFIG_HOME/zelvor/registry.reg" <<'REG'
+[Software\Zelvor_Ondarix\Brennar VX270LX-1 Mechanical Keyboard\FOCUS]
+"Paused"="0"
+"NoMatch"="0"
+"Rule01"="2|game-one"
+"Rule02"="3|GAME-TWO"
+"Rule03"="1|XLogo"
+"Rule00"="3"
+REG
+
+foot --app-id game-one -- sleep 600 >/dev/null 2>&1 &
+one_pid=$!
+foot --app-id game-two -- sleep 600 >/dev/null 2>&1 &
+two_pid=$!
+trap 'kill $one_pid $two_pid 2>/dev/null; finish' EXIT
+has_window() { swaymsg -t get_tree | grep -q "\"app_id\": \"$1\""; }
+wait_for 10 has_window game-one || fail "the game-one window did not open"
+wait_for 10 has_window game-two || fail "the game-two window did not open"
+
+"$DIST/zelvorctl" vkbd reset >/dev/null
+"$DIST/zelvorctl" vkbd plug >/dev/null
+QT_QPA_PLATFORM=wayland "$DIST/zelvor" /Start &
+program_pid=$!
+
+profile_is() {
+  [ "$("$DIST/zelvorctl" profile)" = "$1" ]
+}
+
+focus() {
+  swaymsg "[app_id=\"$1\"] focus" >/dev/null
+}
+
+for round in 1 2; do
+  focus game-one
+  wait_for 10 profile_is 2 || fail "round $round: game-one focused, profile $("$DIST/zelvorctl" profile)"
+  focus game-two
+  wait_for 10 profile_is 3 || fail "round $round: game-two focused, profile $("$DIST/zelvorctl" profile)"
+done
+echo "journey: the profile followed game-one and game-two there and back, twice"
+
+command -v xlogo >/dev/null || skip "xlogo is not installed (scripts/setup installs it)"
+swaymsg exec xlogo >/dev/null
+has_x_window() { swaymsg -t get_tree | grep -q "\"class\": \"$1\""; }
+wait_for 20 has_x_window XLogo || fail "the X11 window XLogo did not open"
+swaymsg '[class="XLogo"] focus' >/dev/null
+wait_for 10 profile_is 1 || fail "XLogo focused through XWayland, profile $("$DIST/zelvorctl" profile)"
+echo "journey: the profile followed the X11 program XLogo through XWayland"
+
+[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || exit 0
+wait_for 20 bus_has_program || fail "the program did not appear on the session bus"
+bus_set FollowingPaused boolean:true >/dev/null || fail "following could not be paused"
+focus game-one
+sleep 1
+profile_is 1 || fail "paused, game-one focused, profile $("$DIST/zelvorctl" profile)"
+bus_set FollowingPaused boolean:false >/dev/null || fail "following could not be resumed"
+wait_for 5 profile_is 2 || fail "resumed with game-one focused, profile $("$DIST/zelvorctl" profile)"
+echo "journey: paused, the profile stayed; resumed, it followed the focused game-one"
