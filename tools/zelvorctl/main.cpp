@@ -63,10 +63,13 @@ constexpr Command kCommands[] = {
      "Each value must be one the mode (the new one, else the profile's) uses.\n",
      zelvorctl::LightingCommand},
     {"vkbd",
-     "control the virtual keyboard: plug, unplug, reset, consumer CODE, dump STORE, fault KIND",
-     "usage: zelvorctl vkbd plug|unplug|reset|consumer CODE|dump STORE|fault KIND [N]|"
+     "control the virtual keyboard: plug, unplug, reset, consumer CODE, dump STORE, reports, "
+     "fault KIND",
+     "usage: zelvorctl vkbd plug|unplug|reset|consumer CODE|dump STORE|reports|fault KIND [N]|"
      "fault clear\n"
      "STORE: info, settings, matrix, default-matrix, macros, colors\n"
+     "reports: how many command reports, of any program, the keyboard has taken since its\n"
+     "server started (a reset keeps the count)\n"
      "fault: the next N command reports (default 1), of any program, meet KIND: none,\n"
      "no-reply, late-reply, wrong-echo, refuse-ff, refuse-fe or unplug; faults add up\n"
      "behind those still waiting. fault clear drops the waiting faults and keeps the stores.\n",
