@@ -31,6 +31,14 @@ constexpr Command kCommands[] = {
      "when a signal ended it, 127 when it was not found). For a game's launch options:\n"
      "  zelvorctl run --profile 2 -- %command%\n",
      zelvorctl::RunCommand},
+    {"desktop", "install [kde|gnome]: install the desktop part that lets profiles follow the focus",
+     "usage: zelvorctl desktop install [kde|gnome]\n\n"
+     "Installs for you the part of your desktop that tells the running program which\n"
+     "application has the focus, so that profiles follow it on Wayland: on KDE Plasma 5 a KWin\n"
+     "script, on GNOME 43 a GNOME Shell extension. Without a desktop named, the one\n"
+     "XDG_CURRENT_DESKTOP names. The KWin script runs at once; GNOME Shell starts a new\n"
+     "extension at your next login.\n",
+     zelvorctl::DesktopCommand},
     {"rate", "set the USB report rate of a profile: 1000, 500, 250 or 125 Hz",
      "usage: zelvorctl rate [--profile N] HZ\n\n"
      "HZ is 1000, 500, 250 or 125, as the window's report-rate buttons name them. The rate is\n"
