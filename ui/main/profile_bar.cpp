@@ -330,7 +330,6 @@ void ProfileBar::CheckProfileButton(int profile) {
   for (std::size_t p = 0; p < kProfileButtons.size(); ++p) {
     SetButtonChecked(context_.controls, kProfileButtons[p], static_cast<int>(p) == profile);
   }
-  if (profileShown_) profileShown_();
 }
 
 // Each entry shows its shortcut. Opened from the keyboard, the menu drops from its button.

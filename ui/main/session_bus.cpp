@@ -42,9 +42,13 @@ SessionBus::SessionBus(const MainContext& context, FocusFollowing& focus,
     : context_(context),
       focus_(focus),
       setProfile_(std::move(setProfile)),
-      // Another program's change is announced once the window has read it again.
+      // A profile the window shows afresh, and another program's change once the window has read
+      // it again.
       windowNotices_(context.notices.Listen([this](const WindowNotice& notice) {
-        if (notice.event == WindowEvent::LightingChangedElsewhere) Announce();
+        if (notice.event == WindowEvent::ProfileShown ||
+            notice.event == WindowEvent::LightingChangedElsewhere) {
+          Announce();
+        }
       })) {
   QDBusConnection bus = QDBusConnection::sessionBus();
   if (!bus.isConnected()) return;

@@ -9,7 +9,7 @@ namespace ui {
 
 enum class WindowEvent {
   // The window shows the keyboard's active profile afresh: another one became active, or the
-  // configuration was read again. The key buttons show its assignments.
+  // configuration was read again. The key buttons show its assignments; the session bus tells.
   ProfileShown,
   // The lighting view is about to open: the unapplied key changes are settled first, as a switch
   // of the active profile settles them.

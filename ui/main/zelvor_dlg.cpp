@@ -95,7 +95,6 @@ void CZelvorDlg::CreateParts() {
   if (services_.joinSessionBus) {
     bus_ = std::make_unique<SessionBus>(*context_, *focus_,
                                         [this](int n) { return profiles_->SwitchByRule(n); });
-    profiles_->OnProfileShown([this] { bus_->Announce(); });
   }
   profileManager_ = std::make_unique<ProfileManager>(*context_, *profiles_);
   outsideChanges_ = std::make_unique<OutsideChanges>(*context_);
