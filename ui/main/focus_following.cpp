@@ -31,7 +31,8 @@ FocusFollowing::FocusFollowing(const MainContext& context, std::function<bool(in
                                bool watchDesktop, std::chrono::milliseconds settleTime)
     : context_(context),
       switchTo_(std::move(switchTo)),
-      follower_(store::ReadFocusRules(), settleTime) {
+      follower_(store::ReadFocusRules(), settleTime),
+      ownName_(platform::ExecutableName(getpid())) {
   settle_.setSingleShot(true);
   settle_.setTimerType(Qt::PreciseTimer);
   QObject::connect(&settle_, &QTimer::timeout, &context.controls.Surface(), [this] { Settle(); });
@@ -41,7 +42,7 @@ FocusFollowing::FocusFollowing(const MainContext& context, std::function<bool(in
 FocusFollowing::~FocusFollowing() = default;
 
 void FocusFollowing::ReportFocus(model::FocusedApplication app, pid_t pid) {
-  if (pid == getpid()) return;
+  if (pid == getpid() || model::GoesBy(app, ownName_)) return;
   follower_.Focused(std::move(app), Clock::now());
   ScheduleSettle();
 }

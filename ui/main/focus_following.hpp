@@ -30,7 +30,8 @@ class FocusFollowing {
   ~FocusFollowing();
 
   // A window of an application has the focus (a desktop script's report, or the X server's).
-  // The program's own windows are left out: the user is then choosing the profile by hand.
+  // The program's own windows are left out: the user is then choosing the profile by hand. A
+  // desktop script knows them by the program's name (its Wayland app_id and X11 class).
   void ReportFocus(model::FocusedApplication app, pid_t pid = 0);
 
   // The rules window's and the tray's changes: stored, then followed at once.
@@ -55,6 +56,7 @@ class FocusFollowing {
   const MainContext& context_;
   std::function<bool(int)> switchTo_;
   model::FocusFollower follower_;
+  const std::string ownName_;
   QTimer settle_;
   std::unique_ptr<platform::WlrActiveToplevel> wlroots_;
   std::unique_ptr<platform::X11ActiveWindow> x11_;
