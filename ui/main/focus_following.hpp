@@ -24,7 +24,8 @@ class FocusFollowing {
  public:
   // `switchTo` makes a profile active and says whether it did. With `watchDesktop` the desktop's
   // focused window is followed: a wlroots compositor's where WAYLAND_DISPLAY names one that lists
-  // its windows (its X11 programs among them), else the X server's where DISPLAY names one.
+  // its windows (its X11 programs among them, of which its X server tells more), else the X
+  // server's where DISPLAY names one.
   FocusFollowing(const MainContext& context, std::function<bool(int)> switchTo, bool watchDesktop,
                  std::chrono::milliseconds settleTime = model::kFocusSettleTime);
   ~FocusFollowing();
@@ -45,11 +46,11 @@ class FocusFollowing {
   std::vector<std::string> OpenApplications();
 
  private:
-  bool WatchWlroots();
+  void WatchDesktop();
   void WlrootsChanged();
   void ReportWlroots(std::string appId);
-  void WatchX11();
   void X11Changed();
+  void ReportX11(const platform::ActiveWindow& window);
   void Settle();
   void ScheduleSettle();
 
@@ -59,8 +60,9 @@ class FocusFollowing {
   const std::string ownName_;
   QTimer settle_;
   std::unique_ptr<platform::WlrActiveToplevel> wlroots_;
+  std::unique_ptr<QSocketNotifier> wlrootsEvents_;
   std::unique_ptr<platform::X11ActiveWindow> x11_;
-  std::unique_ptr<QSocketNotifier> desktopEvents_;
+  std::unique_ptr<QSocketNotifier> x11Events_;
 };
 
 }  // namespace ui
