@@ -83,8 +83,7 @@ class ProgramFolder {
 struct DialogUnderTest {
   explicit DialogUnderTest(const app::ProgramPaths& programPaths)
       : paths(programPaths),
-        context{models, platform::Prompts(), paths,     [] { return 0; },
-                [] {},  [](int, int) {},     [](int) {}},
+        context{models, platform::Prompts(), paths, [] { return 0; }},
         dialog(context) {
     // The main window has read the active profile when the keyboard arrived.
     keyboard.Commands().GetActiveProfile();

@@ -32,6 +32,11 @@ std::optional<int> ProfileFor(const store::FocusRules& rules, const FocusedAppli
   return rule ? std::optional<int>(rule->profile) : rules.noMatch;
 }
 
+bool GoesBy(const FocusedApplication& app, std::string_view name) {
+  return SameName(name, app.identity) || SameName(name, app.instance) ||
+         SameName(name, app.executable);
+}
+
 FocusFollower::FocusFollower(store::FocusRules rules, std::chrono::milliseconds settleTime)
     : rules_(std::move(rules)), settleTime_(settleTime) {}
 

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "store/focus_rules.hpp"
 
@@ -28,6 +29,10 @@ struct FocusedApplication {
 // profile). Names match without regard to ASCII case; a rule naming the window's class or
 // instance holds over one naming only its executable, and among equals the first rule holds.
 std::optional<int> ProfileFor(const store::FocusRules& rules, const FocusedApplication& app);
+
+// Whether the application goes by `name`: its class, instance or program file, without regard to
+// ASCII case.
+bool GoesBy(const FocusedApplication& app, std::string_view name);
 
 inline constexpr std::chrono::milliseconds kFocusSettleTime{250};
 

@@ -134,23 +134,6 @@ void Ledger::Clear() {
   Tell(LedgerEvent::Discarded);
 }
 
-Ledger::Subscription Ledger::Listen(Listener listener) {
-  const int id = nextListener_++;
-  listeners_.emplace_back(id, std::move(listener));
-  return Subscription(*this, id);
-}
-
-void Ledger::Unlisten(int id) {
-  std::erase_if(listeners_, [id](const auto& l) { return l.first == id; });
-}
-
-void Ledger::Tell(LedgerEvent event, const LedgerEntry* entry) const {
-  // A copy: a listener may subscribe or leave while it is told.
-  const auto listeners = listeners_;
-  const LedgerNotice notice{event, entry};
-  for (const auto& [id, listener] : listeners) listener(notice);
-}
-
 RecordValue ValueOf(const Model& model, int table, int record) {
   RecordValue value{model.image.tables[table][record], std::nullopt};
   if (KindHasText(value.record.kind)) value.text = model.texts.Text(TextSlotOf(table, record));

@@ -9,7 +9,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -18,6 +17,7 @@
 
 #include "device/command_numbers.hpp"
 #include "model/key_assignment.hpp"
+#include "model/listeners.hpp"
 #include "model/macro_record.hpp"
 #include "model/model.hpp"
 
@@ -99,23 +99,8 @@ struct LedgerNotice {
 
 class Ledger {
  public:
-  using Listener = std::function<void(const LedgerNotice&)>;
-
-  // A listener's place in the ledger, given up when it goes.
-  class [[nodiscard]] Subscription {
-   public:
-    Subscription(Ledger& ledger, int id) : ledger_(&ledger), id_(id) {}
-    Subscription(Subscription&& other) noexcept
-        : ledger_(std::exchange(other.ledger_, nullptr)), id_(other.id_) {}
-    Subscription& operator=(Subscription&&) = delete;
-    ~Subscription() {
-      if (ledger_) ledger_->Unlisten(id_);
-    }
-
-   private:
-    Ledger* ledger_;
-    int id_;
-  };
+  using Listener = Listeners<LedgerNotice>::Listener;
+  using Subscription = Listeners<LedgerNotice>::Subscription;
 
   // Nothing to undo.
   bool Empty() const { return done_.empty(); }
@@ -148,18 +133,18 @@ class Ledger {
   // Forgets every entry without touching the model.
   void Clear();
 
-  // Called after every change of the ledger, in the order of listening, while the subscription
-  // lasts.
-  Subscription Listen(Listener listener);
+  // Told after every change of the ledger, under the model lock, in the order of listening, while
+  // the subscription lasts.
+  Subscription Listen(Listener listener) { return listeners_.Listen(std::move(listener)); }
 
  private:
-  void Unlisten(int id);
-  void Tell(LedgerEvent event, const LedgerEntry* entry = nullptr) const;
+  void Tell(LedgerEvent event, const LedgerEntry* entry = nullptr) const {
+    listeners_.Tell({event, entry});
+  }
 
   std::vector<LedgerEntry> done_;
   std::vector<LedgerEntry> undone_;  // newest undo last
-  std::vector<std::pair<int, Listener>> listeners_;
-  int nextListener_ = 0;
+  Listeners<LedgerNotice> listeners_;
 };
 
 // A record's value in the model.

@@ -77,6 +77,7 @@ Response VirtualKeyboard::Respond(std::span<const uint8_t> report) {
   std::copy_n(report.begin(), std::min(report.size(), request.size()), request.begin());
 
   std::lock_guard lock(mutex_);
+  ++reportsTaken_;
   if (keepLog_ && log_.size() < kMaxLogEntries) {
     log_.push_back({request});
   }
@@ -161,6 +162,11 @@ void VirtualKeyboard::SetLedStatus(std::span<const uint8_t> bytes) {
 std::array<uint8_t, 2> VirtualKeyboard::LedStatus() const {
   std::lock_guard lock(mutex_);
   return ledStatus_;
+}
+
+uint64_t VirtualKeyboard::ReportsTaken() const {
+  std::lock_guard lock(mutex_);
+  return reportsTaken_;
 }
 
 void VirtualKeyboard::KeepRequestLog(bool keep) {

@@ -67,6 +67,10 @@ class VirtualKeyboard {
   void SetLedStatus(std::span<const uint8_t> bytes);
   std::array<uint8_t, 2> LedStatus() const;
 
+  // How many command reports reached the keyboard since it was made, of any program, whatever
+  // became of them (a report a fault swallows counts too). A reset keeps the count.
+  uint64_t ReportsTaken() const;
+
   void KeepRequestLog(bool keep);
   std::vector<RequestRecord> RequestLog() const;
   void ClearRequestLog();
@@ -82,6 +86,7 @@ class VirtualKeyboard {
   std::deque<FaultKind> faults_;
   std::array<uint8_t, 2> ledStatus_{};
   bool dirty_ = false;
+  uint64_t reportsTaken_ = 0;
   bool keepLog_ = true;
   std::vector<RequestRecord> log_;
 };

@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "platform/little_endian.hpp"
+
 namespace hidserv::virt {
 
 RequestAnswer AnswerRequest(KeyboardHost& host, KeyboardSink& from, const wire::Message& m) {
@@ -57,6 +59,10 @@ RequestAnswer AnswerRequest(KeyboardHost& host, KeyboardSink& from, const wire::
       break;
     case wire::Type::ClearFaults:
       keyboard.ClearFaults();
+      break;
+    case wire::Type::ReportsTaken:
+      answer.payload.resize(8);
+      platform::le::Put64(answer.payload, 0, keyboard.ReportsTaken());
       break;
     default:
       answer.value = 0;

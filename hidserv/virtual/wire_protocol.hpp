@@ -25,6 +25,7 @@ enum class Type : uint32_t {
   InterleavedCommands = 11,  // result: KeyboardHost::InterleavedCommands
   InjectFault = 12,          // value: the FaultKind; payload: one byte, how many reports it takes
   ClearFaults = 13,          // the faults still waiting for a report are dropped; stores stay
+  ReportsTaken = 14,         // result payload: VirtualKeyboard::ReportsTaken, 8 bytes LE
   // From the server.
   Result = 100,            // value: the request's result
   ReplyEvent = 101,        // payload: a reply report

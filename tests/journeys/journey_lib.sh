@@ -12,12 +12,14 @@ export HOME="$work" ZELVOR_HIDSERV=libHidServVirtual.so LC_ALL=C.UTF-8
 unset WAYLAND_DISPLAY
 xvfb_pid=""
 weston_pid=""
+sway_pid=""
 program_pid=""
 
 finish() {
   [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   [ -n "$weston_pid" ] && { kill "$weston_pid" 2>/dev/null || true; }
+  [ -n "$sway_pid" ] && { kill "$sway_pid" 2>/dev/null || true; }
   "$DIST/zelvorctl" vkbd reset >/dev/null 2>&1 || true
   rm -rf "$work"
 }
@@ -77,6 +79,35 @@ start_weston() {
   export DISPLAY
   DISPLAY=$(grep -o "xserver listening on display :[0-9]*" "$log" | grep -o ":[0-9]*")
   wait_for 20 xdotool getdisplaygeometry || fail "weston's X server $DISPLAY does not answer"
+}
+
+# A headless sway of the journey's own (a wlroots compositor), with its sockets in a runtime folder
+# of its own: WAYLAND_DISPLAY names its Wayland socket by its path, SWAYSOCK its command socket.
+# sway will not run as root, so as root it runs as nobody, its folder handed to that user (root's
+# programs still reach it). It runs an X server for X11 programs (XWayland) when one is first
+# needed, which only the programs it starts itself ("swaymsg exec") may use. Only a sway that
+# cannot start skips the journey.
+start_sway() {
+  command -v sway >/dev/null || skip "sway is not installed (scripts/setup installs it)"
+  local log="$work/sway.log" run="$work/sway" as_user=()
+  mkdir -m 700 "$run"
+  printf 'output HEADLESS-1 resolution 1280x720\n' >"$run/config"
+  if [ "$(id -u)" -eq 0 ]; then
+    chmod 711 "$work"
+    chown -R nobody "$run"
+    as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+  fi
+  unset DISPLAY
+  "${as_user[@]}" env HOME="$run" XDG_RUNTIME_DIR="$run" WLR_BACKENDS=headless \
+    WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 sway --config "$run/config" >"$log" 2>&1 &
+  sway_pid=$!
+  wait_for 10 sh -c "ls '$run'/sway-ipc.*.sock && ls '$run'/wayland-*.lock" ||
+    skip "sway did not start: $(tail -n 3 "$log" | tr '\n' ' ')"
+  SWAYSOCK=$(ls "$run"/sway-ipc.*.sock)
+  WAYLAND_DISPLAY=$(ls "$run"/wayland-*.lock | head -1)
+  WAYLAND_DISPLAY=${WAYLAND_DISPLAY%.lock}
+  export SWAYSOCK WAYLAND_DISPLAY
+  wait_for 10 swaymsg -t get_outputs || fail "sway does not answer on $SWAYSOCK"
 }
 
 # What Weston shows of the window with the title: its scene-graph entry, when the window is on the

@@ -29,6 +29,7 @@ int AssignCommand(const Args& args);
 int MacroCommand(const Args& args);
 int LightingCommand(const Args& args);
 int DoctorCommand(const Args& args);
+int DesktopCommand(const Args& args);
 int LightingSetCommand(const Args& args);  // "lighting set", from LightingCommand
 
 }  // namespace zelvorctl

@@ -31,6 +31,14 @@ constexpr Command kCommands[] = {
      "when a signal ended it, 127 when it was not found). For a game's launch options:\n"
      "  zelvorctl run --profile 2 -- %command%\n",
      zelvorctl::RunCommand},
+    {"desktop", "install [kde|gnome]: install the desktop part that lets profiles follow the focus",
+     "usage: zelvorctl desktop install [kde|gnome]\n\n"
+     "Installs for you the part of your desktop that tells the running program which\n"
+     "application has the focus, so that profiles follow it on Wayland: on KDE Plasma 5 a KWin\n"
+     "script, on GNOME 43 a GNOME Shell extension. Without a desktop named, the one\n"
+     "XDG_CURRENT_DESKTOP names. The KWin script runs at once; GNOME Shell starts a new\n"
+     "extension at your next login.\n",
+     zelvorctl::DesktopCommand},
     {"rate", "set the USB report rate of a profile: 1000, 500, 250 or 125 Hz",
      "usage: zelvorctl rate [--profile N] HZ\n\n"
      "HZ is 1000, 500, 250 or 125, as the window's report-rate buttons name them. The rate is\n"
@@ -55,10 +63,13 @@ constexpr Command kCommands[] = {
      "Each value must be one the mode (the new one, else the profile's) uses.\n",
      zelvorctl::LightingCommand},
     {"vkbd",
-     "control the virtual keyboard: plug, unplug, reset, consumer CODE, dump STORE, fault KIND",
-     "usage: zelvorctl vkbd plug|unplug|reset|consumer CODE|dump STORE|fault KIND [N]|"
+     "control the virtual keyboard: plug, unplug, reset, consumer CODE, dump STORE, reports, "
+     "fault KIND",
+     "usage: zelvorctl vkbd plug|unplug|reset|consumer CODE|dump STORE|reports|fault KIND [N]|"
      "fault clear\n"
      "STORE: info, settings, matrix, default-matrix, macros, colors\n"
+     "reports: how many command reports, of any program, the keyboard has taken since its\n"
+     "server started (a reset keeps the count)\n"
      "fault: the next N command reports (default 1), of any program, meet KIND: none,\n"
      "no-reply, late-reply, wrong-echo, refuse-ff, refuse-fe or unplug; faults add up\n"
      "behind those still waiting. fault clear drops the waiting faults and keeps the stores.\n",

@@ -8,6 +8,7 @@
 #include "hex_dump.hpp"
 #include "hidserv/virtual/socket_endpoint.hpp"
 #include "hidserv/virtual/virtual_keyboard.hpp"
+#include "platform/little_endian.hpp"
 #include "platform/program_dir.hpp"
 
 namespace zelvorctl {
@@ -30,8 +31,8 @@ std::optional<long> ParseNumber(const std::string& text, long max) {
 
 int Usage(const std::string& why) {
   std::cerr << "zelvorctl vkbd: " << why << "\n"
-            << "usage: zelvorctl vkbd plug|unplug|reset|consumer CODE|dump STORE|fault KIND [N]|"
-               "fault clear\n"
+            << "usage: zelvorctl vkbd plug|unplug|reset|consumer CODE|dump STORE|reports|"
+               "fault KIND [N]|fault clear\n"
             << "STORE: info, settings, matrix, default-matrix, macros, colors\n"
             << "KIND: none, no-reply, late-reply, wrong-echo, refuse-ff, refuse-fe, unplug\n";
   return kExitUsage;
@@ -45,9 +46,12 @@ int VkbdCommand(const Args& args) {
   std::optional<Type> type;
   int32_t value = 0;
   std::vector<uint8_t> payload;
-  if (control == "plug" || control == "unplug" || control == "reset") {
+  if (control == "plug" || control == "unplug" || control == "reset" || control == "reports") {
     if (args.size() != 1) return Usage(control + " takes no arguments");
-    type = control == "plug" ? Type::Plug : control == "unplug" ? Type::Unplug : Type::Reset;
+    type = control == "plug"     ? Type::Plug
+           : control == "unplug" ? Type::Unplug
+           : control == "reset"  ? Type::Reset
+                                 : Type::ReportsTaken;
   } else if (control == "consumer") {
     const auto code = args.size() == 2 ? ParseNumber(args[1], 0xFFFF) : std::nullopt;
     if (!code) return Usage("consumer takes one code from 0 to 0xFFFF, e.g. 0x02FF");
@@ -91,6 +95,9 @@ int VkbdCommand(const Args& args) {
     return kExitFailed;
   }
   if (*type == Type::Dump) HexDump(std::cout, answer->payload);
+  if (*type == Type::ReportsTaken && answer->payload.size() == 8) {
+    std::cout << platform::le::Get64(answer->payload, 0) << '\n';
+  }
   return kExitOk;
 }
 

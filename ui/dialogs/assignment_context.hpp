@@ -1,6 +1,6 @@
 // What the assignment dialog is given by the main window: the models it edits, the prompt service,
-// the program's folders and language, and what the main window does when the dialog changes the
-// model. The dialog never talks to the keyboard.
+// the program's folders and language. The dialog never talks to the keyboard, nor to the window:
+// every change it makes is an entry of the models' ledger, which the window's parts hear.
 #pragma once
 
 #include <cstdint>
@@ -21,13 +21,6 @@ struct AssignmentContext {
   const app::ProgramPaths& paths;
   // The main window's language index.
   std::function<int()> languageIndex;
-  // Every key button's caption and assigned look from the profile the window shows.
-  std::function<void()> refreshKeyCaptions;
-  // The key button showing this record of this profile's key matrix gets the caption of an
-  // unassigned key, when the window shows that profile.
-  std::function<void(int profile, int record)> clearKeyCaption;
-  // The key button the dialog was opened for gets its standard pictures back.
-  std::function<void(int controlId)> restoreKeyButton;
   // Monotonic milliseconds: the timing of macro recording.
   std::function<uint64_t()> clock = platform::TickCount;
 };

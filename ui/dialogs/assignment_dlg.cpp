@@ -46,13 +46,7 @@ int Zelvor_DlgComposite::Open(const AssignmentTarget& target) {
   if (IsOpen()) return Rejected;
   target_ = target;
   macroEditMode_ = target.controlId == kMacroEditControl;
-  const int openings = openings_;
-  const int result = exec();
-  // A dialog that could not open leaves the key button as the main window marked it.
-  if (openings_ == openings && context_.restoreKeyButton) {
-    context_.restoreKeyButton(target.controlId);
-  }
-  return result;
+  return exec();
 }
 
 bool Zelvor_DlgComposite::CloseIfOpen() {
@@ -75,7 +69,6 @@ std::optional<std::filesystem::path> Zelvor_DlgComposite::LoadPictures() {
 void Zelvor_DlgComposite::OnInitDialog() {
   CBaseDialog::OnInitDialog();
   ++openCount_;
-  ++openings_;
   if (!singleKey_) CreateParts();
   language_.SetIndex(context_.languageIndex());
   macroEditor_->Load();
@@ -230,11 +223,8 @@ bool Zelvor_DlgComposite::OnKey(const platform::KeyMessage& message) {
 // the committed list.
 void Zelvor_DlgComposite::Apply() {
   recorder_->Stop();
-  const model::MacroCommitResult commit = macroEditor_->Commit();
+  macroEditor_->Commit();
   if (Closing()) return;
-  for (const model::RecordRef& unassigned : commit.unassigned) {
-    context_.clearKeyCaption(unassigned.table, unassigned.record);
-  }
   const int profile = target_.profile;
   if (!IsProfile(profile)) {
     prompts_.Message(this, language_.Text("APPLY_PROMPT"), QString(), platform::PromptButtons::Ok,
@@ -242,7 +232,6 @@ void Zelvor_DlgComposite::Apply() {
     return;
   }
   WriteAssignment(profile);
-  context_.refreshKeyCaptions();
   SetModified(false);
 }
 
@@ -289,7 +278,6 @@ void Zelvor_DlgComposite::CloseSteps() {
   macroEditor_->Free();
   SetModified(false);
   --openCount_;
-  if (context_.restoreKeyButton) context_.restoreKeyButton(target_.controlId);
 }
 
 void Zelvor_DlgComposite::SetModified(bool on) {

@@ -98,7 +98,6 @@ class Zelvor_DlgComposite final : public CBaseDialog {
   uint16_t pageKind_ = 0;      // the kind the shown page stands for (see model::PageState)
   uint32_t initialValue_ = 0;  // the record's value at the opening
   int openCount_ = 0;
-  int openings_ = 0;       // how often the dialog opened, in all
   bool modified_ = false;  // Apply is enabled
 };
 

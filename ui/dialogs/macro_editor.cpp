@@ -176,10 +176,10 @@ void MacroEditor::EnableMacroChoice(bool on) {
 }
 
 // The delay edit that ends here may ask a question; a dialog closing under it commits nothing.
-model::MacroCommitResult MacroEditor::Commit() {
+void MacroEditor::Commit() {
   if (CReportCtrl* actions = Actions()) actions->EndCellEdit(true);
-  if (platform::ClosingAfterQuestions(context_.controls.Surface())) return {};
-  return working_.Commit(context_.services.models);
+  if (platform::ClosingAfterQuestions(context_.controls.Surface())) return;
+  working_.Commit(context_.services.models);
 }
 
 void MacroEditor::Free() {

@@ -47,7 +47,7 @@ class MacroEditor {
 
   // Apply: a cell edit in progress ends with what was typed, then the list becomes the model's
   // macro list (see model::CommitMacroList).
-  model::MacroCommitResult Commit();
+  void Commit();
   // The dialog closes: the copies and the rows go.
   void Free();
 

@@ -4,15 +4,11 @@
 
 namespace ui {
 
-DialogAssignments::DialogAssignments(const MainContext& context, WindowCalls calls,
-                                     std::function<uint64_t()> clock)
+DialogAssignments::DialogAssignments(const MainContext& context, std::function<uint64_t()> clock)
     : dialogContext_{.models = context.models,
                      .prompts = context.prompts,
                      .paths = context.paths,
                      .languageIndex = [&language = context.language] { return language.Index(); },
-                     .refreshKeyCaptions = std::move(calls.refreshKeyCaptions),
-                     .clearKeyCaption = std::move(calls.clearKeyCaption),
-                     .restoreKeyButton = std::move(calls.restoreKeyButton),
                      .clock = std::move(clock)},
       dialog_(std::make_unique<Zelvor_DlgComposite>(dialogContext_, &context.controls.Surface())) {}
 

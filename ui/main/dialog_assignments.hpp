@@ -1,5 +1,5 @@
 // The assignment dialog as the main window uses it: one dialog, made with the window and reused
-// for every opening, given what the window offers it.
+// for every opening. Its changes reach the window's parts through the ledger.
 #pragma once
 
 #include <cstdint>
@@ -14,15 +14,8 @@ namespace ui {
 
 class DialogAssignments final : public AssignmentOpener {
  public:
-  // What the window does for the dialog: its captions and pending state, its key's look.
-  struct WindowCalls {
-    std::function<void()> refreshKeyCaptions;
-    std::function<void(int profile, int record)> clearKeyCaption;
-    std::function<void(int controlId)> restoreKeyButton;
-  };
-
   // The clock times macro recording.
-  DialogAssignments(const MainContext& context, WindowCalls calls, std::function<uint64_t()> clock);
+  DialogAssignments(const MainContext& context, std::function<uint64_t()> clock);
 
   void OpenAssignment(const AssignmentTarget& target) override;
   bool ConfigurationDialogOpen() const override { return dialog_->IsOpen(); }

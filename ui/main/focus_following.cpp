@@ -2,6 +2,9 @@
 
 #include <unistd.h>
 
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <algorithm>
 
 namespace ui {
@@ -13,30 +16,45 @@ model::FocusedApplication ApplicationOf(const platform::ActiveWindow& window) {
   return {window.windowClass, window.instance, platform::ExecutableName(window.pid)};
 }
 
+// A compositor names no process, so the program's own windows are known by the app_id Qt gives
+// them: the desktop file's name when set, else the program file's name.
+bool IsOwnAppId(const std::string& appId) {
+  const QString id = QString::fromStdString(appId);
+  const QString desktopFile = QGuiApplication::desktopFileName();
+  if (!desktopFile.isEmpty()) return id.compare(desktopFile, Qt::CaseInsensitive) == 0;
+  const QString file = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+  return id.compare(file, Qt::CaseInsensitive) == 0;
+}
+
 }  // namespace
 
 FocusFollowing::FocusFollowing(const MainContext& context, std::function<bool(int)> switchTo,
                                bool watchDesktop, std::chrono::milliseconds settleTime)
     : context_(context),
       switchTo_(std::move(switchTo)),
-      follower_(store::ReadFocusRules(), settleTime) {
+      follower_(store::ReadFocusRules(), settleTime),
+      ownName_(platform::ExecutableName(getpid())) {
   settle_.setSingleShot(true);
   settle_.setTimerType(Qt::PreciseTimer);
   QObject::connect(&settle_, &QTimer::timeout, &context.controls.Surface(), [this] { Settle(); });
-  if (watchDesktop) WatchX11();
+  if (watchDesktop) WatchDesktop();
 }
 
 FocusFollowing::~FocusFollowing() = default;
 
 void FocusFollowing::ReportFocus(model::FocusedApplication app, pid_t pid) {
-  if (pid == getpid()) return;
+  if (pid == getpid() || model::GoesBy(app, ownName_)) return;
   follower_.Focused(std::move(app), Clock::now());
   ScheduleSettle();
 }
 
 std::vector<std::string> FocusFollowing::OpenApplications() {
   std::vector<std::string> names;
-  if (x11_) {
+  if (wlroots_) {
+    for (const std::string& appId : wlroots_->OpenWindows()) {
+      if (!IsOwnAppId(appId)) names.push_back(appId);
+    }
+  } else if (x11_) {
     for (const platform::ActiveWindow& window : x11_->OpenWindows()) {
       if (window.pid != getpid()) names.push_back(window.windowClass);
     }
@@ -58,26 +76,61 @@ bool FocusFollowing::SetPaused(bool paused) {
   return SetRules(std::move(rules));
 }
 
-// Without an X server (a Wayland desktop without XWayland) only the desktop's reports come.
-void FocusFollowing::WatchX11() {
+// A wlroots compositor's list names every window it shows, its X11 programs' (XWayland) by their
+// window class; its X server keeps naming the last X11 window active while a Wayland window has the
+// focus. So the list decides which window is focused, and the X server, where there is one, tells
+// more of an X11 window: its instance and its program file. Without the list the X server decides.
+// Without either (a Wayland desktop of another kind) only the desktop's reports come.
+void FocusFollowing::WatchDesktop() {
+  wlroots_ = platform::WlrActiveToplevel::Connect();
   x11_ = platform::X11ActiveWindow::Connect();
-  if (!x11_) return;
-  x11Events_ = std::make_unique<QSocketNotifier>(x11_->Fd(), QSocketNotifier::Read);
-  QObject::connect(x11Events_.get(), &QSocketNotifier::activated, &context_.controls.Surface(),
-                   [this] { X11Changed(); });
-  if (const std::optional<platform::ActiveWindow> window = x11_->Read()) {
-    ReportFocus(ApplicationOf(*window), window->pid);
+  QObject& surface = context_.controls.Surface();
+  if (wlroots_) {
+    wlrootsEvents_ = std::make_unique<QSocketNotifier>(wlroots_->Fd(), QSocketNotifier::Read);
+    QObject::connect(wlrootsEvents_.get(), &QSocketNotifier::activated, &surface,
+                     [this] { WlrootsChanged(); });
   }
+  if (x11_) {
+    x11Events_ = std::make_unique<QSocketNotifier>(x11_->Fd(), QSocketNotifier::Read);
+    QObject::connect(x11Events_.get(), &QSocketNotifier::activated, &surface,
+                     [this] { X11Changed(); });
+  }
+  if (wlroots_) {
+    if (std::optional<std::string> appId = wlroots_->Read()) ReportWlroots(std::move(*appId));
+  } else if (x11_) {
+    if (const std::optional<platform::ActiveWindow> window = x11_->Read()) ReportX11(*window);
+  }
+}
+
+void FocusFollowing::WlrootsChanged() {
+  if (std::optional<std::string> appId = wlroots_->TakeChange()) ReportWlroots(std::move(*appId));
+  if (wlroots_->Lost()) {
+    wlrootsEvents_.reset();  // the compositor is gone; its descriptor would stay readable for ever
+    wlroots_.reset();
+  }
+}
+
+// The X server may learn of the activation after the list: X11Changed then tells the rest.
+void FocusFollowing::ReportWlroots(std::string appId) {
+  if (x11_) {
+    const std::optional<platform::ActiveWindow> window = x11_->Read();
+    if (window && window->windowClass == appId) return ReportX11(*window);
+  }
+  if (!IsOwnAppId(appId)) ReportFocus({std::move(appId), {}, {}});
 }
 
 void FocusFollowing::X11Changed() {
   if (const std::optional<platform::ActiveWindow> window = x11_->TakeChange()) {
-    ReportFocus(ApplicationOf(*window), window->pid);
+    if (!wlroots_ || wlroots_->Read() == window->windowClass) ReportX11(*window);
   }
   if (x11_->Lost()) {
     x11Events_.reset();  // the server is gone; its descriptor would stay readable for ever
     x11_.reset();
   }
+}
+
+void FocusFollowing::ReportX11(const platform::ActiveWindow& window) {
+  ReportFocus(ApplicationOf(window), window.pid);
 }
 
 // A switch the profile bar could not make (a configuration dialog open, no keyboard) is tried

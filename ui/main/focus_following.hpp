@@ -1,8 +1,9 @@
 // The keyboard's active profile following the focused application. The desktop tells of each
-// window activated (the X server's active window here; a desktop script or extension through
-// ReportFocus); the rules decide, once the focus has settled, and the switch goes through the
-// profile bar without a question. Nothing runs between two activations: the X server's
-// connection is watched for reading and the settling is one single-shot timer.
+// window activated (a wlroots compositor's activated window, else the X server's active window;
+// a desktop script or extension through ReportFocus); the rules decide, once the focus has
+// settled, and the switch goes through the profile bar without a question. Nothing runs between
+// two activations: the desktop's connection is watched for reading and the settling is one
+// single-shot timer.
 #pragma once
 
 #include <QSocketNotifier>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "model/focus_follower.hpp"
+#include "platform/focus/wlr_active_toplevel.hpp"
 #include "platform/focus/x11_active_window.hpp"
 #include "ui/main/main_context.hpp"
 
@@ -20,14 +22,17 @@ namespace ui {
 
 class FocusFollowing {
  public:
-  // `switchTo` makes a profile active and says whether it did. With `watchDesktop` the X server's
-  // active window is followed, where there is an X server.
+  // `switchTo` makes a profile active and says whether it did. With `watchDesktop` the desktop's
+  // focused window is followed: a wlroots compositor's where WAYLAND_DISPLAY names one that lists
+  // its windows (its X11 programs among them, of which its X server tells more), else the X
+  // server's where DISPLAY names one.
   FocusFollowing(const MainContext& context, std::function<bool(int)> switchTo, bool watchDesktop,
                  std::chrono::milliseconds settleTime = model::kFocusSettleTime);
   ~FocusFollowing();
 
   // A window of an application has the focus (a desktop script's report, or the X server's).
-  // The program's own windows are left out: the user is then choosing the profile by hand.
+  // The program's own windows are left out: the user is then choosing the profile by hand. A
+  // desktop script knows them by the program's name (its Wayland app_id and X11 class).
   void ReportFocus(model::FocusedApplication app, pid_t pid = 0);
 
   // The rules window's and the tray's changes: stored, then followed at once.
@@ -37,22 +42,25 @@ class FocusFollowing {
   bool SetPaused(bool paused);
 
   // The applications whose windows are open, by the names a rule takes, for the rules window: the
-  // X server's windows and the last application a desktop script reported.
+  // desktop's windows and the last application a desktop script reported.
   std::vector<std::string> OpenApplications();
 
-  // Whether the X server's active window is followed (there is an X server).
-  bool WatchesX11() const { return x11_ != nullptr; }
-
  private:
-  void WatchX11();
+  void WatchDesktop();
+  void WlrootsChanged();
+  void ReportWlroots(std::string appId);
   void X11Changed();
+  void ReportX11(const platform::ActiveWindow& window);
   void Settle();
   void ScheduleSettle();
 
   const MainContext& context_;
   std::function<bool(int)> switchTo_;
   model::FocusFollower follower_;
+  const std::string ownName_;
   QTimer settle_;
+  std::unique_ptr<platform::WlrActiveToplevel> wlroots_;
+  std::unique_ptr<QSocketNotifier> wlrootsEvents_;
   std::unique_ptr<platform::X11ActiveWindow> x11_;
   std::unique_ptr<QSocketNotifier> x11Events_;
 };

@@ -21,7 +21,9 @@ KeyCaptions::KeyCaptions(const MainContext& context, KeyboardView& view)
     : context_(context),
       view_(view),
       ledgerNotices_(context.models.Changes().Listen(
-          [this](const model::LedgerNotice& notice) { ShowLedgerChange(notice); })) {
+          [this](const model::LedgerNotice& notice) { ShowLedgerChange(notice); })),
+      windowNotices_(context.notices.Listen(
+          [this](const WindowNotice& notice) { ShowWindowChange(notice); })) {
   // The G keys' captions and labels follow the bank the keyboard switched to.
   context.controls.Messages().HandleTagged(app::kMessageBankChanged, app::kTagLed,
                                            [this](platform::LParam) {
@@ -64,17 +66,11 @@ void KeyCaptions::RefreshGKeyLooks() {
   if (const model::KeyMatrix* table = ActiveTable()) RefreshGKeys(*table);
 }
 
-void KeyCaptions::ClearKeyCaption(int profile, int row) {
-  if (profile != context_.link.Commands().GetActiveProfile()) return;
-  ShowRecord(row, {});
-}
-
-// A new entry is shown by the part that made it; undo, redo and the rest change keys behind its
-// back. An entry of a few keys without macros refreshes only those keys' buttons.
+// Told under the model lock, which is taken again here on the same thread. An entry of a few keys
+// without macros refreshes only those keys' buttons; one that changes the macros may have freed
+// keys anywhere. What Apply took changes no key.
 void KeyCaptions::ShowLedgerChange(const model::LedgerNotice& notice) {
-  if (notice.event == model::LedgerEvent::Made || notice.event == model::LedgerEvent::Applied) {
-    return;
-  }
+  if (notice.event == model::LedgerEvent::Applied) return;
   constexpr std::size_t kFewRecords = 16;
   const model::LedgerEntry* entry = notice.entry;
   if (entry == nullptr || entry->macros || entry->records.size() > kFewRecords) {
@@ -87,6 +83,13 @@ void KeyCaptions::ShowLedgerChange(const model::LedgerNotice& notice) {
   const int profile = context_.link.Commands().GetActiveProfile();
   for (const model::RecordChange& change : entry->records) {
     if (change.table == profile) ShowRecord(change.record, (*table)[change.record]);
+  }
+}
+
+void KeyCaptions::ShowWindowChange(const WindowNotice& notice) {
+  if (notice.event == WindowEvent::ProfileShown ||
+      notice.event == WindowEvent::LightingViewClosed) {
+    RefreshKeyButtons();
   }
 }
 
@@ -117,9 +120,7 @@ bool KeyCaptions::ResetProfileKeys() {
   for (const model::KeyPosition& key : model::KeyPositionTable) {
     records.push_back(model::KeyCodeToRow(key.Code));
   }
-  const bool changed = model::ResetRecords(context_.models, profile, records);
-  RefreshKeyCaptions();
-  return changed;
+  return model::ResetRecords(context_.models, profile, records);
 }
 
 model::KeyMatrix* KeyCaptions::ActiveTable() {

@@ -1,7 +1,8 @@
 // Every key button and G button shows whether its key does something else in the active profile
-// (its checked look) and says what in its tooltip. The captions are brought up to date here
-// whenever the key matrix changed; the reset of the shown keys to their defaults is here too,
-// because it works button by button.
+// (its checked look) and says what in its tooltip. The captions hear every change of the ledger,
+// whoever made it, and bring the keys it touched up to date; they follow the profile shown and the
+// view too. The reset of the shown keys to their defaults is here, because it works button by
+// button.
 #pragma once
 
 #include "model/key_assignment.hpp"
@@ -23,19 +24,17 @@ class KeyCaptions {
 
   // Every G button (in the bank shown) and key button from the active profile, then the flip.
   void RefreshKeyButtons();
-  // The same without the flip.
-  void RefreshKeyCaptions();
   // The bank changed: the G buttons show the new bank's records.
   void RefreshGKeyLooks();
-  // The button showing the row, if any, gets the caption of a cleared record (a macro it was given
-  // is gone) when the profile is the active one.
-  void ClearKeyCaption(int profile, int row);
   // Every shown key of the active profile back to its default, record and caption, as one entry
   // of the ledger. False when nothing changed (or the active profile cannot be read).
   bool ResetProfileKeys();
 
  private:
   void ShowLedgerChange(const model::LedgerNotice& notice);
+  void ShowWindowChange(const WindowNotice& notice);
+  // Every G button (in the bank shown) and key button from the active profile.
+  void RefreshKeyCaptions();
   // The button showing the row of the active profile, if any, shows the record.
   void ShowRecord(int row, const model::KeyAssignment& record);
   // The active profile's table (under the model lock); none when the profile cannot be read.
@@ -47,6 +46,7 @@ class KeyCaptions {
   const MainContext& context_;
   KeyboardView& view_;
   model::Ledger::Subscription ledgerNotices_;
+  WindowNotices::Subscription windowNotices_;
 };
 
 }  // namespace ui

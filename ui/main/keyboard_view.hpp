@@ -36,8 +36,6 @@ class KeyboardView {
 
   // F1 to F4 or the D keys, as the key area's flip says; the flip indicator and arrows follow.
   void ApplyFlip();
-  // A key button's own pictures again, after the dialog opened for it has closed.
-  void RestoreKeyLook(int controlId);
 
  private:
   static constexpr uint8_t kLedReport = 0x05;
@@ -46,6 +44,9 @@ class KeyboardView {
   void SwitchBank();
   void ToggleFlip();
   void ShowSelected(int controlId);
+  // A key button's own pictures again, after the dialog opened for it has closed (or could not
+  // open).
+  void RestoreKeyLook(int controlId);
 
   const MainContext& context_;
   LightingControl& lighting_;

@@ -80,7 +80,12 @@ LightingPanel::LightingPanel(const MainContext& context)
     : context_(WithControls(context)),
       effects_(context),
       perKey_(context, [this] { return ShowsKeyColours(); }),
-      files_(context) {
+      files_(context),
+      windowNotices_(context.notices.Listen([this](const WindowNotice& notice) {
+        if (notice.event != WindowEvent::LightingChangedElsewhere) return;
+        ReadAndShow();
+        ShowUserModesOf(context_.lighting.lightingProfile);  // zelvorctl import may write them
+      })) {
   ForEachModeControl([&](int id) {
     if (QWidget* control = context.controls.Control(id)) control->hide();
   });
@@ -163,7 +168,7 @@ void LightingPanel::LeaveLightingView() {
   context_.lighting.perKeyModeSwitch = false;
   ShowPanelPicture(context_, control::kLightingSwitch, kLightingViewOff, false);
   ClearKeyColors(context_.controls);
-  if (hooks_.refreshKeyButtons) hooks_.refreshKeyButtons();
+  context_.notices.Tell({WindowEvent::LightingViewClosed});
   HideModeControls();
 }
 
@@ -232,9 +237,8 @@ void LightingPanel::OnClick(int controlId) {
   }
 }
 
-// The active profile is selected again first, which settles unapplied key changes.
 void LightingPanel::EnterLightingView() {
-  if (hooks_.selectProfile) hooks_.selectProfile(context_.link.Commands().GetActiveProfile());
+  context_.notices.Tell({WindowEvent::LightingViewOpening});
   // A switch that cannot be stored only makes the next start open in the assignment view.
   SaveSwitch(true);
   context_.lighting.perKeyModeSwitch = true;

@@ -17,16 +17,10 @@ namespace ui {
 
 class LightingPanel final : public LightingControl {
  public:
-  // What the panel asks of parts of the window made after it.
-  struct Hooks {
-    std::function<void()> refreshKeyButtons;  // every key's assignment look back
-    std::function<bool(int)> selectProfile;   // the profile bar's switch of the active profile
-  };
-
-  // Creates the panel's controls, hidden, and hears the keyboard's own lighting changes.
+  // Creates the panel's controls, hidden, and hears the lighting changes of the keyboard itself
+  // and of other programs.
   explicit LightingPanel(const MainContext& context);
 
-  void SetHooks(Hooks hooks) { hooks_ = std::move(hooks); }
   // Runs whenever a mode is selected in the mode list.
   void OnModeSelected(std::function<void()> selected) { modeSelected_ = std::move(selected); }
 
@@ -80,8 +74,8 @@ class LightingPanel final : public LightingControl {
   EffectControls effects_;
   PerKeyColouring perKey_;
   LightingFileNotices files_;
-  Hooks hooks_;
   std::function<void()> modeSelected_;
+  WindowNotices::Subscription windowNotices_;
 };
 
 }  // namespace ui

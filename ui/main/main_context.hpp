@@ -1,5 +1,6 @@
 // What the parts of the main window are given: the window's controls and messages, the link to
-// the keyboard, the models, the prompt service, the language and the skin. Never the window.
+// the keyboard, the models, the prompt service, the language, the skin and the notices the parts
+// tell each other. Never the window.
 #pragma once
 
 #include "app/program_paths.hpp"
@@ -13,6 +14,7 @@
 #include "ui/main/main_skin.hpp"
 #include "ui/main/main_texts.hpp"
 #include "ui/main/status_line.hpp"
+#include "ui/main/window_notice.hpp"
 
 namespace ui {
 
@@ -28,6 +30,7 @@ struct MainContext {
   const app::ProgramPaths& paths;
   const MainSkin& skin;
   StatusLine& status;  // what the window says in passing, without a question
+  WindowNotices& notices;
 };
 
 }  // namespace ui

@@ -4,8 +4,7 @@
 
 namespace ui {
 
-OutsideChanges::OutsideChanges(const MainContext& context, Reloads reloads)
-    : context_(context), reloads_(std::move(reloads)) {
+OutsideChanges::OutsideChanges(const MainContext& context) : context_(context) {
   context.controls.Messages().Handle(app::kMessageKeyboardChanged,
                                      [this](platform::WParam tag, platform::LParam what) {
                                        if (tag != app::kTagSync) return platform::LResult{0};
@@ -23,8 +22,10 @@ void OutsideChanges::KeyboardChangedElsewhere(bool configurationWritten) {
   commands.ForgetActiveProfile();
   const int active = commands.GetActiveProfile();
   if (active < 0) return;
-  if (active != shown || configurationWritten) reloads_.configuration();
-  reloads_.lighting();
+  if (active != shown || configurationWritten) {
+    context_.notices.Tell({WindowEvent::ConfigurationChangedElsewhere});
+  }
+  context_.notices.Tell({WindowEvent::LightingChangedElsewhere});
 }
 
 }  // namespace ui

@@ -74,7 +74,15 @@ ProfileBar::ProfileBar(const MainContext& context, LightingControl& lighting, Ke
       undoRedo_(undoRedo),
       animation_(context),
       ledgerNotices_(
-          context.models.Changes().Listen([this](const model::LedgerNotice&) { ShowPending(); })) {
+          context.models.Changes().Listen([this](const model::LedgerNotice&) { ShowPending(); })),
+      windowNotices_(context.notices.Listen([this](const WindowNotice& notice) {
+        if (notice.event == WindowEvent::LightingViewOpening) {
+          // The active profile is selected again, which settles unapplied key changes.
+          SelectProfile(context_.link.Commands().GetActiveProfile());
+        } else if (notice.event == WindowEvent::ConfigurationChangedElsewhere) {
+          ReloadProfileFromKeyboard(kTextChangesKeptElsewhere);
+        }
+      })) {
   CreateMainControls(context.controls, context.skin,
                      {.owner = ControlOwner::ProfileBar,
                       .onClick = [this](int id) { OnClick(id); },
@@ -173,7 +181,7 @@ bool ProfileBar::SelectProfile(int n) {
     TellNotice({kTextKeyboardNotAnswering, {}});
     return false;
   }
-  captions_.RefreshKeyButtons();
+  context_.notices.Tell({WindowEvent::ProfileShown});
   UpdateProfileButton();
   return true;
 }
@@ -185,7 +193,7 @@ bool ProfileBar::SwitchByRule(int n) {
   if (commands.SetActiveProfile(n) != device::kOk) return false;
   ShowLightingOf(n);
   CheckProfileButton(n);
-  captions_.RefreshKeyButtons();
+  context_.notices.Tell({WindowEvent::ProfileShown});
   UpdateProfileButton();
   return true;
 }
@@ -258,7 +266,6 @@ void ProfileBar::Restore() {
   }();
   for (const model::Notice& notice : outcome.notices) TellNotice(notice);
   if (!outcome.restored) return;
-  captions_.RefreshKeyButtons();
   // What did not reach the keyboard stays in the ledger, so that Apply can write it once it is back.
   if (outcome.apply) TellNotTaken(*outcome.apply);
 }
@@ -273,7 +280,7 @@ void ProfileBar::ReloadProfileFromKeyboard(app::TextKey changesKeptText) {
 void ProfileBar::ShowReloaded(const std::optional<std::vector<uint8_t>>& configuration,
                               app::TextKey changesKeptText) {
   const model::ReloadOutcome reload = model::TakeConfiguration(context_.models, configuration);
-  captions_.RefreshKeyButtons();
+  context_.notices.Tell({WindowEvent::ProfileShown});
   if (reload.WorkingFileWriteFailed()) {
     TellNotice({"WORKING_FILE_NOT_WRITTEN", reload.workingFile.string()});
   }
@@ -304,7 +311,6 @@ void ProfileBar::ResumeInterruptedWrite() {
         context_.models, context_.facts, context_.link.Commands(), *interrupted,
         context_.language.Text("PROFILE_APPLY").toStdString());
     for (const model::Notice& notice : outcome.notices) TellNotice(notice);
-    captions_.RefreshKeyButtons();
     if (outcome.apply) TellNotTaken(*outcome.apply);
   }
   model::ForgetInterruptedWrite();
@@ -324,7 +330,6 @@ void ProfileBar::CheckProfileButton(int profile) {
   for (std::size_t p = 0; p < kProfileButtons.size(); ++p) {
     SetButtonChecked(context_.controls, kProfileButtons[p], static_cast<int>(p) == profile);
   }
-  if (profileShown_) profileShown_();
 }
 
 // Each entry shows its shortcut. Opened from the keyboard, the menu drops from its button.

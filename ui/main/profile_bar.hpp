@@ -36,8 +36,6 @@ class ProfileBar {
              AssignmentOpener& opener, UndoRedo& undoRedo);
 
   void Relabel();
-  // Hears each time the window shows a profile as the active one: a button, a rule, a reload.
-  void OnProfileShown(std::function<void()> shown) { profileShown_ = std::move(shown); }
   // The button menu's entry for the rules window.
   void OnRulesMenu(std::function<void()> open) { openRules_ = std::move(open); }
 
@@ -95,10 +93,10 @@ class ProfileBar {
   AssignmentOpener& opener_;
   UndoRedo& undoRedo_;
   ApplyAnimation animation_;
-  std::function<void()> profileShown_;
   std::function<void()> openRules_;
   bool askingToApply_ = false;  // the question is on screen; a second switch does not ask again
   model::Ledger::Subscription ledgerNotices_;
+  WindowNotices::Subscription windowNotices_;
 };
 
 }  // namespace ui

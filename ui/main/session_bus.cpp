@@ -39,7 +39,17 @@ QDBusMessage Error(const QDBusMessage& message, const char* name, const QString&
 
 SessionBus::SessionBus(const MainContext& context, FocusFollowing& focus,
                        std::function<bool(int)> setProfile)
-    : context_(context), focus_(focus), setProfile_(std::move(setProfile)) {
+    : context_(context),
+      focus_(focus),
+      setProfile_(std::move(setProfile)),
+      // A profile the window shows afresh, and another program's change once the window has read
+      // it again.
+      windowNotices_(context.notices.Listen([this](const WindowNotice& notice) {
+        if (notice.event == WindowEvent::ProfileShown ||
+            notice.event == WindowEvent::LightingChangedElsewhere) {
+          Announce();
+        }
+      })) {
   QDBusConnection bus = QDBusConnection::sessionBus();
   if (!bus.isConnected()) return;
   // The object first: a caller that sees the name finds the object behind it.

@@ -62,6 +62,7 @@ class SessionBus final : public QDBusVirtualObject {
   std::function<bool(int)> setProfile_;
   bool registered_ = false;
   std::optional<Shown> announced_;
+  WindowNotices::Subscription windowNotices_;
 };
 
 }  // namespace ui

@@ -49,7 +49,7 @@ void CZelvorDlg::ReachKeyboard() {
   context_ = std::make_unique<MainContext>(MainContext{*this, *link_, keyboardEvents_, models_,
                                                        facts_, lighting_, platform::Prompts(),
                                                        language_, services_.paths, skin_,
-                                                       *status_});
+                                                       *status_, notices_});
   tray_ = std::make_unique<TrayState>(*context_, *services_.tray,
                                       [this](int command) { OnCommand(command); });
   parking_ = std::make_unique<WindowParking>(*this, *services_.tray);
@@ -95,43 +95,21 @@ void CZelvorDlg::CreateParts() {
   if (services_.joinSessionBus) {
     bus_ = std::make_unique<SessionBus>(*context_, *focus_,
                                         [this](int n) { return profiles_->SwitchByRule(n); });
-    profiles_->OnProfileShown([this] { bus_->Announce(); });
   }
   profileManager_ = std::make_unique<ProfileManager>(*context_, *profiles_);
-  outsideChanges_ = std::make_unique<OutsideChanges>(
-      *context_, OutsideChanges::Reloads{[this] {
-                                           profiles_->ReloadProfileFromKeyboard(
-                                               kTextChangesKeptElsewhere);
-                                         },
-                                         [this] {
-                                           lightingPanel_->ReadAndShow();
-                                           // zelvorctl import may have written them.
-                                           lightingPanel_->ShowUserModesOf(
-                                               context_->lighting.lightingProfile);
-                                           if (bus_) bus_->Announce();
-                                         }});
+  outsideChanges_ = std::make_unique<OutsideChanges>(*context_);
   rulesWindow_ = std::make_unique<FocusRulesWindow>(*context_, *focus_);
   services_.tray->AddToggle(
       kCommandPauseFollowing, [this] { return language_.Text("MENU_PAUSE_FOLLOWING"); },
       [this] { return focus_->Paused(); });
   profiles_->OnRulesMenu([this] { rulesWindow_->Show(); });
-  lightingPanel_->SetHooks(
-      {.refreshKeyButtons = [this] { captions_->RefreshKeyButtons(); },
-       .selectProfile = [this](int n) { return profiles_->SelectProfile(n); }});
   previewPainter_ = std::make_unique<LightingPreviewPainter>(*context_, *lightingPanel_);
   OrderMainFocus(*this, *this);
 }
 
-// The window's own assignment dialog; it reaches the parts made after it only once it opens.
+// The window's own assignment dialog.
 std::unique_ptr<AssignmentOpener> CZelvorDlg::MakeAssignmentDialog() {
-  return std::make_unique<DialogAssignments>(
-      *context_,
-      DialogAssignments::WindowCalls{
-          .refreshKeyCaptions = [this] { captions_->RefreshKeyCaptions(); },
-          .clearKeyCaption = [this](int profile,
-                                     int row) { captions_->ClearKeyCaption(profile, row); },
-          .restoreKeyButton = [this](int id) { view_->RestoreKeyLook(id); }},
-      services_.clock);
+  return std::make_unique<DialogAssignments>(*context_, services_.clock);
 }
 
 // The window's own messages; the parts register theirs.

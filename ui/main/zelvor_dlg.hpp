@@ -98,6 +98,7 @@ class CZelvorDlg final : public CBaseDialog {
   MainLanguage language_;
   QtTexts qtTexts_;
   model::Models models_;
+  WindowNotices notices_;  // outlives the parts that listen
   model::KeyboardFacts facts_;
   model::LightSettings lighting_;
   KeyboardEvents keyboardEvents_;

@@ -21,7 +21,7 @@ bash_offers() {
 }
 check "bash: every command" "$commands --help --version" "$(bash_offers zelvorctl '')"
 check "bash: a command's options" "--record --root" "$(bash_offers zelvorctl doctor --r)"
-check "bash: a command's words" "clear consumer dump fault plug reset unplug" "$(bash_offers zelvorctl vkbd '')"
+check "bash: a command's words" "clear consumer dump fault plug reports reset unplug" "$(bash_offers zelvorctl vkbd '')"
 check "bash: lighting set" "set" "$(bash_offers zelvorctl lighting s)"
 check "bash: profiles" "1 2 3" "$(bash_offers zelvorctl rate --profile '')"
 
@@ -41,7 +41,7 @@ if command -v zsh >/dev/null; then
   check "zsh: every command" "$commands" "$(zsh_offers '' zelvorctl '')"
   # zsh itself keeps those that start with what was typed.
   check "zsh: a command's options" "--json --record --root --help" "$(zsh_offers --r zelvorctl doctor --r)"
-  check "zsh: a command's words" "clear consumer dump fault plug reset unplug" "$(zsh_offers '' zelvorctl vkbd '')"
+  check "zsh: a command's words" "clear consumer dump fault plug reports reset unplug" "$(zsh_offers '' zelvorctl vkbd '')"
   check "zsh: a file elsewhere" "(files)" "$(zsh_offers '' zelvorctl backup '')"
 else
   echo "FAILED: zsh is missing (scripts/setup installs it)"; failures=$((failures + 1))

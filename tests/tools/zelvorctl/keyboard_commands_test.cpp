@@ -153,6 +153,21 @@ TEST_F(ZelvorctlKeyboard, FaultClearDropsTheWaitingFaultsAndKeepsWhatTheKeyboard
   EXPECT_EQ(Store("info")[kActiveProfile], 1);
 }
 
+// Every report reaches the count, a refused try as well; a reset keeps it.
+TEST_F(ZelvorctlKeyboard, ReportsCountsEveryCommandReportTheKeyboardTook) {
+  const auto reports = [&] { return std::stoull(Expect({"vkbd", "reports"}, 0).output); };
+  const unsigned long long start = reports();
+  Expect({"profile"}, 0);  // one read of the information block
+  EXPECT_EQ(reports(), start + 1);
+  Expect({"vkbd", "fault", "refuse-fe", "3"}, 0);
+  Expect({"profile"}, 1);  // three tries
+  EXPECT_EQ(reports(), start + 4);
+  Expect({"vkbd", "reset"}, 0);
+  EXPECT_EQ(reports(), start + 4);
+  EXPECT_NE(Expect({"vkbd", "reports", "1"}, 2).output.find("reports takes no arguments"),
+            std::string::npos);
+}
+
 TEST_F(ZelvorctlKeyboard, EachCommandExplainsItselfWithHelp) {
   for (const std::vector<std::string>& args : {std::vector<std::string>{"profile", "--help"},
                                                {"rate", "--help"},

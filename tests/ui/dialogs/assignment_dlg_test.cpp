@@ -256,7 +256,6 @@ TEST_F(AssignmentDialogTest, TheMouseBoxAloneDoesNotEnableApplyButOkAppliesIt) {
   });
   EXPECT_EQ(h_.Record(kRowS), (KeyAssignment{2, 0, 0x171}));
   EXPECT_EQ(h_.LedgerEntries(), 1u);
-  EXPECT_EQ(h_.refreshCalls, 1);
 }
 
 TEST_F(AssignmentDialogTest, ClearLeavesTheKeyAtItsDefault) {
@@ -476,7 +475,6 @@ TEST_F(AssignmentDialogTest, TheDialogNeverTalksToTheKeyboardAndCancelChangesNot
   EXPECT_EQ(Dialog().OpenCount(), 0);
   EXPECT_EQ(h_.Record(kRowS), (KeyAssignment{7, 0, 2}));
   EXPECT_EQ(h_.LedgerEntries(), 0u);
-  EXPECT_EQ(h_.restoredButtons, (std::vector<int>{1059, 1059}));
   h_.OpenForKey(kKeyS, [&] {
     h_.Click(c::kSingleKeyTab);
     h_.Press(x11::kB);
@@ -500,7 +498,7 @@ TEST_F(AssignmentDialogTest, WithoutAnActiveProfileApplyTellsTheUserAndWritesNot
   for (int profile = 0; profile < model::kTableCount; ++profile) {
     EXPECT_EQ(h_.Record(kRowS, profile), (KeyAssignment{})) << profile;
   }
-  EXPECT_EQ(h_.refreshCalls, 0);
+  EXPECT_EQ(h_.LedgerEntries(), 0u);
 }
 
 TEST_F(AssignmentDialogTest, TheDialogEditsTheActiveProfile) {
@@ -555,8 +553,6 @@ TEST(AssignmentDialogPictures, AMissingPageTellsTheUserAndTheDialogDoesNotOpen) 
   const std::vector<std::string> messages = h.Prompts().MessagesSoFar();
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_NE(messages[0].find((h.Paths().skinsDir / "media_over.jpg").string()), std::string::npos);
-  // The key the main window marked for the dialog gets its look back.
-  EXPECT_EQ(h.restoredButtons, (std::vector<int>{1059}));
 }
 
 }  // namespace

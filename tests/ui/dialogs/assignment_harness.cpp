@@ -100,11 +100,7 @@ void AssignmentHarness::Build(const std::filesystem::path& skins) {
 
   context_ = std::make_unique<ui::AssignmentContext>(ui::AssignmentContext{
       models_, prompts_, paths_, [] { return app::CurrentLanguageIndex(); },
-      [this] { ++refreshCalls; },
-      [this](int profile, int record) {
-        if (profile == keyboard_.Commands().GetActiveProfile()) clearedCaptions.push_back(record);
-      },
-      [this](int control) { restoredButtons.push_back(control); }, [this] { return now_; }});
+      [this] { return now_; }});
   keyWitness_ = std::make_unique<KeyWitness>(lastPassedOn_);
   qApp->installEventFilter(keyWitness_.get());
   dialog_ = std::make_unique<ui::Zelvor_DlgComposite>(*context_);

@@ -1,7 +1,7 @@
 // The assignment dialog on Qt's offscreen platform with the skin the generator draws, the
 // program's language files, the virtual keyboard in this process, the user's answers scripted,
-// a clock the test moves, and everything the dialog asks of the main window recorded. The
-// keyboard's matrices and macro store show what an apply in the main window would write.
+// a clock the test moves. The dialog's changes are the ledger's entries; the keyboard's matrices
+// and macro store show what an apply in the main window would write.
 #pragma once
 
 #include <QKeyEvent>
@@ -114,11 +114,6 @@ class AssignmentHarness {
     const auto lock = models_.LockModel();
     return models_.Changes().Entries().size();
   }
-
-  // What the dialog asked of the main window.
-  int refreshCalls = 0;
-  std::vector<int> clearedCaptions;
-  std::vector<int> restoredButtons;
 
  private:
   void Build(const std::filesystem::path& skins);

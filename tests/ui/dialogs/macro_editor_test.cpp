@@ -111,7 +111,7 @@ TEST_F(MacroEditorTest, KeysLoseADeletedMacroAtApplyAndOnlyThen) {
   EXPECT_EQ(h_.Prompts().AskedSoFar()[0].text, app::LangText("MACRO_DELETE_CONFIRM_OF_KEYS", 0));
   EXPECT_EQ(ModelMacroCount(), 2u);
   EXPECT_EQ(h_.Record(kRowA, 0), (KeyAssignment{4, 1, 1}));
-  EXPECT_TRUE(h_.clearedCaptions.empty());
+  EXPECT_EQ(h_.LedgerEntries(), 0u);
 
   h_.OpenMacroEditor(0, [&] {
     deleteShared(platform::PromptAnswer::Yes);
@@ -122,7 +122,6 @@ TEST_F(MacroEditorTest, KeysLoseADeletedMacroAtApplyAndOnlyThen) {
   EXPECT_EQ(ModelMacro(1).id, 1);
   EXPECT_EQ(h_.Record(kRowA, 0), (KeyAssignment{0, 1, 1}));
   EXPECT_EQ(h_.Record(kRowB, 2), (KeyAssignment{0, 1, 1}));
-  EXPECT_EQ(h_.clearedCaptions, (std::vector<int>{kRowA}));  // the active profile's key
   ASSERT_TRUE(h_.ApplyToKeyboard().Ok());
   EXPECT_EQ(h_.KeyboardEntry(kA), (std::array<uint8_t, 3>{2, 2, 0x04}));
 }

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include "main_window_harness.hpp"
 #include "model/models.hpp"
 #include "support/qt_application.hpp"
@@ -42,10 +45,16 @@ TEST_F(FocusFollowingTest, AFocusedGameGetsItsProfileAndTheWindowFollows) {
   EXPECT_TRUE(ProfileButtonChecked(2));
   EXPECT_FALSE(ProfileButtonChecked(0));
   EXPECT_EQ(h_.Window().Lighting().lightingProfile, 2);
+  // The program's own window is left out: the profile stays. A desktop script names it by the
+  // program's name, in any case.
+  std::string ownName = platform::ExecutableName(getpid());
+  std::transform(ownName.begin(), ownName.end(), ownName.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  Focus().ReportFocus({ownName, "", ""});
+  EXPECT_FALSE(WaitUntil([&] { return ActiveProfileOnKeyboard(h_) != 2; }, 600));
   Focus().ReportFocus(kTerminal);
   ASSERT_TRUE(WaitUntil([&] { return ActiveProfileOnKeyboard(h_) == 0; }));
   EXPECT_TRUE(ProfileButtonChecked(0));
-  // The program's own window is left out: the profile stays.
   Focus().ReportFocus(kGame, getpid());
   EXPECT_FALSE(WaitUntil([&] { return ActiveProfileOnKeyboard(h_) != 0; }, 600));
 }

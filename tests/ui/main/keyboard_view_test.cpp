@@ -78,7 +78,6 @@ TEST(KeyboardView, CaptionsTellEachKeysAssignmentAndTheGKeysFollowTheBank) {
   h.WaitUntilSettled();
   h.Assignments().whileOpen = [&](const ui::AssignmentTarget& target) {
     model::SetAssignment(h.Window().Models(), 0, target.row, model::kKindKey, 0, 0x171);
-    h.Window().Captions().RefreshKeyCaptions();  // as the dialog's Apply does
   };
   Button(h, kKeyA).click();  // the stand-in dialog gives A the left mouse button
   Button(h, kG1).click();    // and G1 too, in bank 0

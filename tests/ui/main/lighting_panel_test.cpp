@@ -311,7 +311,6 @@ TEST_F(LightingPanelTest, ArrowKeysDoNotChangeTheMode) {
 // key its assignment look back.
 TEST_F(LightingPanelTest, LeavingTheViewInThePerKeyModeBringsBackTheAssignmentLooks) {
   model::SetAssignment(h_.Window().Models(), 0, 0x01E, model::kKindKey, 0, 0x171);
-  h_.Window().Captions().RefreshKeyCaptions();
   ASSERT_TRUE(Control<ui::CPngButton>(zelvor_test::kKeyA).IsChecked());
   EnterLightingView();
   EXPECT_EQ(
@@ -342,6 +341,31 @@ TEST_F(LightingPanelTest, LeavingTheViewInThePerKeyModeBringsBackTheAssignmentLo
   QApplication::processEvents();
   WaitUntil([] { return false; }, 150);  // preview ticks find the view off and paint nothing
   EXPECT_FALSE(Control<ui::CPngButton>(zelvor_test::kKeyA).FrameOn());
+}
+
+// Opening the view settles the unapplied key changes first, as a switch of the active profile
+// does: Yes writes them to the keyboard, No takes them back, and the keys show the outcome once
+// the view is left.
+TEST_F(LightingPanelTest, OpeningTheViewFirstAsksWhatBecomesOfUnappliedKeyChanges) {
+  const struct {
+    platform::PromptAnswer answer;
+    uint32_t edit;
+    uint32_t held;  // what the keyboard then holds for A
+  } steps[] = {{platform::PromptAnswer::Yes, 0x171, 0x171},
+               {platform::PromptAnswer::No, 0x172, 0x171}};
+  for (const auto& step : steps) {
+    model::SetAssignment(h_.Window().Models(), 0, 0x01E, model::kKindKey, 0, step.edit);
+    ASSERT_TRUE(h_.Window().ChangesPending());
+    h_.Prompts().AnswerNext(step.answer);
+    const std::size_t asked = h_.Prompts().MessagesSoFar().size();
+    EnterLightingView();
+    ASSERT_EQ(h_.Prompts().MessagesSoFar().size(), asked + 1);
+    EXPECT_EQ(h_.Prompts().MessagesSoFar().back(), app::LangText("PROFILE_SELECT_PROMPT", 0));
+    EXPECT_FALSE(h_.Window().ChangesPending());
+    EXPECT_EQ(zelvor_test::KeyboardRecord(h_, 0, 0x01E).value, step.held);
+    ClickPicture(c::kLightingSwitch);
+    EXPECT_EQ(Control<ui::CPngButton>(zelvor_test::kKeyA).TooltipText(), "A → Key (Left Button)");
+  }
 }
 
 TEST_F(LightingPanelTest, ThePreviewFramesTheKeysOnlyWhileTheViewIsOn) {

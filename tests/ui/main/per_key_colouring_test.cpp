@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QTimer>
 #include <functional>
 #include <optional>
 #include <utility>
 
+#include "device/command_numbers.hpp"
 #include "lighting_fixture.hpp"
 #include "model/light_settings.hpp"
 #include "model/notice.hpp"
@@ -17,7 +19,9 @@
 #include "support/qt_application.hpp"
 #include "ui/controls/bitmap_slider.hpp"
 #include "ui/controls/png_button.hpp"
+#include "ui/controls/report_ctrl.hpp"
 #include "ui/controls/skin_color_btn.hpp"
+#include "ui/dialogs/profile_manager_dlg.hpp"
 #include "ui/main/main_controls.hpp"
 
 namespace {
@@ -171,6 +175,69 @@ TEST_F(PerKeyColouringTest, AUserModeIsLoadedAndUploadedWhenSelectedAndKeepsItsN
   Control<ui::CPngButton>(c::kProfile2).click();
   EXPECT_EQ(list.itemText(kTemplateUserMode), "Gamma");
   EXPECT_EQ(store::ReadUserModeName(0, kTemplateUserMode), "Night");
+}
+
+// Profile 2, also in the per-key mode, with user lighting of its own: user mode 5 "Dusk" is
+// current, with the paint tool, a red base colour, a white paint colour and S in green.
+constexpr const char* kSecondProfileLighting =
+    "[PRESENTMODE]\r\nmode=5\r\n[MODENAME]\r\n5=Dusk\r\n[Mode5]\r\ntool=0\r\n"
+    "jcolor=255,0,0\r\ncolor=255,255,255\r\n65=0,255,0,0\r\n";
+constexpr int kSecondUserMode = 5;
+
+// The profile manager's switch shows the new profile's lighting as its Profile button does: the
+// user mode, the tools and the key colours of profile 2, on the keyboard and in the key frames,
+// and a stroke then lands in that user mode of profile 2's file.
+TEST_F(PerKeyColouringTest, ASwitchByTheProfileManagerShowsTheUserModesAsTheProfileButtonDoes) {
+  const auto throughTheManager = [this] {
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+      auto* manager = h_.Window().findChild<ui::CZelvor_DlgProfile*>();
+      ASSERT_NE(manager, nullptr);
+      ran = true;
+      ASSERT_TRUE(manager->ControlAs<ui::CReportCtrl>(ui::profile_manager::kList)
+                      ->SetRowState(1, ui::kRowChecked));
+      manager->ControlAs<ui::CPngButton>(ui::profile_manager::kOk)->click();
+      manager->CloseIfOpen();
+    });
+    Control<ui::CPngButton>(c::kProfiles).click();
+    EXPECT_TRUE(ran) << "the profile manager did not open";
+  };
+  const struct {
+    const char* way;
+    std::function<void()> toProfile2;
+  } ways[] = {{"Profile 2 button", [this] { Control<ui::CPngButton>(c::kProfile2).click(); }},
+              {"profile manager", throughTheManager}};
+  const uint8_t perKeyMode = zelvor_test::kPerKeyMode;
+  h_.Keyboard().Keyboard().Patch(Store::Settings,
+                                 device::SettingsAddress(1, device::settings_offset::kMode),
+                                 {&perKeyMode, 1});
+  auto& list = Control<QComboBox>(c::kUserModes);
+  for (const auto& w : ways) {
+    SCOPED_TRACE(w.way);
+    zelvor_test::WriteFile(LightingFile(1), kSecondProfileLighting);
+    Control<ui::CPngButton>(c::kProfile1).click();  // which leaves the lighting view
+    EnterLightingView();
+    ASSERT_EQ(list.currentIndex(), kTemplateUserMode);
+    ASSERT_EQ(Frame(kKeyA), QColor(0, 0, 255));
+
+    w.toProfile2();
+    ASSERT_EQ(zelvor_test::ActiveProfileOnKeyboard(h_), 1);
+    EXPECT_EQ(list.currentIndex(), kSecondUserMode);
+    EXPECT_EQ(list.itemText(kSecondUserMode), "Dusk");
+    EXPECT_EQ(PictureOn(c::kTool0), "user1down.bmp");
+    EXPECT_EQ(Control<ui::CSkinColorBtn>(c::kBaseColour).Color(), QColor(255, 0, 0));
+    EXPECT_EQ(KeyboardColour(1, kLedS), kGreen);
+    // The user opens the lighting view again, where a switch leaves it.
+    if (PictureOn(c::kLightingSwitch) != "dengdown.bmp") EnterLightingView();
+    EXPECT_EQ(Frame(kKeyS), QColor(0, 255, 0));
+
+    Paint(kKeyD);
+    EXPECT_EQ(FileKeyColour(1, kSecondUserMode, kLedD), "255,255,255,0");
+    EXPECT_EQ(FileKeyColour(1, kTemplateUserMode, kLedD), "");
+    EXPECT_EQ(FileKeyColour(0, kTemplateUserMode, kLedD), "");
+    EXPECT_EQ(KeyboardColour(1, kLedD), kWhite);
+    EXPECT_EQ(Frame(kKeyD), QColor(255, 255, 255));
+  }
 }
 
 // Typing and deleting happen where the cursor is, and the name saved is the one shown; another

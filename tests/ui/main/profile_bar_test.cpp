@@ -31,7 +31,6 @@ constexpr int kKeyA = 1058;
 // As the assignment dialog's Apply leaves things: A does a left click, and changes are pending.
 void AssignAToTheLeftButton(MainWindowHarness& h, int profile = 0) {
   model::SetAssignment(h.Window().Models(), profile, kRowA, model::kKindKey, 0, 0x171);
-  h.Window().Captions().RefreshKeyCaptions();
 }
 
 std::vector<uint8_t> CommandsSent(MainWindowHarness& h) {

@@ -270,6 +270,8 @@ TEST(AssignmentDialogProfile, AnEditStaysInTheProfileItWasOpenedForOverAScriptsS
   const model::KeyAssignment edited = WorkingRecord(h, 0, kRowA);
   EXPECT_EQ(edited.kind, model::kKindKey);
   EXPECT_EQ(WorkingRecord(h, 1, kRowA), secondBefore);
+  // The key's button shows the profile shown, where the edit did not go.
+  EXPECT_EQ(Button(h, controlA).IsChecked(), secondBefore.kind != model::kKindDefault);
   {
     auto lock = h.Window().Models().LockModel();
     const auto& entries = h.Window().Models().Changes().Entries();

@@ -38,7 +38,6 @@ class UndoRedoTest : public testing::Test {
   // As the assignment dialog's Apply leaves it.
   void Assign(int record, uint32_t value) {
     model::SetAssignment(h_.Window().Models(), 0, record, model::kKindKey, 0, value);
-    h_.Window().Captions().RefreshKeyCaptions();
   }
   void Keys(Qt::KeyboardModifiers modifiers, Qt::Key key) {
     QTest::keyClick(&h_.Window(), key, modifiers);

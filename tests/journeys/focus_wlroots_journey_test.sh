@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# The profile follows the focused application on a wlroots compositor (a headless sway), which
+# lists its windows to the program: two Wayland terminals of different app_ids, each with a rule,
+# focused in turn; the virtual keyboard's active profile follows each time, and back, though the
+# compositor's X server, which the program also watches, names an X11 window active all along. An
+# X11 program under the compositor (through XWayland) is followed by what its X server tells of
+# it. Paused (over the session bus, when the journey runs under dbus-run-session) it stays.
+source "$(dirname "$0")/journey_lib.sh"
+source "$(dirname "$0")/bus_lib.sh"
+
+for tool in foot xlogo xhost; do
+  command -v $tool >/dev/null || skip "$tool is not installed (scripts/setup installs it)"
+done
+start_sway
+
+# The rules, as the rules window stores them: game-one gets profile 2, game-two profile 3, the X11
+# program of the instance name logo-instance (which only its X server tells) profile 1, and any
+# other window keeps the profile.
+mkdir -p "$XDG_CONFIG_HOME/zelvor"
+cat >"$XDG_CONFIG_HOME/zelvor/registry.reg" <<'REG'
+[Software\Zelvor_Ondarix\Brennar VX270LX-1 Mechanical Keyboard\FOCUS]
+"Paused"="0"
+"NoMatch"="0"
+"Rule01"="2|game-one"
+"Rule02"="3|GAME-TWO"
+"Rule03"="1|logo-instance"
+"Rule00"="3"
+REG
+
+foot --app-id game-one -- sleep 600 >/dev/null 2>&1 &
+one_pid=$!
+foot --app-id game-two -- sleep 600 >/dev/null 2>&1 &
+two_pid=$!
+trap 'kill $one_pid $two_pid 2>/dev/null; finish' EXIT
+has_window() { swaymsg -t get_tree | grep -q "\"$1\": \"$2\""; }
+wait_for 10 has_window app_id game-one || fail "the game-one window did not open"
+wait_for 10 has_window app_id game-two || fail "the game-two window did not open"
+
+# The X11 program, started by sway on its X server, which then lets this journey's user in too.
+swaymsg exec "xlogo -name logo-instance" >/dev/null
+wait_for 20 has_window class XLogo || fail "the X11 window XLogo did not open"
+swaymsg exec "echo \$DISPLAY >$work/sway/display" >/dev/null
+swaymsg exec "xhost +si:localuser:$(id -un)" >/dev/null
+wait_for 10 sh -c "DISPLAY=\$(cat $work/sway/display) xprop -root _NET_ACTIVE_WINDOW" ||
+  fail "sway's X server does not let the journey in"
+DISPLAY=$(cat "$work/sway/display")
+export DISPLAY
+
+"$DIST/zelvorctl" vkbd reset >/dev/null
+"$DIST/zelvorctl" vkbd plug >/dev/null
+QT_QPA_PLATFORM=wayland "$DIST/zelvor" /Start &
+program_pid=$!
+
+profile_is() {
+  [ "$("$DIST/zelvorctl" profile)" = "$1" ]
+}
+
+focus() {
+  swaymsg "[app_id=\"$1\"] focus" >/dev/null
+}
+
+for round in 1 2; do
+  focus game-one
+  wait_for 10 profile_is 2 || fail "round $round: game-one focused, profile $("$DIST/zelvorctl" profile)"
+  focus game-two
+  wait_for 10 profile_is 3 || fail "round $round: game-two focused, profile $("$DIST/zelvorctl" profile)"
+done
+echo "journey: the profile followed game-one and game-two there and back, twice"
+
+swaymsg '[class="XLogo"] focus' >/dev/null
+wait_for 10 profile_is 1 || fail "XLogo focused through XWayland, profile $("$DIST/zelvorctl" profile)"
+echo "journey: the profile followed the X11 program XLogo by its instance name, through XWayland"
+
+[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || exit 0
+wait_for 20 bus_has_program || fail "the program did not appear on the session bus"
+bus_set FollowingPaused boolean:true >/dev/null || fail "following could not be paused"
+focus game-one
+sleep 1
+profile_is 1 || fail "paused, game-one focused, profile $("$DIST/zelvorctl" profile)"
+bus_set FollowingPaused boolean:false >/dev/null || fail "following could not be resumed"
+wait_for 5 profile_is 2 || fail "resumed with game-one focused, profile $("$DIST/zelvorctl" profile)"
+echo "journey: paused, the profile stayed; resumed, it followed the focused game-one"

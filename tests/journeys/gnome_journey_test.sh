@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# The profile follows the focused application on GNOME: a headless GNOME Shell of the journey's
+# own loads the extension that "zelvorctl desktop install gnome" put in place before it started,
+# as at a login; two Wayland windows of different app_id are activated in turn, and the virtual
+# keyboard's active profile follows each time, and back. Run under dbus-run-session: the
+# extension reports over the session bus.
+source "$(dirname "$0")/journey_lib.sh"
+source "$(dirname "$0")/bus_lib.sh"
+
+[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || skip "no session bus (run under dbus-run-session)"
+command -v gnome-shell >/dev/null || skip "gnome-shell is not installed (scripts/setup installs it)"
+command -v weston-flower >/dev/null && command -v weston-smoke >/dev/null ||
+  skip "weston's demo clients are not installed (scripts/setup installs weston)"
+
+shell_pid=""
+system_bus_pid=""
+flower_pid=""
+smoke_pid=""
+trap 'kill $flower_pid $smoke_pid $shell_pid $system_bus_pid 2>/dev/null; finish' EXIT
+shell_socket=zelvor-journey-gnome
+
+shell_call() {
+  dbus-send --session --print-reply --dest=org.gnome.Shell "$@"
+}
+
+# 1.0 is an enabled extension's state.
+extension_enabled() {
+  shell_call /org/gnome/Shell org.gnome.Shell.Extensions.GetExtensionInfo "string:$1" |
+    grep -A1 '"state"' | grep -q "double 1$"
+}
+
+activate() {
+  shell_call /org/zelvor/JourneyActivate org.zelvor.JourneyActivate1.Activate "string:$1" |
+    grep -q "boolean true"
+}
+
+profile_is() { [ "$("$DIST/zelvorctl" profile)" = "$1" ]; }
+
+# The rules: weston's flower gets profile 2, its smoke profile 3; any other window keeps the
+# profile.
+mkdir -p "$XDG_CONFIG_HOME/zelvor"
+cat >"$XDG_CONFIG_HOME/zelvor/registry.reg" <<'REG'
+[Software\Zelvor_Ondarix\Brennar VX270LX-1 Mechanical Keyboard\FOCUS]
+"Paused"="0"
+"NoMatch"="0"
+"Rule01"="2|org.freedesktop.weston.flower"
+"Rule02"="3|org.freedesktop.weston.smoke"
+"Rule00"="2"
+REG
+
+# The extension, and the journey's own that activates windows, are installed and enabled before
+# the shell starts, as they would be before a login. The settings service the bus starts writes to
+# the journey's folders.
+dbus-update-activation-environment HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_RUNTIME_DIR
+"$DIST/zelvorctl" desktop install gnome >"$work/install" || fail "install: $(cat "$work/install")"
+extensions="$XDG_DATA_HOME/gnome-shell/extensions"
+cp -r "$(dirname "$0")/gnome-shell/journey-activate@zelvor.org" "$extensions/"
+gsettings set org.gnome.shell enabled-extensions \
+  "$(gsettings get org.gnome.shell enabled-extensions | sed "s/]$/, 'journey-activate@zelvor.org']/")"
+gsettings get org.gnome.shell enabled-extensions | grep -q "'zelvor-focus@zelvor.org'" ||
+  fail "the extension is not enabled: $(gsettings get org.gnome.shell enabled-extensions)"
+
+# The program on an X server of its own, where no window manager announces an active window: the
+# profile can only follow what the extension reports.
+start_display
+"$DIST/zelvorctl" vkbd reset >/dev/null
+"$DIST/zelvorctl" vkbd plug >/dev/null
+"$DIST/zelvor" /Start &
+program_pid=$!
+wait_for 20 bus_has_program || fail "the program did not appear on the session bus"
+
+# GNOME Shell asks the system bus for the login manager and ends without one: it gets a bus of the
+# journey's own, on which nothing answers.
+dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$work/system-bus" 4>"$work/system-bus.pid"
+system_bus_pid=$(cat "$work/system-bus.pid")
+DBUS_SYSTEM_BUS_ADDRESS=$(cat "$work/system-bus") env -u DISPLAY gnome-shell --headless --wayland \
+  --no-x11 --wayland-display="$shell_socket" --virtual-monitor 1024x768 >"$work/shell.log" 2>&1 &
+shell_pid=$!
+wait_for 30 extension_enabled journey-activate@zelvor.org ||
+  skip "GNOME Shell did not start with extensions: $(tail -n 3 "$work/shell.log" | tr '\n' ' ')"
+extension_enabled zelvor-focus@zelvor.org || fail "GNOME Shell did not enable the extension"
+
+WAYLAND_DISPLAY=$shell_socket weston-flower >/dev/null 2>&1 &
+flower_pid=$!
+WAYLAND_DISPLAY=$shell_socket weston-smoke >/dev/null 2>&1 &
+smoke_pid=$!
+for round in 1 2; do
+  wait_for 10 activate org.freedesktop.weston.flower || fail "GNOME Shell shows no flower window"
+  wait_for 5 profile_is 2 || fail "round $round: activating the flower left profile $("$DIST/zelvorctl" profile)"
+  activate org.freedesktop.weston.smoke || fail "GNOME Shell shows no smoke window"
+  wait_for 5 profile_is 3 || fail "round $round: activating the smoke left profile $("$DIST/zelvorctl" profile)"
+done
+echo "journey: GNOME Shell's extension reported each activation and the profile followed"
