@@ -1,10 +1,11 @@
 // The one way parts of the program hear of a change: whoever owns the change keeps its listeners
 // and tells each, in the order they listened, a typed notice of what happened. A listener holds a
-// subscription, and is not told once it has given it up. Told on the thread that made the change,
-// which is the window's: a notice from another thread or process reaches the window as a message
-// first.
+// subscription, and is not told once it has given it up. Not for crossing threads: listeners are
+// told on the thread that made the change, and a change from another thread or process reaches
+// the listeners' thread as a message first.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -42,13 +43,20 @@ class Listeners {
     return Subscription(*this, id);
   }
 
+  // A listener may listen or leave while it is told (or while a question it asks is up): one that
+  // listened meanwhile hears the next notice, one that left hears nothing more.
   void Tell(const Notice& notice) const {
-    // A copy: a listener may listen or leave while it is told.
     const auto listeners = listeners_;
-    for (const auto& [id, listener] : listeners) listener(notice);
+    for (const auto& [id, listener] : listeners) {
+      if (Listening(id)) listener(notice);
+    }
   }
 
  private:
+  bool Listening(int id) const {
+    return std::any_of(listeners_.begin(), listeners_.end(),
+                       [id](const auto& l) { return l.first == id; });
+  }
   void Unlisten(int id) {
     std::erase_if(listeners_, [id](const auto& l) { return l.first == id; });
   }

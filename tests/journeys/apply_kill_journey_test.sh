@@ -142,6 +142,7 @@ configuration Z Y X Q 200 >"$work/old.json"
 configuration B C D H 220 >"$work/new.json"
 
 start_display
+xdotool mousemove 0 0  # away from the window, where no tooltip comes up to look like a box
 vkbd reset >/dev/null
 vkbd plug >/dev/null
 "$DIST/zelvorctl" import --to "$work/new.zvp" "$work/new.json" >/dev/null || fail "new.json was refused"

@@ -1,8 +1,8 @@
 // Every key button and G button shows whether its key does something else in the active profile
 // (its checked look) and says what in its tooltip. The captions hear every change of the ledger,
-// whoever made it, and bring the keys it touched up to date, and they follow the profile shown and
-// the view; the reset of the shown keys to their
-// defaults is here too, because it works button by button.
+// whoever made it, and bring the keys it touched up to date; they follow the profile shown and the
+// view too. The reset of the shown keys to their defaults is here, because it works button by
+// button.
 #pragma once
 
 #include "model/key_assignment.hpp"
