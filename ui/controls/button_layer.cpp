@@ -77,11 +77,13 @@ void ButtonLayer::paintEvent(QPaintEvent* event) {
   const QRegion& dirty = event->region();
   const QRect bounds = dirty.boundingRect();
   PaintBackground(painter, bounds);
-  for (CPngButton* button : stacked_) {
+  for (std::size_t i = 0; i < stacked_.size(); ++i) {
+    CPngButton* button = stacked_[i];
     const QRect place = button->geometry().translated(-pos());
     if (button->isHidden() || !bounds.intersects(place) || !dirty.intersects(place)) continue;
     painter.setTransform(QTransform::fromTranslate(place.left(), place.top()));
-    button->PaintLook(painter);
+    button->PaintLook(painter,
+                      overOthers_[i] ? CPngButton::Backdrop::Draw : CPngButton::Backdrop::LeaveOut);
   }
 }
 
@@ -132,6 +134,7 @@ void ButtonLayer::Cover() {
       }
     }
   }
+  FindButtonsOverOthers();
   setGeometry(bounds);
   if (leftOut_.isEmpty()) {
     clearMask();
@@ -157,6 +160,18 @@ void ButtonLayer::TakeInButtonsWithin() {
         Join(button);
         joined = true;
       }
+    }
+  }
+}
+
+// A framed key's backdrop hides the plate it lies on, as the window's background does not.
+void ButtonLayer::FindButtonsOverOthers() {
+  overOthers_.assign(stacked_.size(), false);
+  for (std::size_t i = 0; i < stacked_.size(); ++i) {
+    const QRect place = stacked_[i]->geometry();
+    for (std::size_t below = 0; below < i && !overOthers_[i]; ++below) {
+      overOthers_[i] =
+          !stacked_[below]->isHidden() && stacked_[below]->geometry().intersects(place);
     }
   }
 }

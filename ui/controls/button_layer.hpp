@@ -46,6 +46,7 @@ class ButtonLayer final : public QWidget {
   void Cover();
   void CoverLater();
   void TakeInButtonsWithin();
+  void FindButtonsOverOthers();
   void Join(CPngButton* button);
   bool InGroup(const CPngButton* button) const;
   bool OverlapsGroup(const QRect& place) const;
@@ -56,6 +57,8 @@ class ButtonLayer final : public QWidget {
   std::vector<CPngButton*> buttons_;
   // The group bottom to top, as the window stacks them.
   std::vector<CPngButton*> stacked_;
+  // For each of them, whether it lies over another of the group.
+  std::vector<bool> overOthers_;
   // What of the bounding rectangle other controls take (window coordinates).
   QRegion leftOut_;
   QRect pending_;

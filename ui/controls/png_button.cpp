@@ -204,19 +204,18 @@ CPngButton::Look CPngButton::LookOf(const State& state) const {
 }
 
 void CPngButton::paintEvent(QPaintEvent*) {
-  const State state = Snapshot();
   QPainter painter(this);
-  if (state.frameOn && !state.backdrop.isNull()) {
+  PaintLook(painter, Snapshot(), Backdrop::Draw);
+}
+
+void CPngButton::PaintLook(QPainter& painter, Backdrop backdrop) {
+  PaintLook(painter, Snapshot(), backdrop);
+}
+
+void CPngButton::PaintLook(QPainter& painter, const State& state, Backdrop backdrop) {
+  if (state.frameOn && !state.backdrop.isNull() && backdrop == Backdrop::Draw) {
     DrawSkinPart(painter, rect(), state.backdrop, state.backdropAt);
   }
-  PaintLook(painter, state);
-}
-
-void CPngButton::PaintLook(QPainter& painter) {
-  PaintLook(painter, Snapshot());
-}
-
-void CPngButton::PaintLook(QPainter& painter, const State& state) {
   const Look look = LookOf(state);
   const Choice choice = ChooseFor(look, state.pictures, state.caption);
   if (state.frameOn) {

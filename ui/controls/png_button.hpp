@@ -87,9 +87,11 @@ class CPngButton : public QAbstractButton {
   QString TooltipText() const;
   // The look the next paint chooses (user-interface thread).
   Look CurrentLook() const;
-  // Paints the button's look over what the window shows beneath it, into a painter placed at the
-  // button's top-left corner: all that its own paint draws but a framed button's backdrop.
-  void PaintLook(QPainter& painter);
+  // Paints the button's look, as its own paint does, into a painter placed at the button's
+  // top-left corner. Over the window's own background a framed button's backdrop, which repeats
+  // it, may be left out.
+  enum class Backdrop { Draw, LeaveOut };
+  void PaintLook(QPainter& painter, Backdrop backdrop);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -128,7 +130,7 @@ class CPngButton : public QAbstractButton {
     return state_.*field;
   }
   Look LookOf(const State& state) const;
-  void PaintLook(QPainter& painter, const State& state);
+  void PaintLook(QPainter& painter, const State& state, Backdrop backdrop);
   void SetHover(bool on);
 
   // Applies what the setters stored: at once on the user-interface thread, else queued there.

@@ -40,8 +40,9 @@ QImage CodedImage(int code) {
 }
 
 // A skinned window with a group of buttons in every look the pane must paint as they would:
-// framed, plain, checked with a caption running past its edge, two lying over each other,
-// disabled; and two other controls, one beside the buttons and one over a button's corner.
+// framed, plain, checked with a caption running past its edge, two lying over each other on a
+// plate (the upper framed with the window's background as its backdrop), disabled; and two other
+// controls, one beside the buttons and one over a button's corner.
 class ButtonLayerTest : public testing::Test {
  protected:
   static void SetUpTestSuite() { zelvor_test::TestApplication(); }
@@ -63,14 +64,17 @@ class ButtonLayerTest : public testing::Test {
                               .normal = Qt::white,
                               .checked = Qt::green,
                               .format = kDefaultTextFormat | kTextNoClip});
+    plate_ = Button({5, 45, 55, 45});
     under_ = Button({10, 50, 30, 30});
     over_ = Button({25, 55, 30, 30});
     over_->SetFrameColor(QColor(0xC0, 0x20, 0x20), 0, true);
+    over_->SetBackdrop(window_->Background(), over_->pos());  // hides the plate beneath
     disabled_ = Button({80, 50, 30, 30});
     disabled_->setEnabled(false);
     Other({120, 10, 20, 20}, Qt::yellow);   // beside the buttons, within the pane's rectangle
     Other({68, 32, 12, 12}, std::nullopt);  // over the plain button's corner, seen through
-    layer_ = new ButtonLayer(*window_, {framed_, plain_, captioned_, under_, over_, disabled_});
+    layer_ =
+        new ButtonLayer(*window_, {framed_, plain_, captioned_, plate_, under_, over_, disabled_});
     window_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
   }
@@ -107,7 +111,7 @@ class ButtonLayerTest : public testing::Test {
       QPixmap::fromImage(CodedImage(kChecked))};
   std::unique_ptr<CBaseDialog> window_;
   ButtonLayer* layer_ = nullptr;
-  CPngButton *framed_, *plain_, *captioned_, *under_, *over_, *disabled_;
+  CPngButton *framed_, *plain_, *captioned_, *plate_, *under_, *over_, *disabled_;
 };
 
 TEST_F(ButtonLayerTest, PaintsTheButtonsAsTheyPaintThemselves) {
