@@ -16,7 +16,7 @@ launcher=/usr/libexec/at-spi-bus-launcher
 start_display
 "$launcher" --launch-immediately >/dev/null 2>&1 &
 bus_pid=$!
-trap '[ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null; finish' EXIT
+trap 'stop $bus_pid; finish' EXIT
 wait_for 10 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
   org.a11y.Bus.GetAddress || skip "the accessibility bus did not start"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1

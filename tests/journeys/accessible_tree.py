@@ -89,18 +89,26 @@ def reading(node, path="", inside_combo=False):
     return found
 
 
-def settled_reading(win, deadline):
-    last = None
+def settled_reading(win, title, deadline):
+    """The first reading that the next one agrees with; failing that by the deadline, the last whole
+    reading, with what kept changing told."""
+    last, change = None, "no whole reading"
     while time.monotonic() < deadline:
         try:
             now = reading(win)
-        except GLib.GError:
-            now = None  # a control went while it was read: the window is still changing
-        if now is not None and now == last:
+        except GLib.GError as error:
+            change = f"a control went while it was read ({error.message})"
+            time.sleep(0.2)
+            continue
+        if now == last:
             return now
+        if last is not None:
+            change = "; ".join(str(c) for c in set(now) ^ set(last)) or "the order of the controls"
         last = now
         time.sleep(0.2)
-    return None
+    print(f"accessible_tree: {title}: still changing after {PATIENCE_SECONDS} s: {change}",
+          file=sys.stderr)
+    return last
 
 
 def problems(controls):
@@ -126,9 +134,8 @@ def main():
     if shown is not None and not wait_showing(win, shown, deadline):
         print(f"accessible_tree: {title}: no '{shown}' on show", file=sys.stderr)
         return 2
-    controls = settled_reading(win, deadline)
+    controls = settled_reading(win, title, deadline)
     if controls is None:
-        print(f"accessible_tree: {title}: the window kept changing", file=sys.stderr)
         return 1
     found = problems(controls)
     for problem in found:

@@ -15,11 +15,18 @@ weston_pid=""
 sway_pid=""
 program_pid=""
 
+# Ends the processes that are still running. One that ended by itself is no fault of the journey
+# here: under set -e a failing kill in the exit trap would end the trap before the cleaning up, and
+# turn a journey that passed into a failure.
+stop() {
+  local pid
+  for pid; do
+    kill "$pid" 2>/dev/null || true
+  done
+}
+
 finish() {
-  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  [ -n "$weston_pid" ] && { kill "$weston_pid" 2>/dev/null || true; }
-  [ -n "$sway_pid" ] && { kill "$sway_pid" 2>/dev/null || true; }
+  stop $program_pid $xvfb_pid $weston_pid $sway_pid
   "$DIST/zelvorctl" vkbd reset >/dev/null 2>&1 || true
   rm -rf "$work"
 }
@@ -64,8 +71,7 @@ start_display() {
       export DISPLAY=":$n"
       return 0
     fi
-    kill "$xvfb_pid" 2>/dev/null
-    wait "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true  # another server has the display
   done
   xvfb_pid=""
   fail "no virtual display could be started"
