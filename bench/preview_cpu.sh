@@ -41,6 +41,8 @@ ticks_of() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 hz=$(getconf CLK_TCK)
 percent() { awk -v t="$1" -v hz="$hz" -v s="$seconds" 'BEGIN {printf "%5.2f", 100 * t / hz / s}'; }
 
+# Other work on the machine shows in the figures: say how busy it was.
+echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "mode  program %  Xvfb %   (of one processor, over $seconds s each)"
 for mode in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 20; do
   "$dist/zelvorctl" lighting set --mode "$mode" >/dev/null
@@ -53,6 +55,7 @@ for mode in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 20; do
   printf '%4d  %9s  %6s\n' "$mode" "$(percent $((program_after - program_before)))" \
     "$(percent $((xvfb_after - xvfb_before)))"
 done
+echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
 "$dist/zelvor" /Kill
 wait "$program_pid" || true
 program_pid=""

@@ -4,7 +4,8 @@
 # focused in turn; the virtual keyboard's active profile follows each time, and back, though the
 # compositor's X server, which the program also watches, names an X11 window active all along. An
 # X11 program under the compositor (through XWayland) is followed by what its X server tells of
-# it. Paused (over the session bus, when the journey runs under dbus-run-session) it stays.
+# it. The program's own window is left out. Paused (over the session bus, when the journey runs
+# under dbus-run-session) it stays.
 source "$(dirname "$0")/journey_lib.sh"
 source "$(dirname "$0")/bus_lib.sh"
 
@@ -14,16 +15,16 @@ done
 start_sway
 
 # The rules, as the rules window stores them: game-one gets profile 2, game-two profile 3, the X11
-# program of the instance name logo-instance (which only its X server tells) profile 1, and any
-# other window keeps the profile.
+# program of the instance name logo-instance (which only its X server tells) profile 2, and any
+# other window profile 1.
 mkdir -p "$XDG_CONFIG_HOME/zelvor"
 cat >"$XDG_CONFIG_HOME/zelvor/registry.reg" <<'REG'
 [Software\Zelvor_Ondarix\Brennar VX270LX-1 Mechanical Keyboard\FOCUS]
 "Paused"="0"
-"NoMatch"="0"
+"NoMatch"="1"
 "Rule01"="2|game-one"
 "Rule02"="3|GAME-TWO"
-"Rule03"="1|logo-instance"
+"Rule03"="2|logo-instance"
 "Rule00"="3"
 REG
 
@@ -50,6 +51,8 @@ export DISPLAY
 "$DIST/zelvorctl" vkbd plug >/dev/null
 QT_QPA_PLATFORM=wayland "$DIST/zelvor" /Start &
 program_pid=$!
+# With no notification area on this desktop the program's window opens, and takes the focus.
+wait_for 20 has_window app_id zelvor || fail "the program's window did not open"
 
 profile_is() {
   [ "$("$DIST/zelvorctl" profile)" = "$1" ]
@@ -68,15 +71,21 @@ done
 echo "journey: the profile followed game-one and game-two there and back, twice"
 
 swaymsg '[class="XLogo"] focus' >/dev/null
-wait_for 10 profile_is 1 || fail "XLogo focused through XWayland, profile $("$DIST/zelvorctl" profile)"
+wait_for 10 profile_is 2 || fail "XLogo focused through XWayland, profile $("$DIST/zelvorctl" profile)"
 echo "journey: the profile followed the X11 program XLogo by its instance name, through XWayland"
+
+# The program's window matches no rule, but it is the program's own.
+focus zelvor
+sleep 1
+profile_is 2 || fail "the program's own window focused, profile $("$DIST/zelvorctl" profile)"
+echo "journey: the program's own window focused, the profile stayed"
 
 [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || exit 0
 wait_for 20 bus_has_program || fail "the program did not appear on the session bus"
 bus_set FollowingPaused boolean:true >/dev/null || fail "following could not be paused"
-focus game-one
+focus game-two
 sleep 1
-profile_is 1 || fail "paused, game-one focused, profile $("$DIST/zelvorctl" profile)"
+profile_is 2 || fail "paused, game-two focused, profile $("$DIST/zelvorctl" profile)"
 bus_set FollowingPaused boolean:false >/dev/null || fail "following could not be resumed"
-wait_for 5 profile_is 2 || fail "resumed with game-one focused, profile $("$DIST/zelvorctl" profile)"
-echo "journey: paused, the profile stayed; resumed, it followed the focused game-one"
+wait_for 5 profile_is 3 || fail "resumed with game-two focused, profile $("$DIST/zelvorctl" profile)"
+echo "journey: paused, the profile stayed; resumed, it followed the focused game-two"

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "ui/controls/accessible_controls.hpp"
+#include "ui/controls/button_layer.hpp"
 #include "ui/controls/focus_frame.hpp"
 #include "ui/controls/skin_picture.hpp"
 
@@ -94,7 +95,7 @@ void CPngButton::SetFrameColor(const QColor& colour, int value, bool on) {
     state_.frameValue = on ? std::min(value, kMaxFrameValue) : value;
     state_.frameOn = on;
   }
-  Refresh(true);
+  RefreshFrame();
 }
 
 void CPngButton::SetBackdrop(const QPixmap& picture, const QPoint& at) {
@@ -103,7 +104,7 @@ void CPngButton::SetBackdrop(const QPixmap& picture, const QPoint& at) {
     state_.backdrop = picture;
     state_.backdropAt = at;
   }
-  Refresh(true);
+  RefreshFrame();
 }
 
 void CPngButton::SetTextStyle(const CaptionStyle& style) {
@@ -148,6 +149,10 @@ void CPngButton::SetDrawCallback(DrawCallback callback) {
   Refresh(true);
 }
 
+void CPngButton::SetLayer(ButtonLayer* layer) {
+  layer_ = layer;
+}
+
 void CPngButton::SetText(const QString& text) {
   {
     std::lock_guard lock(mutex_);
@@ -157,37 +162,40 @@ void CPngButton::SetText(const QString& text) {
 }
 
 QString CPngButton::Text() const {
-  return Snapshot().text;
+  return Field(&State::text);
 }
 bool CPngButton::IsChecked() const {
-  return Snapshot().checked;
+  return Field(&State::checked);
 }
 bool CPngButton::IsHovered() const {
-  return Snapshot().hover;
+  return Field(&State::hover);
 }
 bool CPngButton::FrameOn() const {
-  return Snapshot().frameOn;
+  return Field(&State::frameOn);
 }
 QColor CPngButton::FrameColor() const {
-  return Snapshot().frameColour;
+  return Field(&State::frameColour);
 }
 int CPngButton::FrameValue() const {
-  return Snapshot().frameValue;
+  return Field(&State::frameValue);
 }
 ButtonPictures CPngButton::Pictures() const {
-  std::lock_guard lock(mutex_);
-  return state_.pictures;
+  return Field(&State::pictures);
 }
 
 QPoint CPngButton::PictureOrigin() const {
-  return Snapshot().origin;
+  return Field(&State::origin);
 }
 QString CPngButton::TooltipText() const {
-  return Snapshot().tooltip;
+  return Field(&State::tooltip);
 }
 
 CPngButton::Look CPngButton::CurrentLook() const {
-  const State state = Snapshot();
+  std::lock_guard lock(mutex_);
+  return LookOf(state_);
+}
+
+CPngButton::Look CPngButton::LookOf(const State& state) const {
   if (!isEnabled()) return Look::Disabled;
   if (isDown()) return Look::Pressed;
   if (state.hover) return Look::Hover;
@@ -196,20 +204,35 @@ CPngButton::Look CPngButton::CurrentLook() const {
 }
 
 void CPngButton::paintEvent(QPaintEvent*) {
-  const State state = Snapshot();
-  const Look look = CurrentLook();
-  const Choice choice = ChooseFor(look, state.pictures, state.caption);
   QPainter painter(this);
+  PaintLook(painter, Snapshot(), Backdrop::Draw);
+}
+
+void CPngButton::PaintLook(QPainter& painter, Backdrop backdrop) {
+  PaintLook(painter, Snapshot(), backdrop);
+}
+
+void CPngButton::PaintLook(QPainter& painter, const State& state, Backdrop backdrop) {
+  if (state.frameOn && !state.backdrop.isNull() && backdrop == Backdrop::Draw) {
+    DrawSkinPart(painter, rect(), state.backdrop, state.backdropAt);
+  }
+  const Look look = LookOf(state);
+  const Choice choice = ChooseFor(look, state.pictures, state.caption);
   if (state.frameOn) {
-    if (!state.backdrop.isNull()) DrawSkinPart(painter, rect(), state.backdrop, state.backdropAt);
     DrawFrame(painter, rect(), state.frameColour);
   } else if (choice.picture && !choice.picture->isNull()) {
     DrawSkinPart(painter, rect(), *choice.picture, state.origin - QPoint(1, 1));
   }
-  if (state.caption.on) {
-    DrawCaption(painter, rect(), state.text, state.caption, state.placement, choice.textColour);
+  if (state.caption.on || state.drawCallback) {
+    // A caption or a callback may reach past the button; its own paint is clipped to it.
+    painter.save();
+    painter.setClipRect(rect(), Qt::IntersectClip);
+    if (state.caption.on) {
+      DrawCaption(painter, rect(), state.text, state.caption, state.placement, choice.textColour);
+    }
+    if (state.drawCallback) state.drawCallback(*this, painter, look == Look::Normal);
+    painter.restore();
   }
-  if (state.drawCallback) state.drawCallback(*this, painter, look == Look::Normal);
   if (hasFocus()) DrawFocusFrame(painter, rect());
 }
 
@@ -254,7 +277,15 @@ void CPngButton::SetHover(bool on) {
     if (state_.hover == on) return;
     state_.hover = on;
   }
-  update();
+  Redraw();
+}
+
+void CPngButton::Redraw() {
+  if (layer_ && layer_->isVisible()) {
+    layer_->Invalidate(geometry());
+  } else {
+    update();
+  }
 }
 
 void CPngButton::Refresh(bool redraw) {
@@ -279,8 +310,29 @@ void CPngButton::SyncWidget(bool redraw) {
     checkedShown_ = state.checked;
     AnnounceCheckedChange(*this);
   }
-  setAttribute(Qt::WA_OpaquePaintEvent, state.frameOn && !state.backdrop.isNull());
-  if (redraw) update();
+  if (redraw) Redraw();
+}
+
+// The frame alone changed: the lighting preview reframes every key at every frame, so nothing
+// else of the widget is looked at.
+void CPngButton::RefreshFrame() {
+  if (QThread::currentThread() == thread()) {
+    ShowFrame();
+  } else {
+    QMetaObject::invokeMethod(
+        this, [this] { ShowFrame(); }, Qt::QueuedConnection);
+  }
+}
+
+void CPngButton::ShowFrame() {
+  bool ownBackdrop = false;
+  {
+    std::lock_guard lock(mutex_);
+    ownBackdrop = state_.frameOn && !state_.backdrop.isNull();
+  }
+  // A framed button with a backdrop paints all of its place: the window need not paint beneath.
+  setAttribute(Qt::WA_OpaquePaintEvent, ownBackdrop);
+  Redraw();
 }
 
 }  // namespace ui

@@ -14,12 +14,15 @@
 #include <QColor>
 #include <QPixmap>
 #include <QPoint>
+#include <QPointer>
 #include <functional>
 #include <mutex>
 
 #include "ui/controls/button_caption.hpp"
 
 namespace ui {
+
+class ButtonLayer;
 
 // The whole-window pictures a button draws from. They are shared by every button of a window and
 // kept for the life of the process (see SkinImageSet); the button never copies them. A null entry,
@@ -63,6 +66,12 @@ class CPngButton : public QAbstractButton {
   void SetTextRotation(int escapement, bool rotated);
   void SetTooltipText(const QString& text, bool activate = true);
   void SetDrawCallback(DrawCallback callback);
+  // The pane that paints the button while it is shown (see ButtonLayer): the button's changes of
+  // look then repaint its place in the pane. User-interface thread.
+  void SetLayer(ButtonLayer* layer);
+  // Paints the button again: in its pane while that is shown, else itself. Use this rather than
+  // update(), which a shown pane does not see.
+  void Redraw();
   // The caption. Use this rather than QAbstractButton::setText, which is not safe off the
   // user-interface thread; text() follows it once the repaint has run.
   void SetText(const QString& text);
@@ -78,6 +87,11 @@ class CPngButton : public QAbstractButton {
   QString TooltipText() const;
   // The look the next paint chooses (user-interface thread).
   Look CurrentLook() const;
+  // Paints the button's look, as its own paint does, into a painter placed at the button's
+  // top-left corner. Over the window's own background a framed button's backdrop, which repeats
+  // it, may be left out.
+  enum class Backdrop { Draw, LeaveOut };
+  void PaintLook(QPainter& painter, Backdrop backdrop);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -110,16 +124,27 @@ class CPngButton : public QAbstractButton {
   };
 
   State Snapshot() const;
+  template <class T>
+  T Field(T State::*field) const {
+    std::lock_guard lock(mutex_);
+    return state_.*field;
+  }
+  Look LookOf(const State& state) const;
+  void PaintLook(QPainter& painter, const State& state, Backdrop backdrop);
   void SetHover(bool on);
+
   // Applies what the setters stored: at once on the user-interface thread, else queued there.
   void Refresh(bool redraw);
   void SyncWidget(bool redraw);
+  void RefreshFrame();
+  void ShowFrame();
 
   mutable std::mutex mutex_;
   State state_;
   // What assistive technologies were last told (user-interface thread).
   QString tooltipShown_;
   bool checkedShown_ = false;
+  QPointer<ButtonLayer> layer_;
 };
 
 }  // namespace ui

@@ -2,9 +2,6 @@
 
 #include <unistd.h>
 
-#include <QCoreApplication>
-#include <QFileInfo>
-#include <QGuiApplication>
 #include <algorithm>
 
 namespace ui {
@@ -14,16 +11,6 @@ using Clock = model::FocusFollower::Clock;
 
 model::FocusedApplication ApplicationOf(const platform::ActiveWindow& window) {
   return {window.windowClass, window.instance, platform::ExecutableName(window.pid)};
-}
-
-// A compositor names no process, so the program's own windows are known by the app_id Qt gives
-// them: the desktop file's name when set, else the program file's name.
-bool IsOwnAppId(const std::string& appId) {
-  const QString id = QString::fromStdString(appId);
-  const QString desktopFile = QGuiApplication::desktopFileName();
-  if (!desktopFile.isEmpty()) return id.compare(desktopFile, Qt::CaseInsensitive) == 0;
-  const QString file = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-  return id.compare(file, Qt::CaseInsensitive) == 0;
 }
 
 }  // namespace
@@ -52,7 +39,7 @@ std::vector<std::string> FocusFollowing::OpenApplications() {
   std::vector<std::string> names;
   if (wlroots_) {
     for (const std::string& appId : wlroots_->OpenWindows()) {
-      if (!IsOwnAppId(appId)) names.push_back(appId);
+      if (!model::GoesBy({appId, {}, {}}, ownName_)) names.push_back(appId);
     }
   } else if (x11_) {
     for (const platform::ActiveWindow& window : x11_->OpenWindows()) {
@@ -116,7 +103,7 @@ void FocusFollowing::ReportWlroots(std::string appId) {
     const std::optional<platform::ActiveWindow> window = x11_->Read();
     if (window && window->windowClass == appId) return ReportX11(*window);
   }
-  if (!IsOwnAppId(appId)) ReportFocus({std::move(appId), {}, {}});
+  ReportFocus({std::move(appId), {}, {}});
 }
 
 void FocusFollowing::X11Changed() {

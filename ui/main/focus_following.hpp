@@ -30,9 +30,10 @@ class FocusFollowing {
                  std::chrono::milliseconds settleTime = model::kFocusSettleTime);
   ~FocusFollowing();
 
-  // A window of an application has the focus (a desktop script's report, or the X server's).
-  // The program's own windows are left out: the user is then choosing the profile by hand. A
-  // desktop script knows them by the program's name (its Wayland app_id and X11 class).
+  // A window of an application has the focus (a desktop script's report, a compositor's list or
+  // the X server's). The program's own windows are left out: the user is then choosing the
+  // profile by hand. A desktop script and a compositor's list know them by the program's name
+  // (its Wayland app_id and X11 class).
   void ReportFocus(model::FocusedApplication app, pid_t pid = 0);
 
   // The rules window's and the tray's changes: stored, then followed at once.

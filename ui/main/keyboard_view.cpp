@@ -143,7 +143,9 @@ void KeyboardView::ApplyFlip() {
       PlaceArrow(*arrow, context_.skin.file, side, flipped, 0, context_.skin.arrow);
     }
   }
-  if (QWidget* indicator = controls.Control(control::kFlipIndicator)) indicator->update();
+  if (auto* indicator = controls.ControlAs<CPngButton>(control::kFlipIndicator)) {
+    indicator->Redraw();
+  }
   PresentFlip(controls, context_.language, flipped);
 }
 

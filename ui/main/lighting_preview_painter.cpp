@@ -2,14 +2,26 @@
 
 #include "app/main_messages.hpp"
 #include "ui/controls/base_dialog.hpp"
+#include "ui/controls/button_layer.hpp"
 #include "ui/controls/png_button.hpp"
 #include "ui/main/colour_values.hpp"
+#include "ui/main/main_controls.hpp"
 
 namespace ui {
 namespace {
 
 constexpr int kPreviewFirstTick = 100;
 constexpr int kPreviewTick = 50;
+
+// The keys the preview frames and the D keys, which share the F keys' places.
+std::vector<CPngButton*> LaidOverKeys(
+    ControlHost& controls, const std::array<CPngButton*, model::kPreviewButtonCount>& keys) {
+  std::vector<CPngButton*> laid(keys.begin(), keys.end());
+  for (int d = 0; d < control::kDKeyCount; ++d) {
+    laid.push_back(controls.ControlAs<CPngButton>(control::kFirstDKey + d));
+  }
+  return laid;
+}
 
 }  // namespace
 
@@ -20,8 +32,13 @@ LightingPreviewPainter::LightingPreviewPainter(const MainContext& context, Light
     buttons_[static_cast<std::size_t>(slot)] =
         context.controls.ControlAs<CPngButton>(model::PreviewButtonControl(slot));
   }
+  if (auto* window = dynamic_cast<CBaseDialog*>(&context.controls.Surface())) {
+    layer_ = std::make_unique<ButtonLayer>(*window, LaidOverKeys(context.controls, buttons_));
+  }
   panel.OnModeSelected([this] { preview_.Restart(); });
 }
+
+LightingPreviewPainter::~LightingPreviewPainter() = default;
 
 void LightingPreviewPainter::StartTimer() {
   platform::WindowMessages& messages = context_.controls.Messages();
@@ -33,7 +50,10 @@ void LightingPreviewPainter::StartTimer() {
 
 // A tick that finds the step before it still showing is skipped: the next one catches up.
 void LightingPreviewPainter::Tick() {
-  if (!panel_.LightingViewOn()) return;
+  if (!panel_.LightingViewOn()) {
+    ShowLayer(false);
+    return;
+  }
   preview_.Step(context_.lighting, panel_.KeyColours(),
                 [this](const model::PreviewFrame& frame) { Paint(frame); });
 }
@@ -42,6 +62,7 @@ void LightingPreviewPainter::Tick() {
 // without a colour also loses its checked look: the lighting view shows no assignments.
 void LightingPreviewPainter::Paint(const model::PreviewFrame& frame) {
   GiveBackdrops();
+  ShowLayer(true);
   for (std::size_t slot = 0; slot < frame.size(); ++slot) {
     CPngButton* button = buttons_[slot];
     if (button == nullptr) continue;
@@ -66,6 +87,12 @@ void LightingPreviewPainter::GiveBackdrops() {
   for (CPngButton* button : buttons_) {
     if (button != nullptr) button->SetBackdrop(window->Background(), button->pos());
   }
+}
+
+// Shown from the first frame of the lighting view on; the keys paint themselves again once it is
+// left.
+void LightingPreviewPainter::ShowLayer(bool on) {
+  if (layer_ && layer_->isHidden() == on) layer_->setVisible(on);
 }
 
 }  // namespace ui
