@@ -16,7 +16,7 @@ shell_pid=""
 system_bus_pid=""
 flower_pid=""
 smoke_pid=""
-trap 'kill $flower_pid $smoke_pid $shell_pid $system_bus_pid 2>/dev/null; finish' EXIT
+trap 'stop $flower_pid $smoke_pid $shell_pid $system_bus_pid; finish' EXIT
 shell_socket=zelvor-journey-gnome
 
 shell_call() {
