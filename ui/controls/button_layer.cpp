@@ -77,11 +77,11 @@ void ButtonLayer::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QRegion& dirty = event->region();
   const QRect bounds = dirty.boundingRect();
-  PaintBackground(painter, bounds);
   // A backdrop repeats the background exactly only where Qt copies the picture's pixels unscaled;
   // scaled, its part is filtered at its edges as the whole picture is not.
   const bool copiedExactly =
       qFuzzyCompare(window_.Background().devicePixelRatio(), devicePixelRatioF());
+  PaintBackground(painter, bounds, copiedExactly);
   for (std::size_t i = 0; i < stacked_.size(); ++i) {
     CPngButton* button = stacked_[i];
     const QRect place = button->geometry().translated(-pos());
@@ -94,19 +94,23 @@ void ButtonLayer::paintEvent(QPaintEvent* event) {
 }
 
 // As the window draws it, in bands of rows: Qt hands the rows of a taller drawing to a pool of
-// threads, and waking them twenty times a second costs more than the copy itself. The whole
-// picture is drawn into each band, clipped, so that a picture Qt scales for the screen is
-// filtered as the window's own drawing filters it.
-void ButtonLayer::PaintBackground(QPainter& painter, const QRect& area) const {
+// threads, and waking them twenty times a second costs more than the copy itself. Where Qt
+// scales the picture for the screen, the whole picture is drawn into each band, clipped, so that
+// it is filtered as the window's own drawing filters it; unscaled, each band copies its part.
+void ButtonLayer::PaintBackground(QPainter& painter, const QRect& area, bool copiedExactly) const {
   const QPixmap& background = window_.Background();
   if (background.isNull()) return;
   const QRect wholeWindow(-pos(), window_.size());
   // Whole screen pixels to a band on a screen of any scale.
   const int rows = kBandRows / std::max(1, qCeil(devicePixelRatioF()));
   for (int top = area.top(); top <= area.bottom(); top += rows) {
-    painter.setClipRect(
-        QRect(area.left(), top, area.width(), std::min(rows, area.bottom() + 1 - top)));
-    DrawSkinPart(painter, wholeWindow, background, QPoint(0, 0));
+    const QRect band(area.left(), top, area.width(), std::min(rows, area.bottom() + 1 - top));
+    if (copiedExactly) {
+      DrawSkinPart(painter, band, background, band.topLeft() + pos());
+    } else {
+      painter.setClipRect(band);
+      DrawSkinPart(painter, wholeWindow, background, QPoint(0, 0));
+    }
   }
   painter.setClipping(false);
 }

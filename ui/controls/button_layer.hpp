@@ -51,7 +51,7 @@ class ButtonLayer final : public QWidget {
   bool InGroup(const CPngButton* button) const;
   bool OverlapsGroup(const QRect& place) const;
   void RepaintPending();
-  void PaintBackground(QPainter& painter, const QRect& area) const;
+  void PaintBackground(QPainter& painter, const QRect& area, bool copiedExactly) const;
 
   CBaseDialog& window_;
   std::vector<CPngButton*> buttons_;
