@@ -1,5 +1,6 @@
 #include "main_window_harness.hpp"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -98,15 +99,23 @@ void MainWindowHarness::RestartWindow() {
   StartWindow();
 }
 
+// A test that went on before would race the window's own start (its first arrival's reload, the
+// opening it posts) with what the test does: on a loaded machine that can take many seconds.
 void MainWindowHarness::WaitUntilSettled() {
-  WaitUntil([this] {
-    return window_->InitDone() && tray_->IconId() != 0 &&
-           window_->Presence().LastDeviceCount() == host_->DeviceCount();
-  });
+  constexpr int kPatienceMs = 60000;
+  const bool settled = WaitUntil(
+      [this] {
+        return window_->InitDone() && tray_->IconId() != 0 &&
+               window_->Presence().LastDeviceCount() == host_->DeviceCount();
+      },
+      kPatienceMs);
+  EXPECT_TRUE(settled) << "the window did not finish its start";
   // Whatever the first device change posted (OPEN) has been handled too, and a window that opened
   // has drawn itself and done what waited for that.
   QApplication::processEvents();
-  if (window_->isVisible()) WaitUntil([this] { return drawn_; });
+  if (window_->isVisible()) {
+    EXPECT_TRUE(WaitUntil([this] { return drawn_; }, kPatienceMs)) << "the window never drew";
+  }
   WaitUntil([] { return false; }, 50);
 }
 
