@@ -1,11 +1,11 @@
 #include "main_window_harness.hpp"
 
-#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QImage>
 #include <chrono>
+#include <stdexcept>
 #include <thread>
 
 #include "app/lang_text.hpp"
@@ -100,7 +100,8 @@ void MainWindowHarness::RestartWindow() {
 }
 
 // A test that went on before would race the window's own start (its first arrival's reload, the
-// opening it posts) with what the test does: on a loaded machine that can take many seconds.
+// opening it posts) with what the test does: on a loaded machine that can take many seconds. One
+// that never comes ends the test (and a bench) with the reason.
 void MainWindowHarness::WaitUntilSettled() {
   constexpr int kPatienceMs = 60000;
   const bool settled = WaitUntil(
@@ -109,12 +110,12 @@ void MainWindowHarness::WaitUntilSettled() {
                window_->Presence().LastDeviceCount() == host_->DeviceCount();
       },
       kPatienceMs);
-  EXPECT_TRUE(settled) << "the window did not finish its start";
+  if (!settled) throw std::runtime_error("the main window did not finish its start");
   // Whatever the first device change posted (OPEN) has been handled too, and a window that opened
   // has drawn itself and done what waited for that.
   QApplication::processEvents();
-  if (window_->isVisible()) {
-    EXPECT_TRUE(WaitUntil([this] { return drawn_; }, kPatienceMs)) << "the window never drew";
+  if (window_->isVisible() && !WaitUntil([this] { return drawn_; }, kPatienceMs)) {
+    throw std::runtime_error("the main window never drew itself");
   }
   WaitUntil([] { return false; }, 50);
 }
