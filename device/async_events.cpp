@@ -1,25 +1,79 @@
 #include "device/async_events.hpp"
 
-#include <atomic>
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <vector>
 
 namespace device {
 namespace {
 
-std::atomic<AsyncEventSink*> currentSink{nullptr};
+// The sink in force and one entry for each call under way on a sink, so that a sink's owner,
+// clearing it before it goes, can wait for the calls that had already taken it. The mutex is
+// held only to read or change these, never while a sink is called.
+struct Dispatch {
+  std::mutex mutex;
+  std::condition_variable callEnded;
+  AsyncEventSink* sink = nullptr;
+  std::vector<AsyncEventSink*> callsUnderWay;
+};
+
+// Never destroyed: the library's threads may still call in while the process ends.
+Dispatch& TheDispatch() {
+  static Dispatch* const dispatch = new Dispatch;
+  return *dispatch;
+}
+
+// The sink in force, counted as called until the end of this scope; nullptr when none.
+class SinkCall {
+ public:
+  SinkCall() {
+    Dispatch& dispatch = TheDispatch();
+    std::lock_guard lock(dispatch.mutex);
+    sink_ = dispatch.sink;
+    if (sink_ != nullptr) dispatch.callsUnderWay.push_back(sink_);
+  }
+  ~SinkCall() {
+    if (sink_ == nullptr) return;
+    Dispatch& dispatch = TheDispatch();
+    {
+      std::lock_guard lock(dispatch.mutex);
+      auto& calls = dispatch.callsUnderWay;
+      calls.erase(std::find(calls.begin(), calls.end(), sink_));
+    }
+    dispatch.callEnded.notify_all();
+  }
+  SinkCall(const SinkCall&) = delete;
+  SinkCall& operator=(const SinkCall&) = delete;
+
+  AsyncEventSink* Sink() const { return sink_; }
+
+ private:
+  AsyncEventSink* sink_ = nullptr;
+};
 
 }  // namespace
 
 void SetAsyncEventSink(AsyncEventSink* sink) {
-  currentSink = sink;
+  Dispatch& dispatch = TheDispatch();
+  std::lock_guard lock(dispatch.mutex);
+  dispatch.sink = sink;
 }
 
 void ClearAsyncEventSink(AsyncEventSink* sink) {
-  currentSink.compare_exchange_strong(sink, nullptr);
+  Dispatch& dispatch = TheDispatch();
+  std::unique_lock lock(dispatch.mutex);
+  if (dispatch.sink == sink) dispatch.sink = nullptr;
+  const auto& calls = dispatch.callsUnderWay;
+  dispatch.callEnded.wait(
+      lock, [&] { return std::find(calls.begin(), calls.end(), sink) == calls.end(); });
 }
 
 int32_t OnAsyncEvent(const HidServEvent* event) {
-  AsyncEventSink* sink = currentSink;
-  if (sink == nullptr || event == nullptr) return 1;
+  if (event == nullptr) return 1;
+  const SinkCall call;
+  AsyncEventSink* sink = call.Sink();
+  if (sink == nullptr) return 1;
   if (event->kind == HIDSERV_EVENT_DEVICE_COUNT && event->unitTag == hidserv::kUnitTagCommand) {
     sink->OnDeviceCountChanged(static_cast<int>(event->count));
   } else if (event->kind == HIDSERV_EVENT_REPORT && event->unitTag == hidserv::kUnitTagCommand) {

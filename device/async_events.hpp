@@ -20,8 +20,13 @@ class AsyncEventSink {
 };
 
 // The sink OnAsyncEvent dispatches to; set before the first registration. nullptr drops events.
+// A sink replaced here may still be in a call; its owner clears it before it goes.
 void SetAsyncEventSink(AsyncEventSink* sink);
-// Drops events from now on if the sink is the one in force; another sink stays.
+// Drops events from now on if the sink is the one in force (another sink stays), then waits
+// until no call on the sink is under way on any thread, so that the sink can go. Never from
+// inside one of the sink's own calls, and never while holding a lock that a call on the sink
+// takes or while it waits on the caller's thread: a call that sends to a window needs the
+// window's messages closed first.
 void ClearAsyncEventSink(AsyncEventSink* sink);
 
 // The callback handed to the library. Device-count changes of the command unit, its reports

@@ -60,6 +60,8 @@ class KeyboardLink final : private AsyncEventSink {
 
   // A library already bound and started; its exchanges are not shared with other processes.
   KeyboardLink(const HidServApi& api, LinkTiming timing);
+  // Stops the events reaching the link and waits for a call into it under way on the library's
+  // threads (see ClearAsyncEventSink), so the listener may go once the link has gone.
   ~KeyboardLink() override;
   KeyboardLink(const KeyboardLink&) = delete;
   KeyboardLink& operator=(const KeyboardLink&) = delete;

@@ -23,10 +23,10 @@ bool MacrosFit(const CommittedModel& committed, const KeyboardFacts& facts) {
          MacroImageSizes(committed.macros).withoutNames;
 }
 
-// The keyboard's half of ApplyLedger, under both locks.
-void WriteCommitted(const KeyboardFacts& facts, device::CommandSet& commands,
-                    const CommittedModel& committed, std::span<const int> profiles,
-                    ChangesApplied& outcome) {
+// The keyboard's half of ApplyLedger, under both locks, journaled from before its first report.
+void WriteCommitted(Models& models, const KeyboardFacts& facts, device::CommandSet& commands,
+                    std::span<const int> profiles, ChangesApplied& outcome) {
+  const CommittedModel& committed = *models.Committed();
   ApplyOutcome& apply = outcome.apply;
   if (!MacrosFit(committed, facts)) {
     apply = Refused(ApplyStatus::MacrosTooLong, Notice{kTextMacroTooLong, {}});
@@ -40,6 +40,7 @@ void WriteCommitted(const KeyboardFacts& facts, device::CommandSet& commands,
     return;
   }
   if (images->namesLeftOut) apply.notice = Notice{kTextProfileSpaceTight, {}};
+  ApplyJournal journal(models);
   apply.deviceResult = device::WriteProfiles(commands, images->macroImage, {});
   outcome.macrosTaken = apply.deviceResult == device::kOk;
   for (const auto& [profile, entries] : images->matrices) {
@@ -50,7 +51,11 @@ void WriteCommitted(const KeyboardFacts& facts, device::CommandSet& commands,
     outcome.refused[p] = !outcome.taken[p];
     if (apply.deviceResult == device::kOk) apply.deviceResult = written;
   }
-  if (apply.deviceResult != device::kOk) apply.status = ApplyStatus::WriteFailed;
+  if (apply.deviceResult == device::kOk) {
+    journal.AllTaken();
+  } else {
+    apply.status = ApplyStatus::WriteFailed;
+  }
 }
 
 }  // namespace
@@ -99,8 +104,13 @@ ApplyOutcome CommitAndApply(Models& models, const KeyboardFacts& facts,
   std::vector<device::ProfileMatrix> matrices;
   for (const auto& [profile, entries] : images->matrices) matrices.push_back({profile, entries});
   ApplyOutcome outcome;
+  ApplyJournal journal(models);
   outcome.deviceResult = device::WriteProfiles(commands, images->macroImage, matrices);
-  if (outcome.deviceResult != device::kOk) outcome.status = ApplyStatus::WriteFailed;
+  if (outcome.deviceResult == device::kOk) {
+    journal.AllTaken();
+  } else {
+    outcome.status = ApplyStatus::WriteFailed;
+  }
   if (images->namesLeftOut) outcome.notice = Notice{kTextProfileSpaceTight, {}};
   return outcome;
 }
@@ -135,12 +145,11 @@ ChangesApplied ApplyLedger(Models& models, const KeyboardFacts& facts, device::C
   }
   // The file's bytes are the model as it is committed: nothing edits it between the two.
   WorkingFileWrite file(models);
-  const ApplyJournal journal(models);
   if (!models.Commit()) {
     outcome.apply = Refused(ApplyStatus::CommitFailed);
   } else {
     const Models::Lock commitLock = models.LockCommit();
-    WriteCommitted(facts, commands, *models.Committed(), profiles, outcome);
+    WriteCommitted(models, facts, commands, profiles, outcome);
   }
   const bool written = file.Wait();
   outcome.saved = written || !file.FileExists();

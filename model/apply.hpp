@@ -47,7 +47,8 @@ struct ApplyOutcome {
 };
 
 // Commits the working model (under both locks, model lock first, held to the end) and writes the
-// macros and the key matrices of all profiles, or of the keyboard's active profile only.
+// macros and the key matrices of all profiles, or of the keyboard's active profile only. The write
+// is journaled (see ApplyJournal).
 ApplyOutcome CommitAndApply(Models& models, const KeyboardFacts& facts,
                             device::CommandSet& commands, bool allProfiles);
 
@@ -83,7 +84,8 @@ struct ChangesApplied {
 // while the model is committed and the keyboard given the macro image, in an exchange of its own,
 // and then each profile to write in one exchange each. What the keyboard took, and the file with
 // it, leaves the ledger; the rest stays for the next apply. Nothing is written when the macro
-// image is refused. With nothing in the ledger and ChangedProfiles nothing is sent.
+// image is refused. With nothing in the ledger and ChangedProfiles nothing is sent. What is sent
+// is journaled (see ApplyJournal).
 ChangesApplied ApplyLedger(Models& models, const KeyboardFacts& facts,
                            device::CommandSet& commands, ApplyScope scope);
 

@@ -13,12 +13,14 @@ std::filesystem::path ApplyJournalPath() {
 
 ApplyJournal::ApplyJournal(Models& models) {
   if (const std::optional<std::vector<uint8_t>> bytes = EncodeWorkingModel(models)) {
-    recorded_ = WriteProfileFile(ApplyJournalPath(), *bytes);
+    WriteProfileFile(ApplyJournalPath(), *bytes);
   }
 }
 
+// Even a write that went unrecorded removes an older record once it is taken whole: the keyboard
+// then holds one configuration, and that record's would only overwrite it.
 ApplyJournal::~ApplyJournal() {
-  if (recorded_) ForgetInterruptedWrite();
+  if (allTaken_) ForgetInterruptedWrite();
 }
 
 std::optional<Model> InterruptedWrite() {

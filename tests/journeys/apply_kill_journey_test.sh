@@ -36,11 +36,15 @@ quiet() {
   fail "the program kept using the keyboard"
 }
 
-# The message box the program shows: a window of the program without a title of its own.
+# The message box the program shows: a window of the program without a title of its own. Popups
+# are not boxes, though they have no title either: the file name's list of completions, which is
+# still up for a moment after the restore dialog is left, or a tooltip. Those bypass the window
+# manager (override-redirect); a box does not.
 box() {
   local id
   for id in $(xdotool search --onlyvisible --class '^zelvor$' 2>/dev/null); do
-    [ "$(xdotool getwindowname "$id")" = zelvor ] && echo "$id" && return 0
+    [ "$(xdotool getwindowname "$id")" = zelvor ] || continue
+    [[ $(xwininfo -id "$id") == *"Override Redirect State: no"* ]] && echo "$id" && return 0
   done
   return 1
 }
@@ -51,7 +55,7 @@ no_box() { ! box; }
 answer_box() {
   local id
   wait_for 10 box || fail "no message box came up ($1)"
-  id=$(box)
+  id=$(box) || fail "the message box went before it was answered ($1)"
   xdotool windowfocus --sync "$id"
   xdotool key "$1"
   wait_for 10 no_box || fail "the message box stayed up after '$1'"

@@ -23,8 +23,13 @@ program_pid=$!
 wait_for 20 bus_has_program || fail "the program did not appear on the session bus"
 dbus-monitor --session "type='signal',path='/org/zelvor/Keyboard'" >"$work/signals" 2>&1 &
 monitor_pid=$!
-trap 'kill $monitor_pid 2>/dev/null; finish' EXIT
-sleep 0.3
+trap 'stop $monitor_pid; finish' EXIT
+# The monitor hears the program's signals once it hears one of ours on the same path.
+monitor_hears() {
+  dbus-send --session --type=signal /org/zelvor/Keyboard org.zelvor.Journey.Probe &&
+    grep -q "member=Probe" "$work/signals"
+}
+wait_for 20 monitor_hears || fail "dbus-monitor does not hear the program's path"
 
 profile_is() { [ "$("$DIST/zelvorctl" profile)" = "$1" ]; }
 # The last PropertiesChanged names the property with the value.

@@ -16,7 +16,7 @@ start_display
 openbox --sm-disable >/dev/null 2>&1 &
 wm_pid=$!
 xev_pid=""
-trap 'kill $wm_pid $xev_pid 2>/dev/null; finish' EXIT
+trap 'stop $wm_pid $xev_pid; finish' EXIT
 wait_for 10 sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" ||
   fail "openbox did not start"
 

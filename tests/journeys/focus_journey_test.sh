@@ -10,7 +10,7 @@ command -v openbox >/dev/null || skip "openbox is not installed (scripts/setup i
 start_display
 openbox --sm-disable >/dev/null 2>&1 &
 wm_pid=$!
-trap 'kill $wm_pid 2>/dev/null; finish' EXIT
+trap 'stop $wm_pid; finish' EXIT
 wait_for 10 sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" ||
   fail "openbox did not start"
 
@@ -34,7 +34,7 @@ xlogo -geometry 200x200+0+0 2>/dev/null &
 logo_pid=$!
 xcalc -geometry +300+0 2>/dev/null &
 calc_pid=$!
-trap 'kill $wm_pid $logo_pid $calc_pid 2>/dev/null; finish' EXIT
+trap 'stop $wm_pid $logo_pid $calc_pid; finish' EXIT
 wait_for 10 xdotool search --class XLogo || fail "xlogo did not open"
 wait_for 10 xdotool search --class XCalc || fail "xcalc did not open"
 

@@ -32,7 +32,7 @@ foot --app-id game-one -- sleep 600 >/dev/null 2>&1 &
 one_pid=$!
 foot --app-id game-two -- sleep 600 >/dev/null 2>&1 &
 two_pid=$!
-trap 'kill $one_pid $two_pid 2>/dev/null; finish' EXIT
+trap 'stop $one_pid $two_pid; finish' EXIT
 has_window() { swaymsg -t get_tree | grep -q "\"$1\": \"$2\""; }
 wait_for 10 has_window app_id game-one || fail "the game-one window did not open"
 wait_for 10 has_window app_id game-two || fail "the game-two window did not open"

@@ -16,7 +16,7 @@ shell_pid=""
 system_bus_pid=""
 flower_pid=""
 smoke_pid=""
-trap 'kill $flower_pid $smoke_pid $shell_pid $system_bus_pid 2>/dev/null; finish' EXIT
+trap 'stop $flower_pid $smoke_pid $shell_pid $system_bus_pid; finish' EXIT
 shell_socket=zelvor-journey-gnome
 
 shell_call() {
@@ -27,6 +27,16 @@ shell_call() {
 extension_enabled() {
   shell_call /org/gnome/Shell org.gnome.Shell.Extensions.GetExtensionInfo "string:$1" |
     grep -A1 '"state"' | grep -q "double 1$"
+}
+
+# The journey's own extension answers once the shell has started (and the window is on the screen).
+at_desktop() {
+  shell_call /org/zelvor/JourneyActivate org.zelvor.JourneyActivate1.AtDesktop | grep -q "boolean true"
+}
+
+shown() {
+  shell_call /org/zelvor/JourneyActivate org.zelvor.JourneyActivate1.Shown "string:$1" |
+    grep -q "boolean true"
 }
 
 activate() {
@@ -84,10 +94,19 @@ WAYLAND_DISPLAY=$shell_socket weston-flower >/dev/null 2>&1 &
 flower_pid=$!
 WAYLAND_DISPLAY=$shell_socket weston-smoke >/dev/null 2>&1 &
 smoke_pid=$!
+# Both windows are on the screen, and the shell has left its opening overview, before the first
+# activation: the shell gives a window the focus when it shows it or leaves the overview, and that
+# would undo an activation made before. An activation counts once the window has the focus; should
+# the shell still take it away, the window is activated again. A report the program missed is not
+# made up for by that: activating a window that has the focus changes nothing.
+wait_for 20 shown org.freedesktop.weston.flower || fail "GNOME Shell shows no flower window"
+wait_for 20 shown org.freedesktop.weston.smoke || fail "GNOME Shell shows no smoke window"
+wait_for 20 at_desktop || fail "GNOME Shell did not leave its overview"
+activate_and_follow() { activate "$1" && profile_is "$2"; }
 for round in 1 2; do
-  wait_for 10 activate org.freedesktop.weston.flower || fail "GNOME Shell shows no flower window"
-  wait_for 5 profile_is 2 || fail "round $round: activating the flower left profile $("$DIST/zelvorctl" profile)"
-  activate org.freedesktop.weston.smoke || fail "GNOME Shell shows no smoke window"
-  wait_for 5 profile_is 3 || fail "round $round: activating the smoke left profile $("$DIST/zelvorctl" profile)"
+  wait_for 10 activate_and_follow org.freedesktop.weston.flower 2 ||
+    fail "round $round: activating the flower left profile $("$DIST/zelvorctl" profile)"
+  wait_for 10 activate_and_follow org.freedesktop.weston.smoke 3 ||
+    fail "round $round: activating the smoke left profile $("$DIST/zelvorctl" profile)"
 done
 echo "journey: GNOME Shell's extension reported each activation and the profile followed"

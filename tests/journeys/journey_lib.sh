@@ -15,11 +15,18 @@ weston_pid=""
 sway_pid=""
 program_pid=""
 
+# Ends the processes that are still running. One that ended by itself is no fault of the journey
+# here: under set -e a failing kill in the exit trap would end the trap before the cleaning up, and
+# turn a journey that passed into a failure.
+stop() {
+  local pid
+  for pid; do
+    kill "$pid" 2>/dev/null || true
+  done
+}
+
 finish() {
-  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  [ -n "$weston_pid" ] && { kill "$weston_pid" 2>/dev/null || true; }
-  [ -n "$sway_pid" ] && { kill "$sway_pid" 2>/dev/null || true; }
+  stop $program_pid $xvfb_pid $weston_pid $sway_pid
   "$DIST/zelvorctl" vkbd reset >/dev/null 2>&1 || true
   rm -rf "$work"
 }
@@ -49,17 +56,29 @@ wait_for() {
   return 1
 }
 
+# An Xvfb of the journey's own on the first free display from :90. The server itself claims the
+# display (its lock file) and writes the number to -displayfd once it takes connections, so two
+# journeys that start at once never share one, and none talks to a server that is not up yet.
 start_display() {
+  local n ready="$work/display"
   for n in $(seq 90 130); do
     [ -e "/tmp/.X11-unix/X$n" ] && continue
-    Xvfb ":$n" -screen 0 1400x800x24 -noreset -nolisten tcp >/dev/null 2>&1 &
+    : >"$ready"
+    Xvfb ":$n" -screen 0 1400x800x24 -noreset -nolisten tcp -displayfd 3 3>"$ready" >/dev/null 2>&1 &
     xvfb_pid=$!
-    export DISPLAY=":$n"
-    wait_for 10 xdotool getdisplaygeometry && return 0
-    kill "$xvfb_pid" 2>/dev/null
+    wait_for 30 server_answered "$ready" "$xvfb_pid" || fail "Xvfb :$n neither started nor ended"
+    if [ "$(cat "$ready")" = "$n" ]; then
+      export DISPLAY=":$n"
+      return 0
+    fi
+    wait "$xvfb_pid" 2>/dev/null || true  # another server has the display
   done
+  xvfb_pid=""
   fail "no virtual display could be started"
 }
+
+# Whether the X server wrote its display number to the file, or ended without.
+server_answered() { [ -s "$1" ] || ended "$2"; }
 
 # A headless Weston of the journey's own, with its debug protocol on so that its scene graph can
 # be read (weston_window), and its socket in the private runtime folder. With "--xwayland" it also
@@ -155,7 +174,16 @@ click_control() {
   eval "$(xdotool getwindowgeometry --shell "$window")"
   wx=$X
   wy=$Y
-  xdotool mousemove --sync $((wx + x + w / 2)) $((wy + y + h / 2)) click 1
+  point $((wx + x + w / 2)) $((wy + y + h / 2))
+  xdotool click 1
+}
+
+# Moves the pointer to x y and waits until it is there. xdotool's --sync waits for the pointer to
+# leave where it was, which it never does when it is there already: that would stall 15 s.
+point() {
+  local X Y
+  eval "$(xdotool getmouselocation --shell | grep -E '^[XY]=')"
+  [ "$X $Y" = "$1 $2" ] || xdotool mousemove --sync "$1" "$2"
 }
 
 # Byte `offset` of a store of the virtual keyboard, as a decimal number.

@@ -37,7 +37,7 @@ wait_for 20 bus_has_program || fail "the program did not appear on the session b
 start_kwin
 flower_pid=""
 smoke_pid=""
-trap 'kill $flower_pid $smoke_pid 2>/dev/null; stop_kwin; finish' EXIT
+trap 'stop $flower_pid $smoke_pid; stop_kwin; finish' EXIT
 "$DIST/zelvorctl" desktop install kde >"$work/install" || fail "install: $(cat "$work/install")"
 grep -q "runs now" "$work/install" || fail "the KWin script is not running: $(cat "$work/install")"
 [ "$(kreadconfig5 --file kwinrc --group Plugins --key zelvor-focusEnabled)" = true ] ||

@@ -39,7 +39,7 @@ start_kwin() {
 }
 
 stop_kwin() {
-  [ -n "$kwin_pid" ] && { kill "$kwin_pid" 2>/dev/null || true; }
+  stop $kwin_pid
 }
 
 # Activates the window with the application id, as a user's click would, by a one-shot script.

@@ -17,7 +17,8 @@ manager_window() {
 click_in_manager() {
   local X Y WINDOW SCREEN
   eval "$(xdotool getwindowgeometry --shell "$(manager_window)")"
-  xdotool mousemove --sync $((X + $1)) $((Y + $2)) click 1
+  point $((X + $1)) $((Y + $2))
+  xdotool click 1
 }
 
 start_display

@@ -401,5 +401,78 @@ TEST_F(LedgerApplyTest, TheWriteIsJournaledFromBeforeItsFirstReportToAfterItsLas
   EXPECT_FALSE(std::filesystem::exists(ApplyJournalPath()));
 }
 
+
+// A write the keyboard did not take whole may have left it part new, part old, as a cut-off one
+// may: its record stays for the next start, until a write that the keyboard takes whole.
+TEST_F(LedgerApplyTest, TheRecordStaysAfterAWriteTheKeyboardDidNotTakeWhole) {
+  std::filesystem::create_directories(ApplyJournalPath().parent_path());
+  const int macroAndFirstMatrix = static_cast<int>(MacroExchange().size() + MatrixExchange().size());
+  const struct {
+    const char* name;
+    int answeredFirst;  // reports answered as usual before the fault
+    FaultKind fault;
+    bool recordKept;
+  } cases[] = {
+      {"taken whole", 0, FaultKind::None, false},
+      {"refused at the first report", 0, FaultKind::RefuseFF, true},
+      {"refused part way", macroAndFirstMatrix, FaultKind::RefuseFE, true},
+      {"unanswered part way", macroAndFirstMatrix + 2, FaultKind::NoReply, true},
+  };
+  uint16_t value = kLeftButton;
+  for (const auto& c : cases) {
+    value = value == kLeftButton ? kRightButton : kLeftButton;
+    SetAssignment(models_, 0, kRowB, kKindKey, 0, value);
+    SetAssignment(models_, 1, kRowA, kKindKey, 0, value);
+    if (c.fault != FaultKind::None) {
+      if (c.answeredFirst > 0) kb_.Keyboard().InjectFault(FaultKind::None, c.answeredFirst);
+      kb_.Keyboard().InjectFault(c.fault, 3);  // and each of its two retries
+    }
+    EXPECT_EQ(Apply().Ok(), !c.recordKept) << c.name;
+    kb_.Keyboard().ClearFaults();
+    const std::optional<Model> recorded = InterruptedWrite();
+    ASSERT_EQ(recorded.has_value(), c.recordKept) << c.name;
+    if (!recorded) continue;
+    EXPECT_EQ(recorded->image.tables[0][kRowB].value, value) << c.name;
+    EXPECT_EQ(recorded->image.tables[1][kRowA].value, value) << c.name;
+    // The next apply writes what was not taken, and the keyboard taking it removes the record.
+    EXPECT_TRUE(Apply().Ok()) << c.name;
+    EXPECT_FALSE(std::filesystem::exists(ApplyJournalPath())) << c.name;
+    EXPECT_EQ(OnKeyboard(1, kRowA).value, value) << c.name;
+  }
+}
+
+// Nothing sent leaves the keyboard as it was: an earlier write's record is neither replaced nor
+// removed. A script's whole restore of every profile removes it, since nothing of it would be
+// left to write again.
+TEST_F(LedgerApplyTest, OnlyAWriteTheKeyboardTakesWholeRemovesAnEarlierRecord) {
+  std::filesystem::create_directories(ApplyJournalPath().parent_path());
+  SetAssignment(models_, 1, kRowA, kKindKey, 0, kRightButton);
+  kb_.Keyboard().InjectFault(FaultKind::None, 1);
+  kb_.Keyboard().InjectFault(FaultKind::RefuseFF, 3);
+  ASSERT_FALSE(Apply().Ok());
+  kb_.Keyboard().ClearFaults();
+
+  const int capacity = facts_.MacroCapacity();
+  facts_.SetMacroCapacity(0);
+  EditWorking(models_, EditKind::Macros, 0,
+              [](Model& m) { m.macros.push_back(Macro(1, u"Ab", 2)); });
+  kb_.Keyboard().ClearRequestLog();
+  EXPECT_EQ(Apply().apply.status, ApplyStatus::MacrosTooLong);
+  facts_.SetMacroCapacity(capacity);
+  EXPECT_TRUE(kb_.CommandsReceived().empty());
+  const std::optional<Model> recorded = InterruptedWrite();
+  ASSERT_TRUE(recorded.has_value());
+  EXPECT_EQ(recorded->image.tables[1][kRowA].value, kRightButton);
+  EXPECT_TRUE(recorded->macros.empty());
+
+  Models script;
+  {
+    const auto lock = script.LockModel();
+    script.Working() = *ReadKeyboardConfiguration(kb_.Commands(), facts_, 0);
+  }
+  EXPECT_TRUE(CommitAndApply(script, facts_, kb_.Commands(), true).Ok());
+  EXPECT_FALSE(std::filesystem::exists(ApplyJournalPath()));
+}
+
 }  // namespace
 }  // namespace model

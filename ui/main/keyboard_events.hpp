@@ -4,6 +4,7 @@
 // nothing yet); they run on the library's threads, so they stay short and hand work on.
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -17,6 +18,9 @@ class KeyboardEvents final : public device::KeyboardListener {
  public:
   void OnDeviceCount(std::function<void(int)> handler);
   void OnConsumer(uint16_t code, std::function<void()> handler);
+  // Device counts go nowhere from now on; returns once a call of the handler under way on
+  // another thread has ended, so that what the handler reaches may go. Not from the handler.
+  void ForgetDeviceCount();
 
   void OnDeviceCountChanged(int count) override;
   // Codes nobody registered (0x1801 to 0x1804 and the rest) mean nothing to the program.
@@ -24,7 +28,9 @@ class KeyboardEvents final : public device::KeyboardListener {
 
  private:
   std::mutex mutex_;
+  std::condition_variable countCallEnded_;
   std::function<void(int)> countHandler_;
+  int countCallsUnderWay_ = 0;
   std::map<uint16_t, std::function<void()>> consumerHandlers_;
 };
 

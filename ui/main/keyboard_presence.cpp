@@ -48,6 +48,7 @@ void KeyboardPresence::WindowReady() {
 }
 
 void KeyboardPresence::Shutdown() {
+  context_.events.ForgetDeviceCount();
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;

@@ -42,8 +42,9 @@ class KeyboardPresence {
   // thread, when none waits (a reload asked for by anything else). The window's thread.
   model::KeyboardArrival TakeArrival();
 
-  // Stops the worker, waiting for a run in progress; nothing more reaches the window. The
-  // window's messages must be closed first, so a run waiting on the window is released.
+  // Stops hearing the device count and stops the worker, waiting for a count being handed in and
+  // for a run in progress; nothing more reaches the window or this presence. The window's
+  // messages must be closed first, so a run waiting on the window is released.
   void Shutdown();
 
  private:

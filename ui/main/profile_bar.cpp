@@ -299,21 +299,28 @@ void ProfileBar::ShowActiveProfileLighting() {
   if (active >= 0 && active < device::kProfileCount) ShowLightingOf(active);
 }
 
+// While the ledger holds entries (a write of this run that the keyboard did not take, kept over an
+// unplug), nothing is asked: the next Apply writes them, and a whole write removes the record.
 void ProfileBar::ResumeInterruptedWrite() {
+  if (ChangesPending()) return;
   const std::optional<model::Model> interrupted = model::InterruptedWrite();
   if (!interrupted) return;
   const platform::PromptAnswer answer = context_.prompts.Message(
       &context_.controls.Surface(), context_.language.Text("APPLY_INTERRUPTED"), QString(),
       platform::PromptButtons::YesNo, platform::PromptIcon::Warning);
   // No keeps the keyboard's configuration, which the arrival made the working file already.
-  if (answer == platform::PromptAnswer::Yes) {
-    const model::RestoreOutcome outcome = model::RestoreConfiguration(
-        context_.models, context_.facts, context_.link.Commands(), *interrupted,
-        context_.language.Text("PROFILE_APPLY").toStdString());
-    for (const model::Notice& notice : outcome.notices) TellNotice(notice);
-    if (outcome.apply) TellNotTaken(*outcome.apply);
+  if (answer == platform::PromptAnswer::No) {
+    model::ForgetInterruptedWrite();
+    return;
   }
-  model::ForgetInterruptedWrite();
+  // The write removes the record once the keyboard takes all of it; one it refuses keeps the
+  // record, and its changes stay in the ledger for Apply.
+  if (answer != platform::PromptAnswer::Yes || ChangesPending()) return;
+  const model::RestoreOutcome outcome = model::RestoreConfiguration(
+      context_.models, context_.facts, context_.link.Commands(), *interrupted,
+      context_.language.Text("PROFILE_APPLY").toStdString());
+  for (const model::Notice& notice : outcome.notices) TellNotice(notice);
+  if (outcome.apply) TellNotTaken(*outcome.apply);
 }
 
 void ProfileBar::UpdateProfileButton() {

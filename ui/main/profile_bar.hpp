@@ -68,9 +68,10 @@ class ProfileBar {
   // The same with the configuration read already (model::ReadConfigurationBytes).
   void ShowReloaded(const std::optional<std::vector<uint8_t>>& configuration,
                     app::TextKey changesKeptText);
-  // A write to the keyboard found cut off (by a kill or a power cut, at an earlier run): asks
-  // whether to write that configuration again, or to keep what the keyboard holds; either way
-  // the record of it goes.
+  // A write to the keyboard left unfinished (cut off by a kill or a power cut, or not all taken by
+  // the keyboard), asked at an arrival while the ledger is empty: whether to write that
+  // configuration again, or to keep what the keyboard holds. No forgets the record; Yes writes it,
+  // and the record goes once the keyboard takes all of it.
   void ResumeInterruptedWrite();
   // The lighting of the keyboard's active profile, shown as its Profile button shows it.
   void ShowActiveProfileLighting();

@@ -229,6 +229,63 @@ TEST_F(UnappliedChangesTest, AWriteCutOffAtAnEarlierRunIsAskedAboutAtTheNextStar
   }
 }
 
+// An Apply the keyboard refused part way may have left it part new, part old. Ended without an
+// Apply that is taken, the program asks at its next start, and Yes writes what the Apply meant to;
+// the record goes only once the keyboard takes that write.
+TEST_F(UnappliedChangesTest, AnApplyRefusedPartWayIsAskedAboutAtTheNextStart) {
+  Assign(h_, 1, kRowA, kLeftButton);
+  Assign(h_, 2, kRowB, kRightButton);
+  // The macros and profile 2 go through, then profile 3's second matrix write is refused.
+  h_.Keyboard().Keyboard().InjectFault(FaultKind::None, 3 + 9 + 2);
+  h_.Keyboard().Keyboard().InjectFault(FaultKind::RefuseFF, 60);
+  Button(h_, ui::control::kApply).click();
+  h_.Keyboard().Keyboard().ClearFaults();
+  ASSERT_TRUE(h_.Window().ChangesPending());
+  ASSERT_EQ(h_.Prompts().MessagesSoFar(),
+            std::vector<std::string>{Filled(h_, "CHANGES_NOT_TAKEN", h_.Text("PROFILE_3"))});
+  EXPECT_EQ(KeyboardRecord(h_, 1, kRowA).value, kLeftButton);
+  EXPECT_NE(KeyboardRecord(h_, 2, kRowB).value, kRightButton);
+  ASSERT_TRUE(std::filesystem::exists(model::ApplyJournalPath()));
+
+  // A replug in the same run asks nothing: the changes kept for Apply write it all again.
+  h_.Keyboard().Unplug();
+  ASSERT_TRUE(WaitUntil([&] { return h_.Window().Presence().LastDeviceCount() == 0; }));
+  h_.Keyboard().Plug();
+  ASSERT_TRUE(WaitUntil([&] {
+    return h_.Window().Status().Text().toStdString() == h_.Text("CHANGES_KEPT_ARRIVAL");
+  }));
+  WaitUntil([] { return false; }, 100);
+  EXPECT_EQ(h_.Prompts().MessagesSoFar().size(), 1u);
+  EXPECT_TRUE(std::filesystem::exists(model::ApplyJournalPath()));
+
+  // Ended without an Apply. Yes at the next start, and the keyboard refuses that write too: the record stays, and the changes with it.
+  bool refuse = true;
+  h_.Prompts().WhileAsking([&] {
+    if (refuse) h_.Keyboard().Keyboard().InjectFault(FaultKind::RefuseFF, 200);
+    if (!refuse) h_.Keyboard().Keyboard().ClearFaults();
+    refuse = false;
+  });
+  h_.Prompts().AnswerNext(PromptAnswer::Yes);
+  h_.RestartWindow();
+  h_.WaitUntilSettled();
+  ASSERT_TRUE(WaitUntil([&] { return h_.Prompts().MessagesSoFar().size() == 3; }));
+  h_.Prompts().WhileAsking({});
+  EXPECT_EQ(h_.Prompts().MessagesSoFar()[1], h_.Text("APPLY_INTERRUPTED"));
+  EXPECT_TRUE(h_.Window().ChangesPending());
+  EXPECT_TRUE(std::filesystem::exists(model::ApplyJournalPath()));
+
+  h_.Prompts().AnswerNext(PromptAnswer::Yes);
+  h_.RestartWindow();
+  h_.WaitUntilSettled();
+  ASSERT_TRUE(WaitUntil([&] { return !std::filesystem::exists(model::ApplyJournalPath()); }));
+  ASSERT_EQ(h_.Prompts().MessagesSoFar().size(), 4u);
+  EXPECT_EQ(h_.Prompts().MessagesSoFar().back(), h_.Text("APPLY_INTERRUPTED"));
+  EXPECT_EQ(KeyboardRecord(h_, 1, kRowA).value, kLeftButton);
+  EXPECT_EQ(KeyboardRecord(h_, 2, kRowB).value, kRightButton);
+  EXPECT_EQ(WorkingRecord(h_, 2, kRowB), KeyboardRecord(h_, 2, kRowB));
+  EXPECT_FALSE(h_.Window().ChangesPending());
+}
+
 // The assignment dialog edits the profile the window showed when it opened. A script switching
 // the keyboard to another profile while the dialog is up (the SYNC notice) leaves the dialog open,
 // and its OK writes the user's edit into the profile it was opened for, as a ledger entry of that
