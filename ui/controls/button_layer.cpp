@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QtMath>
 #include <algorithm>
 #include <utility>
 
@@ -13,7 +14,7 @@
 namespace ui {
 namespace {
 
-// Rows of a drawing that Qt still makes on the calling thread.
+// Screen rows of a drawing that Qt still makes on the calling thread.
 constexpr int kBandRows = 48;
 
 // Events after which a button looks otherwise, where Qt repaints the button itself.
@@ -77,25 +78,37 @@ void ButtonLayer::paintEvent(QPaintEvent* event) {
   const QRegion& dirty = event->region();
   const QRect bounds = dirty.boundingRect();
   PaintBackground(painter, bounds);
+  // A backdrop repeats the background exactly only where Qt copies the picture's pixels unscaled;
+  // scaled, its part is filtered at its edges as the whole picture is not.
+  const bool copiedExactly =
+      qFuzzyCompare(window_.Background().devicePixelRatio(), devicePixelRatioF());
   for (std::size_t i = 0; i < stacked_.size(); ++i) {
     CPngButton* button = stacked_[i];
     const QRect place = button->geometry().translated(-pos());
     if (button->isHidden() || !bounds.intersects(place) || !dirty.intersects(place)) continue;
     painter.setTransform(QTransform::fromTranslate(place.left(), place.top()));
+    const bool backdrop = overOthers_[i] || !copiedExactly;
     button->PaintLook(painter,
-                      overOthers_[i] ? CPngButton::Backdrop::Draw : CPngButton::Backdrop::LeaveOut);
+                      backdrop ? CPngButton::Backdrop::Draw : CPngButton::Backdrop::LeaveOut);
   }
 }
 
-// In bands of rows: Qt hands the rows of a taller drawing to a pool of threads, and waking them
-// twenty times a second costs more than the copy itself.
+// As the window draws it, in bands of rows: Qt hands the rows of a taller drawing to a pool of
+// threads, and waking them twenty times a second costs more than the copy itself. The whole
+// picture is drawn into each band, clipped, so that a picture Qt scales for the screen is
+// filtered as the window's own drawing filters it.
 void ButtonLayer::PaintBackground(QPainter& painter, const QRect& area) const {
   const QPixmap& background = window_.Background();
   if (background.isNull()) return;
-  for (int top = area.top(); top <= area.bottom(); top += kBandRows) {
-    const QRect band(area.left(), top, area.width(), std::min(kBandRows, area.bottom() + 1 - top));
-    DrawSkinPart(painter, band, background, band.topLeft() + pos());
+  const QRect wholeWindow(-pos(), window_.size());
+  // Whole screen pixels to a band on a screen of any scale.
+  const int rows = kBandRows / std::max(1, qCeil(devicePixelRatioF()));
+  for (int top = area.top(); top <= area.bottom(); top += rows) {
+    painter.setClipRect(
+        QRect(area.left(), top, area.width(), std::min(rows, area.bottom() + 1 - top)));
+    DrawSkinPart(painter, wholeWindow, background, QPoint(0, 0));
   }
+  painter.setClipping(false);
 }
 
 // The window may have placed its controls again while it was hidden.
