@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -14,55 +15,69 @@ namespace model {
 
 template <typename Notice>
 class Listeners {
+  struct Table;
+
  public:
   using Listener = std::function<void(const Notice&)>;
 
-  // A listener's place, given up when it goes. The listeners outlive every subscription.
+  // A listener's place, given up when it goes. It may outlive the listeners (a part that goes
+  // after the owner of the change), and then gives up nothing.
   class [[nodiscard]] Subscription {
    public:
-    Subscription(Listeners& listeners, int id) : listeners_(&listeners), id_(id) {}
-    Subscription(Subscription&& other) noexcept
-        : listeners_(std::exchange(other.listeners_, nullptr)), id_(other.id_) {}
+    Subscription(Subscription&& other) noexcept = default;
     Subscription& operator=(Subscription&&) = delete;
     ~Subscription() {
-      if (listeners_) listeners_->Unlisten(id_);
+      if (const std::shared_ptr<Table> table = table_.lock()) table->Unlisten(id_);
     }
 
    private:
-    Listeners* listeners_;
+    friend class Listeners;
+    Subscription(std::weak_ptr<Table> table, int id) : table_(std::move(table)), id_(id) {}
+
+    std::weak_ptr<Table> table_;
     int id_;
   };
 
   Listeners() = default;
   Listeners(const Listeners&) = delete;
   Listeners& operator=(const Listeners&) = delete;
+  // A notice under way (its owner went during a question a listener asked) tells no one more.
+  ~Listeners() { table_->entries.clear(); }
 
   Subscription Listen(Listener listener) {
-    const int id = nextId_++;
-    listeners_.emplace_back(id, std::move(listener));
-    return Subscription(*this, id);
+    const int id = table_->nextId++;
+    table_->entries.emplace_back(id, std::move(listener));
+    return Subscription(table_, id);
   }
 
   // A listener may listen or leave while it is told (or while a question it asks is up): one that
-  // listened meanwhile hears the next notice, one that left hears nothing more.
+  // listened meanwhile hears the next notice, one that left hears nothing more. The list itself
+  // may go meanwhile.
   void Tell(const Notice& notice) const {
-    const auto listeners = listeners_;
-    for (const auto& [id, listener] : listeners) {
-      if (Listening(id)) listener(notice);
+    const std::shared_ptr<Table> table = table_;
+    const auto entries = table->entries;
+    for (const auto& [id, listener] : entries) {
+      if (table->Listening(id)) listener(notice);
     }
   }
 
  private:
-  bool Listening(int id) const {
-    return std::any_of(listeners_.begin(), listeners_.end(),
-                       [id](const auto& l) { return l.first == id; });
-  }
-  void Unlisten(int id) {
-    std::erase_if(listeners_, [id](const auto& l) { return l.first == id; });
-  }
+  // Shared with the subscriptions and with every notice under way, so that either may outlast
+  // the list.
+  struct Table {
+    bool Listening(int id) const {
+      return std::any_of(entries.begin(), entries.end(),
+                         [id](const auto& entry) { return entry.first == id; });
+    }
+    void Unlisten(int id) {
+      std::erase_if(entries, [id](const auto& entry) { return entry.first == id; });
+    }
 
-  std::vector<std::pair<int, Listener>> listeners_;
-  int nextId_ = 0;
+    std::vector<std::pair<int, Listener>> entries;
+    int nextId = 0;
+  };
+
+  std::shared_ptr<Table> table_ = std::make_shared<Table>();
 };
 
 }  // namespace model

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,6 +50,22 @@ TEST(Listeners, ListeningAndLeavingWhileToldTakeEffectAtOnce) {
   listeners.Tell(1);
   listeners.Tell(2);
   EXPECT_EQ(heard, (std::vector<std::string>{"first 1", "first 2", "later 2"}));
+}
+
+// The owner of the list may go while it tells (the window closed during a question a listener
+// asked): the rest of the notice reaches no one, and the subscriptions that outlive the list give
+// up nothing. Under AddressSanitizer this ran on freed memory before.
+TEST(Listeners, AListThatGoesWhileItTellsTellsNoOneMoreAndOutlivesItsSubscriptions) {
+  auto listeners = std::make_unique<Told>();
+  std::vector<std::string> heard;
+  auto going = listeners->Listen([&](int n) {
+    heard.push_back("going " + std::to_string(n));
+    listeners.reset();
+  });
+  auto after = listeners->Listen([&](int n) { heard.push_back("after " + std::to_string(n)); });
+  listeners->Tell(1);
+  EXPECT_EQ(listeners, nullptr);
+  EXPECT_EQ(heard, std::vector<std::string>{"going 1"});
 }
 
 }  // namespace

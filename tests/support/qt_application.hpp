@@ -19,14 +19,18 @@ inline QApplication& TestApplication() {
   return *app;
 }
 
-// Handles events until the condition holds or the time is up; the condition's last value.
+// Handles events until the condition holds or the time is up; the condition's last value. The
+// events waiting are always handled once, however long a loaded machine kept the caller off the
+// processor: a short wait still runs what was queued before it.
 inline bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 5000) {
   QElapsedTimer clock;
   clock.start();
+  bool handledOnce = false;
   while (!condition()) {
-    if (clock.elapsed() > timeoutMs) return false;
+    if (handledOnce && clock.elapsed() > timeoutMs) return false;
     QApplication::processEvents(QEventLoop::AllEvents, 10);
     QThread::msleep(1);
+    handledOnce = true;
   }
   return true;
 }

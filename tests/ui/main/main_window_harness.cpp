@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <chrono>
+#include <stdexcept>
 #include <thread>
 
 #include "app/lang_text.hpp"
@@ -98,15 +99,24 @@ void MainWindowHarness::RestartWindow() {
   StartWindow();
 }
 
+// A test that went on before would race the window's own start (its first arrival's reload, the
+// opening it posts) with what the test does: on a loaded machine that can take many seconds. One
+// that never comes ends the test (and a bench) with the reason.
 void MainWindowHarness::WaitUntilSettled() {
-  WaitUntil([this] {
-    return window_->InitDone() && tray_->IconId() != 0 &&
-           window_->Presence().LastDeviceCount() == host_->DeviceCount();
-  });
+  constexpr int kPatienceMs = 60000;
+  const bool settled = WaitUntil(
+      [this] {
+        return window_->InitDone() && tray_->IconId() != 0 &&
+               window_->Presence().LastDeviceCount() == host_->DeviceCount();
+      },
+      kPatienceMs);
+  if (!settled) throw std::runtime_error("the main window did not finish its start");
   // Whatever the first device change posted (OPEN) has been handled too, and a window that opened
   // has drawn itself and done what waited for that.
   QApplication::processEvents();
-  if (window_->isVisible()) WaitUntil([this] { return drawn_; });
+  if (window_->isVisible() && !WaitUntil([this] { return drawn_; }, kPatienceMs)) {
+    throw std::runtime_error("the main window never drew itself");
+  }
   WaitUntil([] { return false; }, 50);
 }
 

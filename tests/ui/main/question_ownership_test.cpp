@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <atomic>
 #include <thread>
 
 #include "app/main_messages.hpp"
@@ -39,6 +40,10 @@ using zelvor_test::MainWindowHarness;
 using zelvor_test::WaitUntil;
 
 constexpr uint32_t kScanA = 38;  // X11: evdev code + 8
+// How long a wait for what the window, its worker or another process does may last before the
+// test gives up: every wait ends as soon as its condition holds, and a loaded machine (a full
+// parallel run beside other builds, the sanitizers) can take many seconds over what is quick.
+constexpr int kPatienceMs = 60000;
 
 enum class Trigger { Unplug, Kill, SecondLaunch, ScriptsChange };
 
@@ -111,9 +116,11 @@ class Questions : public testing::TestWithParam<std::tuple<int, Trigger>> {
       case Trigger::Unplug:  // and back: a replug
         h_.Keyboard().Keyboard().ClearFaults();
         h_.Keyboard().Unplug();
-        ASSERT_TRUE(WaitUntil([&] { return window.Presence().LastDeviceCount() == 0; }));
+        ASSERT_TRUE(
+            WaitUntil([&] { return window.Presence().LastDeviceCount() == 0; }, kPatienceMs));
         h_.Keyboard().Plug();
-        ASSERT_TRUE(WaitUntil([&] { return window.Presence().LastDeviceCount() == 1; }));
+        ASSERT_TRUE(
+            WaitUntil([&] { return window.Presence().LastDeviceCount() == 1; }, kPatienceMs));
         return;
       case Trigger::Kill:
         window.Messages().Send(app::kMessageKill, app::kTagKill, 0);
@@ -133,8 +140,10 @@ class Questions : public testing::TestWithParam<std::tuple<int, Trigger>> {
   }
 
   // Opens the handler's dialog, asks its question with the trigger run while it is up, and
-  // returns once the dialog has closed.
+  // returns once the dialog has closed. What runs inside the dialog is dropped, never run later,
+  // if the dialog did not open.
   void AskWithTrigger(const Handler& handler, Trigger trigger) {
+    QObject whileHere;
     bool triggered = false;
     h_.Prompts().WhileAsking([&] {
       if (triggered) return;
@@ -144,13 +153,15 @@ class Questions : public testing::TestWithParam<std::tuple<int, Trigger>> {
     const auto inWindow = [&] {
       if (handler.prepare) handler.prepare(*this);
       handler.ask(*this);
-      WaitUntil([] { return false; }, 20);  // a close waiting for the question runs now
+      // A close that waited for the question runs now.
+      EXPECT_TRUE(
+          WaitUntil([&] { return !platform::ClosingAfterQuestions(*dialog_); }, kPatienceMs));
     };
     if (handler.mainButton == 0) {
       dialog_ = &h_.Window();
       inWindow();
     } else {
-      QTimer::singleShot(0, [&] {
+      QTimer::singleShot(0, &whileHere, [&] {
         dialog_ = QApplication::activeModalWidget();
         ASSERT_NE(dialog_, nullptr);
         inWindow();
@@ -181,7 +192,8 @@ class Questions : public testing::TestWithParam<std::tuple<int, Trigger>> {
   void OkStillApplies() {
     const std::size_t macrosBefore = ModelMacroCount();
     bool ran = false;
-    QTimer::singleShot(0, [&] {
+    QObject whileHere;
+    QTimer::singleShot(0, &whileHere, [&] {
       auto* dialog = dynamic_cast<ui::Zelvor_DlgComposite*>(QApplication::activeModalWidget());
       ASSERT_NE(dialog, nullptr);
       EXPECT_EQ(dialog->OpenCount(), 1);
@@ -302,19 +314,22 @@ TEST(LaunchesWhileAsking, AreAnsweredAtOnceAndStackNoQuestion) {
     if (asked) return;
     asked = true;
     for (int launch = 0; launch < 5; ++launch) {
+      // A launch that waited for the question would wait for ever: the question is up throughout.
+      std::atomic<bool> finished = false;
       bool done = false;
       std::thread sender([&] {
         done = platform::NotifyInstance(app::kInstanceName, {&self, 1},
-                                        {app::kMessageOpen, app::kTagOpen, 0}, std::nullopt, 2000);
+                                        {app::kMessageOpen, app::kTagOpen, 0}, std::nullopt,
+                                        kPatienceMs);
+        finished = true;
       });
-      while (!done && WaitUntil([&] { return done; }, 50) == false) {
-      }
+      WaitUntil([&] { return finished.load(); }, 2 * kPatienceMs);
       sender.join();
       answered += done ? 1 : 0;
     }
   });
   h.Window().Messages().Post(app::kMessageOpen, app::kTagOpen, 0);
-  ASSERT_TRUE(WaitUntil([&] { return asked; }));
+  ASSERT_TRUE(WaitUntil([&] { return asked; }, kPatienceMs));
   WaitUntil([] { return false; }, 50);
   EXPECT_EQ(answered, 5);
   EXPECT_EQ(h.Prompts().MessagesSoFar(), std::vector<std::string>{h.Text("MAIN_NO_DEVICE_PROMPT")});
@@ -328,13 +343,13 @@ TEST(DeviceChangesWhileAsking, FollowTheKeyboardWhileTheDefaultMatrixWarningIsUp
   bool arrived = false;
   bool gone = false;
   h.Prompts().WhileAsking([&] {
-    arrived = WaitUntil([&] { return h.Window().Presence().LastDeviceCount() == 1; }, 2000);
+    arrived = WaitUntil([&] { return h.Window().Presence().LastDeviceCount() == 1; }, kPatienceMs);
     h.Keyboard().Unplug();
-    gone = WaitUntil([&] { return h.Window().Presence().LastDeviceCount() == 0; }, 2000);
+    gone = WaitUntil([&] { return h.Window().Presence().LastDeviceCount() == 0; }, kPatienceMs);
   });
   h.Keyboard().Keyboard().InjectFault(hidserv::virt::FaultKind::RefuseFF, 3);
   h.Keyboard().Plug();
-  ASSERT_TRUE(WaitUntil([&] { return !h.Prompts().MessagesSoFar().empty(); }));
+  ASSERT_TRUE(WaitUntil([&] { return !h.Prompts().MessagesSoFar().empty(); }, kPatienceMs));
   EXPECT_TRUE(arrived);
   EXPECT_TRUE(gone);
   EXPECT_EQ(h.Prompts().MessagesSoFar(),
