@@ -80,7 +80,6 @@ constexpr Name kNames[] = {
 };
 
 // Names from section LIGHT, the panel's own captions.
-// The lighting labels' names are keys of section LIGHT.
 struct LightName {
   int id;
   const char* key;

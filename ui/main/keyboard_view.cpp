@@ -1,4 +1,3 @@
-#include "ui/main/accessible_names.hpp"
 #include "ui/main/keyboard_view.hpp"
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 #include "store/app_settings.hpp"
 #include "ui/controls/png_button.hpp"
 #include "ui/controls/skin_placement.hpp"
+#include "ui/main/accessible_names.hpp"
 #include "ui/main/main_controls.hpp"
 
 namespace ui {
