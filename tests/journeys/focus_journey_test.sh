@@ -16,9 +16,7 @@ wait_for 10 sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" |
 
 # The rules, as the rules window stores them: XLogo gets profile 2, XCalc profile 3, and any other
 # window keeps the profile.
-mkdir -p "$XDG_CONFIG_HOME/zelvor"
-cat >"$XDG_CONFIG_HOME/zelvor/registry.reg" <<'REG'
-[Software\Zelvor_Ondarix\Brennar VX270LX-1 Mechanical Keyboard\FOCUS]
+write_focus_rules <<'REG'
 "Paused"="0"
 "NoMatch"="0"
 "Rule01"="2|XLogo"
