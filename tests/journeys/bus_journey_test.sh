@@ -8,9 +8,7 @@ source "$(dirname "$0")/bus_lib.sh"
 [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || skip "no session bus (run under dbus-run-session)"
 start_display
 
-mkdir -p "$XDG_CONFIG_HOME/zelvor"
-cat >"$XDG_CONFIG_HOME/zelvor/registry.reg" <<'REG'
-[Software\Zelvor_Ondarix\Brennar VX270LX-1 Mechanical Keyboard\FOCUS]
+write_focus_rules <<'REG'
 "NoMatch"="1"
 "Rule01"="3|steam_app_570"
 "Rule00"="1"

@@ -16,9 +16,7 @@ wait_for 10 sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" |
 
 # The rules, as the rules window stores them: XLogo gets profile 2, XCalc profile 3, and any other
 # window keeps the profile.
-mkdir -p "$XDG_CONFIG_HOME/zelvor"
-cat >"$XDG_CONFIG_HOME/zelvor/registry.reg" <<'REG'
-[Software\Zelvor_Ondarix\Brennar VX270LX-1 Mechanical Keyboard\FOCUS]
+write_focus_rules <<'REG'
 "Paused"="0"
 "NoMatch"="0"
 "Rule01"="2|XLogo"
@@ -46,21 +44,18 @@ activate() {
   xdotool windowactivate --sync "$(xdotool search --class "$1" | head -1)"
 }
 
-# Activates the window until the profile is the one wanted: the window manager may yet give the
-# focus to a window it maps after the activation.
+# Activates the window; whether the profile is then the one wanted. The journey activates it again
+# until it is: the window manager may yet give the focus to a window it maps after the activation.
 focus_gives() {
-  local class=$1 profile=$2
-  for _ in $(seq 50); do
-    activate "$class" 2>/dev/null
-    profile_is "$profile" && return 0
-    sleep 0.1
-  done
-  return 1
+  activate "$1"
+  profile_is "$2"
 }
 
 for round in 1 2; do
-  focus_gives XLogo 2 || fail "round $round: XLogo focused, profile $("$DIST/zelvorctl" profile)"
-  focus_gives XCalc 3 || fail "round $round: XCalc focused, profile $("$DIST/zelvorctl" profile)"
+  wait_for 5 focus_gives XLogo 2 ||
+    fail "round $round: XLogo focused, profile $("$DIST/zelvorctl" profile)"
+  wait_for 5 focus_gives XCalc 3 ||
+    fail "round $round: XCalc focused, profile $("$DIST/zelvorctl" profile)"
 done
 echo "journey: the profile followed XLogo and XCalc there and back, twice"
 

@@ -17,9 +17,7 @@ start_sway
 # The rules, as the rules window stores them: game-one gets profile 2, game-two profile 3, the X11
 # program of the instance name logo-instance (which only its X server tells) profile 2, and any
 # other window profile 1.
-mkdir -p "$XDG_CONFIG_HOME/zelvor"
-cat >"$XDG_CONFIG_HOME/zelvor/registry.reg" <<'REG'
-[Software\Zelvor_Ondarix\Brennar VX270LX-1 Mechanical Keyboard\FOCUS]
+write_focus_rules <<'REG'
 "Paused"="0"
 "NoMatch"="1"
 "Rule01"="2|game-one"

@@ -48,9 +48,7 @@ profile_is() { [ "$("$DIST/zelvorctl" profile)" = "$1" ]; }
 
 # The rules: weston's flower gets profile 2, its smoke profile 3; any other window keeps the
 # profile.
-mkdir -p "$XDG_CONFIG_HOME/zelvor"
-cat >"$XDG_CONFIG_HOME/zelvor/registry.reg" <<'REG'
-[Software\Zelvor_Ondarix\Brennar VX270LX-1 Mechanical Keyboard\FOCUS]
+write_focus_rules <<'REG'
 "Paused"="0"
 "NoMatch"="0"
 "Rule01"="2|org.freedesktop.weston.flower"

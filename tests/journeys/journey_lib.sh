@@ -56,6 +56,16 @@ wait_for() {
   return 1
 }
 
+# Stores the focus rules, as the rules window stores them: the section's lines come on the
+# standard input.
+write_focus_rules() {
+  mkdir -p "$XDG_CONFIG_HOME/zelvor"
+  {
+    echo '[Software\Zelvor_Ondarix\Brennar VX270LX-1 Mechanical Keyboard\FOCUS]'
+    cat
+  } >"$XDG_CONFIG_HOME/zelvor/registry.reg"
+}
+
 # An Xvfb of the journey's own on the first free display from :90. The server itself claims the
 # display (its lock file) and writes the number to -displayfd once it takes connections, so two
 # journeys that start at once never share one, and none talks to a server that is not up yet.
