@@ -28,10 +28,6 @@ void WriteCommitted(Models& models, const KeyboardFacts& facts, device::CommandS
                     std::span<const int> profiles, ChangesApplied& outcome) {
   const CommittedModel& committed = *models.Committed();
   ApplyOutcome& apply = outcome.apply;
-  if (!MacrosFit(committed, facts)) {
-    apply = Refused(ApplyStatus::MacrosTooLong, Notice{kTextMacroTooLong, {}});
-    return;
-  }
   const device::DeviceKeyMatrix defaults = facts.DefaultMatrix();
   std::optional<KeyboardImages> images =
       BuildKeyboardImages(committed, defaults, facts.MacroCapacity(), profiles);

@@ -1,5 +1,3 @@
-#include "ui/main/accessible_names.hpp"
-#include "ui/main/keyboard_focus.hpp"
 #include "ui/main/zelvor_dlg.hpp"
 
 #include <QCloseEvent>
@@ -11,9 +9,11 @@
 #include "platform/atomic_file.hpp"
 #include "platform/registry_store.hpp"
 #include "store/user_folder.hpp"
+#include "ui/main/accessible_names.hpp"
 #include "ui/main/desktop_tray_icon.hpp"
 #include "ui/main/dialog_assignments.hpp"
 #include "ui/main/firmware_check.hpp"
+#include "ui/main/keyboard_focus.hpp"
 #include "ui/main/main_controls.hpp"
 
 namespace ui {
