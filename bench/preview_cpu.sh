@@ -37,21 +37,21 @@ program_pid=$!
 until xdotool search --onlyvisible --name "Mechanical Keyboard" >/dev/null 2>&1; do sleep 0.2; done
 sleep 2
 
-ticks_of() { awk '{print $14 + $15}' "/proc/$1/stat"; }
-hz=$(getconf CLK_TCK)
-percent() { awk -v t="$1" -v hz="$hz" -v s="$seconds" 'BEGIN {printf "%5.2f", 100 * t / hz / s}'; }
+# Nanoseconds run by every thread of the process: finer than the clock ticks of its stat.
+ns_of() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ns += $1} END {printf "%d", ns}'; }
+percent() { awk -v ns="$1" -v s="$seconds" 'BEGIN {printf "%5.2f", ns / 1e7 / s}'; }
 
 # Other work on the machine shows in the figures: say how busy it was.
 echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "mode  program %  Xvfb %   (of one processor, over $seconds s each)"
-for mode in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 20; do
+for mode in ${MODES:-1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 20}; do
   "$dist/zelvorctl" lighting set --mode "$mode" >/dev/null
   sleep 1
-  program_before=$(ticks_of "$program_pid")
-  xvfb_before=$(ticks_of "$xvfb_pid")
+  program_before=$(ns_of "$program_pid")
+  xvfb_before=$(ns_of "$xvfb_pid")
   sleep "$seconds"
-  program_after=$(ticks_of "$program_pid")
-  xvfb_after=$(ticks_of "$xvfb_pid")
+  program_after=$(ns_of "$program_pid")
+  xvfb_after=$(ns_of "$xvfb_pid")
   printf '%4d  %9s  %6s\n' "$mode" "$(percent $((program_after - program_before)))" \
     "$(percent $((xvfb_after - xvfb_before)))"
 done

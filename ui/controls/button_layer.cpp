@@ -1,6 +1,8 @@
 #include "ui/controls/button_layer.hpp"
 
+#include <QBackingStore>
 #include <QEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QtMath>
@@ -44,6 +46,11 @@ bool ChangesThePlace(QEvent::Type type) {
          type == QEvent::Hide || type == QEvent::ZOrderChange;
 }
 
+// Events after which the window's surface may be made anew, keeping none of its pixels.
+bool LosesTheSurface(QEvent::Type type) {
+  return type == QEvent::Show || type == QEvent::Resize || type == QEvent::ScreenChangeInternal;
+}
+
 }  // namespace
 
 ButtonLayer::ButtonLayer(CBaseDialog& window, std::vector<CPngButton*> buttons)
@@ -53,6 +60,7 @@ ButtonLayer::ButtonLayer(CBaseDialog& window, std::vector<CPngButton*> buttons)
   // The pane paints all of its place: the window paints nothing beneath it, nor do the buttons.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::NoFocus);
+  window.installEventFilter(this);
   hide();
   for (CPngButton* button : std::exchange(buttons_, {})) {
     if (button != nullptr) Join(button);
@@ -61,11 +69,48 @@ ButtonLayer::ButtonLayer(CBaseDialog& window, std::vector<CPngButton*> buttons)
 
 void ButtonLayer::Invalidate(const QRect& place) {
   if (!isVisible()) return;
+  lookChanged_ = true;
+  Ask(place);
+}
+
+// A frame that no other button of the group covers is all that changes at its place; one under
+// another button has its place painted whole.
+void ButtonLayer::Reframe(const CPngButton& button, const QColor& colour) {
+  if (!isVisible()) return;
+  const auto found = stackIndex_.find(&button);
+  if (found == stackIndex_.end() || underOthers_[found->second]) {
+    Invalidate(button.geometry());
+    return;
+  }
+  int& at = reframedAt_[found->second];
+  if (at < 0) {
+    at = static_cast<int>(reframed_.size());
+    reframed_.push_back({found->second, colour});
+  } else {
+    reframed_[static_cast<std::size_t>(at)].colour = colour;
+  }
+  Ask(button.geometry());
+}
+
+ButtonLayer::Batch::Batch(ButtonLayer& layer) : layer_(layer) {
+  ++layer_.batches_;
+}
+
+ButtonLayer::Batch::~Batch() {
+  if (--layer_.batches_ == 0) layer_.RepaintPending(true);
+}
+
+void ButtonLayer::Ask(const QRect& place) {
   pending_ |= place;
-  if (repaintQueued_) return;
+  if (repaintQueued_ || batches_ > 0) return;
   repaintQueued_ = true;
   QMetaObject::invokeMethod(
-      this, [this] { RepaintPending(); }, Qt::QueuedConnection);
+      this,
+      [this] {
+        repaintQueued_ = false;
+        RepaintPending(false);
+      },
+      Qt::QueuedConnection);
 }
 
 void ButtonLayer::setVisible(bool visible) {
@@ -75,12 +120,46 @@ void ButtonLayer::setVisible(bool visible) {
 
 void ButtonLayer::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  const QRegion& dirty = event->region();
-  const QRect bounds = dirty.boundingRect();
   // A backdrop repeats the background exactly only where Qt copies the picture's pixels unscaled;
   // scaled, its part is filtered at its edges as the whole picture is not.
   const bool copiedExactly =
       qFuzzyCompare(window_.Background().devicePixelRatio(), devicePixelRatioF());
+  // A picture of the window (a grab) starts empty; only the window's own surface keeps pixels.
+  const QBackingStore* surface = window_.backingStore();
+  const bool onScreen = surface != nullptr && painter.paintEngine() != nullptr &&
+                        painter.paintEngine()->paintDevice() ==
+                            const_cast<QBackingStore*>(surface)->paintDevice();
+  if (onScreen && OnlyFramesChanged(*event, copiedExactly)) {
+    PaintFrames(painter);
+  } else {
+    PaintAll(painter, event->region(), copiedExactly);
+  }
+  if (onScreen) ForgetPainted();
+}
+
+// The window's surface keeps what was painted before where the window is opaque (a see-through
+// one is cleared under every repaint). Those pixels stand where nothing but frame colours changed
+// since, as long as Qt repaints only what was asked for and paints no control over them again.
+bool ButtonLayer::OnlyFramesChanged(const QPaintEvent& event, bool copiedExactly) const {
+  if (lookChanged_ || reframed_.empty() || !copiedExactly) return false;
+  if (window_.testAttribute(Qt::WA_TranslucentBackground)) return false;
+  if (event.region() != QRegion(asked_)) return false;
+  return std::ranges::none_of(above_, [&](const QPointer<QWidget>& control) {
+    return control && control->isVisible() &&
+           control->geometry().translated(-pos()).intersects(asked_);
+  });
+}
+
+void ButtonLayer::PaintFrames(QPainter& painter) const {
+  painter.setPen(Qt::NoPen);
+  for (const Reframed& reframed : reframed_) {
+    const CPngButton* button = stacked_[reframed.stacked];
+    if (!button->isHidden()) button->PaintFrame(painter, button->pos() - pos(), reframed.colour);
+  }
+}
+
+void ButtonLayer::PaintAll(QPainter& painter, const QRegion& dirty, bool copiedExactly) const {
+  const QRect bounds = dirty.boundingRect();
   PaintBackground(painter, bounds, copiedExactly);
   for (std::size_t i = 0; i < stacked_.size(); ++i) {
     CPngButton* button = stacked_[i];
@@ -91,6 +170,15 @@ void ButtonLayer::paintEvent(QPaintEvent* event) {
     button->PaintLook(painter,
                       backdrop ? CPngButton::Backdrop::Draw : CPngButton::Backdrop::LeaveOut);
   }
+}
+
+// What the surface now shows is all that was asked for; changes not yet asked for are painted
+// whole when they are.
+void ButtonLayer::ForgetPainted() {
+  asked_ = QRect();
+  lookChanged_ = !pending_.isEmpty();
+  for (const Reframed& reframed : reframed_) reframedAt_[reframed.stacked] = -1;
+  reframed_.clear();
 }
 
 // As the window draws it, in bands of rows: Qt hands the rows of a taller drawing to a pool of
@@ -122,8 +210,15 @@ void ButtonLayer::showEvent(QShowEvent* event) {
 }
 
 bool ButtonLayer::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &window_) {
+    if (LosesTheSurface(event->type())) lookChanged_ = true;
+    return QWidget::eventFilter(watched, event);
+  }
   if (isVisible()) {
-    if (ChangesThePlace(event->type())) CoverLater();
+    if (ChangesThePlace(event->type())) {
+      lookChanged_ = true;
+      CoverLater();
+    }
     if (ChangesTheLook(event->type())) Invalidate(static_cast<QWidget*>(watched)->geometry());
   }
   return QWidget::eventFilter(watched, event);
@@ -152,6 +247,10 @@ void ButtonLayer::Cover() {
     }
   }
   FindButtonsOverOthers();
+  above_.assign(above.begin(), above.end());
+  reframed_.clear();
+  reframedAt_.assign(stacked_.size(), -1);
+  lookChanged_ = true;
   setGeometry(bounds);
   if (leftOut_.isEmpty()) {
     clearMask();
@@ -181,14 +280,19 @@ void ButtonLayer::TakeInButtonsWithin() {
   }
 }
 
-// A framed key's backdrop hides the plate it lies on, as the window's background does not.
+// A framed key's backdrop hides the plate it lies on, as the window's background does not; a
+// button lying under another is painted whole when its frame changes.
 void ButtonLayer::FindButtonsOverOthers() {
   overOthers_.assign(stacked_.size(), false);
+  underOthers_.assign(stacked_.size(), false);
+  stackIndex_.clear();
   for (std::size_t i = 0; i < stacked_.size(); ++i) {
+    stackIndex_[stacked_[i]] = i;
     const QRect place = stacked_[i]->geometry();
-    for (std::size_t below = 0; below < i && !overOthers_[i]; ++below) {
-      overOthers_[i] =
-          !stacked_[below]->isHidden() && stacked_[below]->geometry().intersects(place);
+    for (std::size_t below = 0; below < i; ++below) {
+      if (stacked_[below]->isHidden() || !stacked_[below]->geometry().intersects(place)) continue;
+      overOthers_[i] = true;
+      if (!stacked_[i]->isHidden()) underOthers_[below] = true;
     }
   }
 }
@@ -223,12 +327,16 @@ void ButtonLayer::CoverLater() {
 // One rectangle: a region of a hundred keys' places would clip every drawing to it, which costs
 // more than painting the few gaps between them. Where another control lies over a button, the
 // window paints that part itself.
-void ButtonLayer::RepaintPending() {
-  repaintQueued_ = false;
-  const QRect places = pending_;
-  pending_ = QRect();
+void ButtonLayer::RepaintPending(bool now) {
+  const QRect places = std::exchange(pending_, QRect());
   if (!isVisible() || places.isEmpty()) return;
-  update(places.translated(-pos()));
+  const QRect own = places.translated(-pos());
+  asked_ |= own;
+  if (now) {
+    repaint(own);
+  } else {
+    update(own);
+  }
   if (!leftOut_.isEmpty() && leftOut_.intersects(places)) window_.update(leftOut_ & places);
 }
 

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QThread>
 #include <algorithm>
+#include <array>
+#include <optional>
 
 #include "ui/controls/accessible_controls.hpp"
 #include "ui/controls/button_layer.hpp"
@@ -39,16 +41,23 @@ Choice ChooseFor(CPngButton::Look look, const ButtonPictures& p, const CaptionSt
   return {p.normal, c.normal};
 }
 
-// A hollow 2-pixel frame whose outer edge lies one pixel inside the button.
-void DrawFrame(QPainter& painter, const QRect& client, const QColor& colour) {
+// A hollow 2-pixel frame whose outer edge lies one pixel inside the button: its top, bottom, left
+// and right bars.
+std::array<QRect, 4> FrameBars(const QRect& client) {
   const QRect outer = client.adjusted(1, 1, -1, -1);
-  if (outer.width() <= 0 || outer.height() <= 0) return;
+  if (outer.width() <= 0 || outer.height() <= 0) return {};
   const int w = std::min(kFrameWidth, outer.width());
   const int h = std::min(kFrameWidth, outer.height());
-  painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), h), colour);
-  painter.fillRect(QRect(outer.left(), outer.bottom() - h + 1, outer.width(), h), colour);
-  painter.fillRect(QRect(outer.left(), outer.top(), w, outer.height()), colour);
-  painter.fillRect(QRect(outer.right() - w + 1, outer.top(), w, outer.height()), colour);
+  return {QRect(outer.left(), outer.top(), outer.width(), h),
+          QRect(outer.left(), outer.bottom() - h + 1, outer.width(), h),
+          QRect(outer.left(), outer.top(), w, outer.height()),
+          QRect(outer.right() - w + 1, outer.top(), w, outer.height())};
+}
+
+void DrawFrame(QPainter& painter, const QRect& client, const QColor& colour) {
+  for (const QRect& bar : FrameBars(client)) {
+    if (!bar.isEmpty()) painter.fillRect(bar, colour);
+  }
 }
 
 }  // namespace
@@ -89,13 +98,17 @@ void CPngButton::SetChecked(bool on, bool redraw) {
 }
 
 void CPngButton::SetFrameColor(const QColor& colour, int value, bool on) {
+  const int kept = on ? std::min(value, kMaxFrameValue) : value;
+  bool colourOnly = false;
   {
     std::lock_guard lock(mutex_);
+    if (state_.frameOn == on && state_.frameColour == colour && state_.frameValue == kept) return;
+    colourOnly = state_.frameOn && on && FrameOnTop(state_);
     state_.frameColour = colour;
-    state_.frameValue = on ? std::min(value, kMaxFrameValue) : value;
+    state_.frameValue = kept;
     state_.frameOn = on;
   }
-  RefreshFrame();
+  RefreshFrame(colourOnly ? std::optional<QColor>(colour) : std::nullopt);
 }
 
 void CPngButton::SetBackdrop(const QPixmap& picture, const QPoint& at) {
@@ -104,7 +117,7 @@ void CPngButton::SetBackdrop(const QPixmap& picture, const QPoint& at) {
     state_.backdrop = picture;
     state_.backdropAt = at;
   }
-  RefreshFrame();
+  RefreshFrame(std::nullopt);
 }
 
 void CPngButton::SetTextStyle(const CaptionStyle& style) {
@@ -236,6 +249,19 @@ void CPngButton::PaintLook(QPainter& painter, const State& state, Backdrop backd
   if (hasFocus()) DrawFocusFrame(painter, rect());
 }
 
+// Nothing of the button is drawn over its frame but the focus frame.
+bool CPngButton::FrameOnTop(const State& state) {
+  return state.frameOn && state.frameColour.alpha() == 255 && !state.caption.on &&
+         !state.drawCallback;
+}
+
+void CPngButton::PaintFrame(QPainter& painter, const QPoint& at, const QColor& colour) const {
+  const std::array<QRect, 4> bars = FrameBars(rect().translated(at));
+  if (bars[0].isEmpty()) return;
+  painter.setBrush(colour);
+  painter.drawRects(bars.data(), static_cast<int>(bars.size()));
+}
+
 void CPngButton::enterEvent(QEnterEvent* event) {
   QAbstractButton::enterEvent(event);
   SetHover(true);
@@ -315,16 +341,22 @@ void CPngButton::SyncWidget(bool redraw) {
 
 // The frame alone changed: the lighting preview reframes every key at every frame, so nothing
 // else of the widget is looked at.
-void CPngButton::RefreshFrame() {
+void CPngButton::RefreshFrame(std::optional<QColor> colourOnly) {
   if (QThread::currentThread() == thread()) {
-    ShowFrame();
+    ShowFrame(colourOnly);
   } else {
     QMetaObject::invokeMethod(
-        this, [this] { ShowFrame(); }, Qt::QueuedConnection);
+        this, [this, colourOnly] { ShowFrame(colourOnly); }, Qt::QueuedConnection);
   }
 }
 
-void CPngButton::ShowFrame() {
+// A frame that lies on top and only took another colour may be painted again alone by a shown
+// pane.
+void CPngButton::ShowFrame(std::optional<QColor> colourOnly) {
+  if (colourOnly && layer_ && layer_->isVisible() && !hasFocus()) {
+    layer_->Reframe(*this, *colourOnly);
+    return;
+  }
   bool ownBackdrop = false;
   {
     std::lock_guard lock(mutex_);

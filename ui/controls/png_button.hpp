@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <functional>
 #include <mutex>
+#include <optional>
 
 #include "ui/controls/button_caption.hpp"
 
@@ -54,7 +55,8 @@ class CPngButton : public QAbstractButton {
   void SetStateImages(const ButtonPictures& pictures, bool redraw = true);
   void SetChecked(bool on, bool redraw);
   // While on, the button draws only a 2-pixel frame in the colour, inset by one pixel, and none
-  // of its picture. The value is kept (at most 100 while on) and not drawn.
+  // of its picture. The value is kept (at most 100 while on) and not drawn. Setting what the
+  // button already holds does nothing.
   void SetFrameColor(const QColor& colour, int value, bool on);
   // What the window shows under the button, at `at` of its picture. While the frame is on, the
   // button draws that part itself under the frame, so the window paints nothing beneath it (the
@@ -92,6 +94,9 @@ class CPngButton : public QAbstractButton {
   // it, may be left out.
   enum class Backdrop { Draw, LeaveOut };
   void PaintLook(QPainter& painter, Backdrop backdrop);
+  // Paints the frame alone, in the colour and with the painter's pen (none is drawn as the button
+  // draws it), the button's top-left corner at `at`.
+  void PaintFrame(QPainter& painter, const QPoint& at, const QColor& colour) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -130,14 +135,16 @@ class CPngButton : public QAbstractButton {
     return state_.*field;
   }
   Look LookOf(const State& state) const;
+  static bool FrameOnTop(const State& state);
   void PaintLook(QPainter& painter, const State& state, Backdrop backdrop);
   void SetHover(bool on);
 
   // Applies what the setters stored: at once on the user-interface thread, else queued there.
   void Refresh(bool redraw);
   void SyncWidget(bool redraw);
-  void RefreshFrame();
-  void ShowFrame();
+  // With the new colour where nothing but the colour of a frame lying on top changed.
+  void RefreshFrame(std::optional<QColor> colourOnly);
+  void ShowFrame(std::optional<QColor> colourOnly);
 
   mutable std::mutex mutex_;
   State state_;

@@ -1,5 +1,7 @@
 #include "ui/main/lighting_preview_painter.hpp"
 
+#include <optional>
+
 #include "app/main_messages.hpp"
 #include "ui/controls/base_dialog.hpp"
 #include "ui/controls/button_layer.hpp"
@@ -63,14 +65,14 @@ void LightingPreviewPainter::Tick() {
 void LightingPreviewPainter::Paint(const model::PreviewFrame& frame) {
   GiveBackdrops();
   ShowLayer(true);
+  // The frame reaches the screen at once, in one repaint.
+  std::optional<ButtonLayer::Batch> batch;
+  if (layer_) batch.emplace(*layer_);
   for (std::size_t slot = 0; slot < frame.size(); ++slot) {
     CPngButton* button = buttons_[slot];
     if (button == nullptr) continue;
     if (const std::optional<uint32_t> colour = frame[slot]) {
-      const QColor framed = ToQColor(*colour);
-      if (!button->FrameOn() || button->FrameColor() != framed) {
-        button->SetFrameColor(framed, 0, true);
-      }
+      button->SetFrameColor(ToQColor(*colour), 0, true);
     } else if (button->FrameOn() || button->IsChecked()) {
       button->SetFrameColor(QColor(), 0, false);
       button->SetChecked(false, true);
