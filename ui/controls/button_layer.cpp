@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "ui/controls/bar_fill.hpp"
 #include "ui/controls/base_dialog.hpp"
 #include "ui/controls/png_button.hpp"
 #include "ui/controls/skin_picture.hpp"
@@ -151,10 +152,13 @@ bool ButtonLayer::OnlyFramesChanged(const QPaintEvent& event, bool copiedExactly
 }
 
 void ButtonLayer::PaintFrames(QPainter& painter) const {
-  painter.setPen(Qt::NoPen);
+  BarFill bars(painter, asked_);
   for (const Reframed& reframed : reframed_) {
     const CPngButton* button = stacked_[reframed.stacked];
-    if (!button->isHidden()) button->PaintFrame(painter, button->pos() - pos(), reframed.colour);
+    if (button->isHidden()) continue;
+    for (const QRect& bar : button->FrameBarsAt(button->pos() - pos())) {
+      bars.Fill(bar, reframed.colour);
+    }
   }
 }
 

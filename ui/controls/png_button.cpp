@@ -255,11 +255,8 @@ bool CPngButton::FrameOnTop(const State& state) {
          !state.drawCallback;
 }
 
-void CPngButton::PaintFrame(QPainter& painter, const QPoint& at, const QColor& colour) const {
-  const std::array<QRect, 4> bars = FrameBars(rect().translated(at));
-  if (bars[0].isEmpty()) return;
-  painter.setBrush(colour);
-  painter.drawRects(bars.data(), static_cast<int>(bars.size()));
+std::array<QRect, 4> CPngButton::FrameBarsAt(const QPoint& at) const {
+  return FrameBars(rect().translated(at));
 }
 
 void CPngButton::enterEvent(QEnterEvent* event) {

@@ -15,6 +15,7 @@
 #include <QPixmap>
 #include <QPoint>
 #include <QPointer>
+#include <array>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -94,9 +95,9 @@ class CPngButton : public QAbstractButton {
   // it, may be left out.
   enum class Backdrop { Draw, LeaveOut };
   void PaintLook(QPainter& painter, Backdrop backdrop);
-  // Paints the frame alone, in the colour and with the painter's pen (none is drawn as the button
-  // draws it), the button's top-left corner at `at`.
-  void PaintFrame(QPainter& painter, const QPoint& at, const QColor& colour) const;
+  // Where the frame's four bars lie (empty where the button is too small for a frame), the
+  // button's top-left corner at `at`.
+  std::array<QRect, 4> FrameBarsAt(const QPoint& at) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
