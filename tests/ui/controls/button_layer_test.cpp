@@ -152,6 +152,34 @@ TEST_F(ButtonLayerTest, EveryChangeOfAButtonsLookReachesTheScreen) {
     std::function<void()> change;
   } cases[] = {
       {"a new frame colour", [&] { framed_->SetFrameColor(Qt::magenta, 0, true); }},
+      {"two colours before a paint",
+       [&] {
+         framed_->SetFrameColor(Qt::red, 0, true);
+         framed_->SetFrameColor(Qt::darkGreen, 0, true);
+       }},
+      {"a new colour and a change elsewhere",
+       [&] {
+         framed_->SetFrameColor(Qt::blue, 0, true);
+         plain_->SetChecked(true, true);
+       }},
+      {"a new colour for a frame under another button",
+       [&] { under_->SetFrameColor(Qt::yellow, 0, true); }},
+      {"and again", [&] { under_->SetFrameColor(Qt::cyan, 0, true); }},
+      {"that frame taken away", [&] { under_->SetFrameColor(QColor(), 0, false); }},
+      {"a new colour for a frame with a caption over it",
+       [&] { captioned_->SetFrameColor(Qt::darkRed, 0, true); }},
+      {"and again", [&] { captioned_->SetFrameColor(Qt::darkBlue, 0, true); }},
+      {"a new colour for a focused frame",
+       [&] {
+         window_->activateWindow();
+         framed_->setFocus(Qt::TabFocusReason);
+         framed_->SetFrameColor(Qt::white, 0, true);
+       }},
+      {"and again, once the focus is gone",
+       [&] {
+         plain_->setFocus(Qt::TabFocusReason);
+         framed_->SetFrameColor(Qt::gray, 0, true);
+       }},
       {"the frame taken away", [&] { framed_->SetFrameColor(QColor(), 0, false); }},
       {"checked", [&] { plain_->SetChecked(true, true); }},
       {"unchecked, under the other control", [&] { plain_->SetChecked(false, true); }},
@@ -182,6 +210,20 @@ TEST_F(ButtonLayerTest, EveryChangeOfAButtonsLookReachesTheScreen) {
   for (const auto& c : cases) {
     c.change();
     EXPECT_TRUE(zelvor_test::WaitUntil([&] { return ScreenIsCurrent(); }, 2000)) << c.name;
+  }
+}
+
+// The preview's frame reaches the screen within its tick, framed keys beside others.
+TEST_F(ButtonLayerTest, ABatchOfFrameColoursIsOnTheScreenWhenItEnds) {
+  layer_->show();
+  ASSERT_TRUE(zelvor_test::WaitUntil([&] { return ScreenIsCurrent(); }));
+  for (const QColor& colour : {QColor(Qt::red), QColor(0x10, 0x20, 0x30), QColor(Qt::white)}) {
+    {
+      const ButtonLayer::Batch batch(*layer_);
+      framed_->SetFrameColor(colour, 0, true);
+      over_->SetFrameColor(colour.darker(), 0, true);
+    }
+    EXPECT_TRUE(ScreenIsCurrent()) << colour.name().toStdString();
   }
 }
 

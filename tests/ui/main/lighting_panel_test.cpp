@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QLineEdit>
+#include <QScreen>
 
 #include "app/lang_text.hpp"
 #include "device/consumer_codes.hpp"
@@ -405,6 +406,28 @@ TEST_F(LightingPanelTest, FramedKeysShowTheSamePixelsAsTheWindowBeneathThem) {
     Control<ui::CPngButton>(model::PreviewButtonControl(slot)).SetBackdrop(QPixmap(), {});
   }
   EXPECT_EQ(h_.Window().grab().toImage(), painted);
+}
+
+// A frame of the preview that only recolours framed keys paints their frames alone, over what
+// the window's surface kept; the screen must still show the window as it looks painted anew.
+TEST_F(LightingPanelTest, EachPreviewFrameLeavesTheScreenAsTheWindowPaintedAnew) {
+  EnterLightingView();
+  ui::CZelvorDlg& window = h_.Window();
+  const auto onScreen = [&] {
+    return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(
+        QImage::Format_RGB32);
+  };
+  const auto paintedAnew = [&] {
+    return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  };
+  for (uint32_t step = 0; step < 4; ++step) {
+    model::PreviewFrame frame;
+    for (std::size_t slot = 0; slot < frame.size(); ++slot) {
+      frame[slot] = 0x0A1428u * static_cast<uint32_t>((slot + step) % 9 + 1);
+    }
+    window.PreviewPainter().Paint(frame);
+    EXPECT_EQ(onScreen(), paintedAnew()) << "step " << step;
+  }
 }
 
 }  // namespace
