@@ -215,6 +215,7 @@ TEST_F(ButtonLayerTest, EveryChangeOfAButtonsLookReachesTheScreen) {
 
 // The preview's frame reaches the screen within its tick, framed keys beside others.
 TEST_F(ButtonLayerTest, ABatchOfFrameColoursIsOnTheScreenWhenItEnds) {
+  plain_->setFocus(Qt::TabFocusReason);  // a focus frame over a frame would repaint it whole
   layer_->show();
   ASSERT_TRUE(zelvor_test::WaitUntil([&] { return ScreenIsCurrent(); }));
   for (const QColor& colour : {QColor(Qt::red), QColor(0x10, 0x20, 0x30), QColor(Qt::white)}) {
