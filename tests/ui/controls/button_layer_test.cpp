@@ -144,6 +144,7 @@ TEST_F(ButtonLayerTest, PaintsTheButtonsAsTheyPaintThemselves) {
 // The pane lies over the buttons: a change it did not hear of would leave the old look on the
 // screen.
 TEST_F(ButtonLayerTest, EveryChangeOfAButtonsLookReachesTheScreen) {
+  plain_->setFocus(Qt::TabFocusReason);  // the framed buttons' frames lie on top
   layer_->show();
   ASSERT_TRUE(zelvor_test::WaitUntil([&] { return ScreenIsCurrent(); }));
   const auto centre = [](QWidget* w) { return w->geometry().center(); };
