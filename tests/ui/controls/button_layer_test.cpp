@@ -161,8 +161,9 @@ TEST_F(ButtonLayerTest, EveryChangeOfAButtonsLookReachesTheScreen) {
       {"a new colour and a change elsewhere",
        [&] {
          framed_->SetFrameColor(Qt::blue, 0, true);
-         plain_->SetChecked(true, true);
+         under_->SetChecked(true, true);
        }},
+      {"and that change taken back", [&] { under_->SetChecked(false, true); }},
       {"a new colour for a frame under another button",
        [&] { under_->SetFrameColor(Qt::yellow, 0, true); }},
       {"and again", [&] { under_->SetFrameColor(Qt::cyan, 0, true); }},
