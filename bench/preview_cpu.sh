@@ -4,7 +4,8 @@
 #   preview_cpu.sh [SECONDS]     (each mode is measured for SECONDS, default 5)
 # The program starts with its window in the lighting view; zelvorctl then selects each mode the
 # keyboard offers in turn. The modes the preview does not animate (7, 8, 9, 17) show the same
-# window idle, in the same run. DISPLAY_NUMBER picks the display (default 99).
+# window idle, in the same run. DISPLAY_NUMBER picks the display (default 99), MODES the modes
+# (default: all). The time is what the kernel counted for every thread, in nanoseconds.
 # Needs a built program folder (scripts/build), Xvfb and xdotool (scripts/setup).
 set -euo pipefail
 cd "$(dirname "$0")/.."

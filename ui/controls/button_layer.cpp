@@ -126,10 +126,9 @@ void ButtonLayer::paintEvent(QPaintEvent* event) {
   const bool copiedExactly =
       qFuzzyCompare(window_.Background().devicePixelRatio(), devicePixelRatioF());
   // A picture of the window (a grab) starts empty; only the window's own surface keeps pixels.
-  const QBackingStore* surface = window_.backingStore();
+  QBackingStore* surface = window_.backingStore();
   const bool onScreen = surface != nullptr && painter.paintEngine() != nullptr &&
-                        painter.paintEngine()->paintDevice() ==
-                            const_cast<QBackingStore*>(surface)->paintDevice();
+                        painter.paintEngine()->paintDevice() == surface->paintDevice();
   if (onScreen && OnlyFramesChanged(*event, copiedExactly)) {
     PaintFrames(painter);
   } else {
