@@ -9,9 +9,11 @@ DIST=$(realpath "${DIST:-build/dist}")
 source tests/journeys/journey_lib.sh
 start_sway
 
-mkdir -p "$XDG_CONFIG_HOME/zelvor"
-printf '%s\r\n' '[Software\Zelvor_Ondarix\Brennar VX270LX-1 Mechanical Keyboard\FOCUS]' \
-  '"Rule01"="2|game-one"' '"Rule02"="3|game-two"' '"Rule00"="2"' >"$XDG_CONFIG_HOME/zelvor/registry.reg"
+write_focus_rules <<'REG'
+"Rule01"="2|game-one"
+"Rule02"="3|game-two"
+"Rule00"="2"
+REG
 foot --app-id game-one -- sleep 600 >/dev/null 2>&1 &
 one=$!
 foot --app-id game-two -- sleep 600 >/dev/null 2>&1 &

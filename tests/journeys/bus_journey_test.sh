@@ -14,11 +14,7 @@ write_focus_rules <<'REG'
 "Rule00"="1"
 REG
 
-"$DIST/zelvorctl" vkbd reset >/dev/null
-"$DIST/zelvorctl" vkbd plug >/dev/null
-"$DIST/zelvor" /Start &
-program_pid=$!
-wait_for 20 bus_has_program || fail "the program did not appear on the session bus"
+start_program_on_bus
 dbus-monitor --session "type='signal',path='/org/zelvor/Keyboard'" >"$work/signals" 2>&1 &
 monitor_pid=$!
 trap 'stop $monitor_pid; finish' EXIT
@@ -29,7 +25,6 @@ monitor_hears() {
 }
 wait_for 20 monitor_hears || fail "dbus-monitor does not hear the program's path"
 
-profile_is() { [ "$("$DIST/zelvorctl" profile)" = "$1" ]; }
 # The last PropertiesChanged names the property with the value.
 announced() { grep -A2 "string \"$1\"" "$work/signals" | grep -q "$2"; }
 

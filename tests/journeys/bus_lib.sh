@@ -18,3 +18,13 @@ bus_has_program() {
   dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
     org.freedesktop.DBus.NameHasOwner string:org.zelvor.Keyboard | grep -q "boolean true"
 }
+
+# The program started in the notification area on a fresh virtual keyboard, once it answers on
+# the session bus.
+start_program_on_bus() {
+  "$DIST/zelvorctl" vkbd reset >/dev/null
+  "$DIST/zelvorctl" vkbd plug >/dev/null
+  "$DIST/zelvor" /Start &
+  program_pid=$!
+  wait_for 20 bus_has_program || fail "the program did not appear on the session bus"
+}

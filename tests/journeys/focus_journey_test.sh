@@ -36,10 +36,6 @@ trap 'stop $wm_pid $logo_pid $calc_pid; finish' EXIT
 wait_for 10 xdotool search --class XLogo || fail "xlogo did not open"
 wait_for 10 xdotool search --class XCalc || fail "xcalc did not open"
 
-profile_is() {
-  [ "$("$DIST/zelvorctl" profile)" = "$1" ]
-}
-
 activate() {
   xdotool windowactivate --sync "$(xdotool search --class "$1" | head -1)"
 }

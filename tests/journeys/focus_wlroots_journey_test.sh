@@ -52,10 +52,6 @@ program_pid=$!
 # With no notification area on this desktop the program's window opens, and takes the focus.
 wait_for 20 has_window app_id zelvor || fail "the program's window did not open"
 
-profile_is() {
-  [ "$("$DIST/zelvorctl" profile)" = "$1" ]
-}
-
 focus() {
   swaymsg "[app_id=\"$1\"] focus" >/dev/null
 }

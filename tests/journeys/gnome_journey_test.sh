@@ -44,17 +44,7 @@ activate() {
     grep -q "boolean true"
 }
 
-profile_is() { [ "$("$DIST/zelvorctl" profile)" = "$1" ]; }
-
-# The rules: weston's flower gets profile 2, its smoke profile 3; any other window keeps the
-# profile.
-write_focus_rules <<'REG'
-"Paused"="0"
-"NoMatch"="0"
-"Rule01"="2|org.freedesktop.weston.flower"
-"Rule02"="3|org.freedesktop.weston.smoke"
-"Rule00"="2"
-REG
+write_flower_and_smoke_rules
 
 # The extension, and the journey's own that activates windows, are installed and enabled before
 # the shell starts, as they would be before a login. The settings service the bus starts writes to
@@ -71,11 +61,7 @@ gsettings get org.gnome.shell enabled-extensions | grep -q "'zelvor-focus@zelvor
 # The program on an X server of its own, where no window manager announces an active window: the
 # profile can only follow what the extension reports.
 start_display
-"$DIST/zelvorctl" vkbd reset >/dev/null
-"$DIST/zelvorctl" vkbd plug >/dev/null
-"$DIST/zelvor" /Start &
-program_pid=$!
-wait_for 20 bus_has_program || fail "the program did not appear on the session bus"
+start_program_on_bus
 
 # GNOME Shell asks the system bus for the login manager and ends without one: it gets a bus of the
 # journey's own, on which nothing answers.

@@ -66,6 +66,23 @@ write_focus_rules() {
   } >"$XDG_CONFIG_HOME/zelvor/registry.reg"
 }
 
+# The rules of the desktops' journeys: weston's flower gets profile 2, its smoke profile 3; any
+# other window keeps the profile.
+write_flower_and_smoke_rules() {
+  write_focus_rules <<'REG'
+"Paused"="0"
+"NoMatch"="0"
+"Rule01"="2|org.freedesktop.weston.flower"
+"Rule02"="3|org.freedesktop.weston.smoke"
+"Rule00"="2"
+REG
+}
+
+# Whether the virtual keyboard's active profile is the one given.
+profile_is() {
+  [ "$("$DIST/zelvorctl" profile)" = "$1" ]
+}
+
 # An Xvfb of the journey's own on the first free display from :90. The server itself claims the
 # display (its lock file) and writes the number to -displayfd once it takes connections, so two
 # journeys that start at once never share one, and none talks to a server that is not up yet.

@@ -13,24 +13,12 @@ command -v weston-flower >/dev/null && command -v weston-smoke >/dev/null ||
   skip "weston's demo clients are not installed (scripts/setup installs weston)"
 command -v kwriteconfig5 >/dev/null || skip "kwriteconfig5 is not installed (scripts/setup)"
 
-# The rules: weston's flower gets profile 2, its smoke profile 3; any other window keeps the
-# profile.
-write_focus_rules <<'REG'
-"Paused"="0"
-"NoMatch"="0"
-"Rule01"="2|org.freedesktop.weston.flower"
-"Rule02"="3|org.freedesktop.weston.smoke"
-"Rule00"="2"
-REG
+write_flower_and_smoke_rules
 
 # The program on an X server of its own, where no window manager announces an active window: the
 # profile can only follow what the KWin script reports.
 start_display
-"$DIST/zelvorctl" vkbd reset >/dev/null
-"$DIST/zelvorctl" vkbd plug >/dev/null
-"$DIST/zelvor" /Start &
-program_pid=$!
-wait_for 20 bus_has_program || fail "the program did not appear on the session bus"
+start_program_on_bus
 
 start_kwin
 flower_pid=""
@@ -41,8 +29,6 @@ grep -q "runs now" "$work/install" || fail "the KWin script is not running: $(ca
 [ "$(kreadconfig5 --file kwinrc --group Plugins --key zelvor-focusEnabled)" = true ] ||
   fail "the KWin script is not enabled in kwinrc"
 wait_for 10 kwin_script_loaded zelvor-focus || fail "KWin has not loaded the script"
-
-profile_is() { [ "$("$DIST/zelvorctl" profile)" = "$1" ]; }
 
 # Each window KWin shows is activated: the flower first, then the smoke.
 WAYLAND_DISPLAY=$kwin_socket weston-flower >/dev/null 2>&1 &
